@@ -1,0 +1,66 @@
+#include "cli/cli_main.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+#include "cli/console_dialogs.h"
+#include "cli/console_progress.h"
+#include "core/startup.h"
+#include "core/text/cp1252.h"
+#include "platform/native_file_system.h"
+
+namespace tovik {
+
+std::string executableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+namespace {
+
+std::string currentFolder() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+std::string toCp1252OrEmpty(const std::string& utf8) {
+    std::string cp;
+    return fromUtf8(utf8, cp) ? cp : std::string();
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, const std::string& exeFolder, std::FILE* out,
+           std::FILE* err, std::FILE* in) {
+    CliParseResult parsed = parseCommandLine(args, currentFolder());
+    if (!parsed.options) {
+        std::fprintf(err, "tovik-at-cli: %s\n%s\n", toUtf8(parsed.error).c_str(), kUsage);
+        return 2;
+    }
+    const CliOptions& options = *parsed.options;
+
+    ConsoleDialogs dialogs(err, in);
+    NativeFileSystem fs;
+    SystemClock clock;
+    ConsoleProgress progress(err);
+    Program program(Env{dialogs, fs, clock, progress});
+    program.config.ProgramDir =
+        options.programDir ? *options.programDir : toCp1252OrEmpty(exeFolder);
+
+    if (!StartProgram(program, options.usersDir)) return 1;
+
+    CliRun run{program, dialogs, options, out};
+    if (options.command == "users") return commandUsers(run);
+    if (options.command == "sessions") return commandSessions(run);
+    if (options.command == "analyse") return commandAnalyse(run);
+    if (options.command == "url") return commandUrl(run);
+    return commandSetUsersDir(run);
+}
+
+}  // namespace tovik

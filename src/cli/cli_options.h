@@ -1,0 +1,41 @@
+// The command line of tovik-at-cli:
+//   tovik-at-cli [--program-dir DIR] [--users-dir DIR] COMMAND [ARGS]
+// Arguments arrive in UTF-8 and are turned into Windows-1252; a relative path is made absolute
+// against the current folder before anything else.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovik {
+
+struct CliOptions {
+    std::optional<std::string> programDir;
+    std::optional<std::string> usersDir;
+    std::string command;
+    std::vector<std::string> args;  // the command's own arguments (Windows-1252)
+
+    // analyse
+    std::string user;
+    std::vector<std::string> sessions;
+    bool allSessions = false;
+    bool perSession = false;
+    std::optional<std::string> out;
+};
+
+struct CliParseResult {
+    std::optional<CliOptions> options;
+    std::string error;  // a usage error when options is empty
+};
+
+CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
+                                const std::string& currentFolder);
+
+// A path given on the command line, made absolute against `currentFolder` unless it begins with
+// "/" or "\" or a drive letter and a colon; one trailing separator dropped.
+std::string absoluteCliPath(const std::string& path, const std::string& currentFolder);
+
+extern const char* const kUsage;
+
+}  // namespace tovik

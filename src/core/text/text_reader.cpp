@@ -1,0 +1,99 @@
+#include "core/text/text_reader.h"
+
+#include "core/text/text.h"
+
+namespace tovik {
+
+namespace {
+constexpr std::size_t kChunk = 1 << 16;
+}
+
+TextReader::TextReader(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
+
+TextReader::TextReader(std::string_view bytes) : data_(bytes) {}
+
+bool TextReader::fill() {
+    if (!file_ || failed_) return false;
+    buffer_.resize(kChunk);
+    std::size_t n = file_->read(buffer_.data(), buffer_.size());
+    if (n == 0) {
+        if (file_->failed()) failed_ = true;
+        buffer_.clear();
+        data_ = {};
+        pos_ = 0;
+        return false;
+    }
+    buffer_.resize(n);
+    data_ = buffer_;
+    pos_ = 0;
+    return true;
+}
+
+int TextReader::peek() {
+    if (pos_ >= data_.size() && !fill()) return -1;
+    return static_cast<unsigned char>(data_[pos_]);
+}
+
+int TextReader::get() {
+    int c = peek();
+    if (c >= 0) ++pos_;
+    return c;
+}
+
+bool TextReader::atEnd() { return peek() < 0; }
+
+void TextReader::skipLineEnd(int c) {
+    if (c == '\r' && peek() == '\n') get();
+}
+
+bool TextReader::readLine(std::string& line) {
+    line.clear();
+    int c = get();
+    if (c < 0) return false;
+    while (c >= 0 && c != '\r' && c != '\n') {
+        line += static_cast<char>(c);
+        c = get();
+    }
+    skipLineEnd(c);
+    return true;
+}
+
+bool TextReader::readField(std::string& field) {
+    field.clear();
+    int c = peek();
+    while (c == ' ') {
+        get();
+        c = peek();
+    }
+    if (c < 0) return false;
+    if (c == '"') {
+        get();
+        for (c = get(); c >= 0 && c != '"'; c = get()) field += static_cast<char>(c);
+        // What stands between the closing quote and the field's end is dropped.
+        for (c = get(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = get()) {
+        }
+        skipLineEnd(c);
+        return true;
+    }
+    for (c = get(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = get())
+        field += static_cast<char>(c);
+    skipLineEnd(c);
+    field.erase(trimRightSpaces(field).size());
+    return true;
+}
+
+bool TextReader::readItem(std::string& item) {
+    if (!readField(item)) return false;
+    std::string_view trimmed = trimSpaces(item);
+    item = std::string(trimmed);
+    return true;
+}
+
+std::unique_ptr<TextReader> openTextReader(const FileSystem& fs, std::string_view path,
+                                           FsStatus& status) {
+    auto file = fs.openRead(path, status);
+    if (!file) return nullptr;
+    return std::make_unique<TextReader>(std::move(file));
+}
+
+}  // namespace tovik

@@ -1,0 +1,58 @@
+// Reading the field-by-field files (trace, history, users list, event table) and the item-by-item
+// files (tovik.ini, pub.txt) from a stream of bytes.
+//
+// The file is one stream of fields: a line end only ends a field. Blanks before a field are
+// skipped; a field that begins with a double quote runs to the next double quote (across line
+// ends: a page title may hold a line break and must come back whole), and the text between that
+// quote and the next comma or line end is dropped; any other field runs to the next comma or line
+// end, trailing blanks removed; an empty line is one empty field. Line ends are CR LF, a bare LF
+// or a bare CR.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace tovik {
+
+class TextReader {
+public:
+    // Reads from an open file (which it owns).
+    explicit TextReader(std::unique_ptr<InputFile> file);
+    // Reads from bytes held in memory (which must outlive the reader).
+    explicit TextReader(std::string_view bytes);
+
+    // True when no byte is left.
+    bool atEnd();
+    // True when the underlying file reported a read failure.
+    bool failed() const { return failed_; }
+
+    // A whole line without its line end; false at the end of the stream.
+    bool readLine(std::string& line);
+    // One field; false when the stream ends before a field begins.
+    bool readField(std::string& field);
+    // One item of tovik.ini or pub.txt: a field trimmed of spaces at both ends.
+    bool readItem(std::string& item);
+
+private:
+    int peek();
+    int get();
+    bool fill();
+    void skipLineEnd(int c);
+
+    std::unique_ptr<InputFile> file_;
+    std::string buffer_;
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+// Opens a file of the file system for reading through a TextReader; null when it cannot be
+// opened (status says why).
+std::unique_ptr<TextReader> openTextReader(const FileSystem& fs, std::string_view path,
+                                           FsStatus& status);
+
+}  // namespace tovik

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Set-up on a fresh Debian machine.
+#   tools/setup.sh run    install what is missing, build, run the program on the bundled example
+#                         data (the window when a display is there, else an analysis on the console)
+#   tools/setup.sh test   install what is missing, build both variants, run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-test}
+
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fp-utils
+          python3 xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+
+case "$mode" in
+run)
+    exec tools/run-example.sh build/bin
+    ;;
+test)
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    # The same core and command line without Qt at all.
+    cmake -S . -B build-nogui -G Ninja -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build-nogui -j "$jobs"
+    ctest --test-dir build-nogui --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: tools/setup.sh run|test" >&2
+    exit 2
+    ;;
+esac
