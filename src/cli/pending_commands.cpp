@@ -17,6 +17,5 @@ int commandUsers(CliRun& run) { return pending(run); }
 int commandSessions(CliRun& run) { return pending(run); }
 int commandAnalyse(CliRun& run) { return pending(run); }
 int commandUrl(CliRun& run) { return pending(run); }
-int commandSetUsersDir(CliRun& run) { return pending(run); }
 
 }  // namespace tovik

@@ -1,8 +1,11 @@
 #include "core/startup.h"
 
+#include "core/config/read_config.h"
+
 namespace tovik {
 
 bool StartProgram(Program& program, const std::optional<std::string>& usersDirOverride) {
+    if (!ReadConfig(program.env, program.config)) return false;
     if (usersDirOverride) program.config.SavePathUsers = *usersDirOverride;
     return true;
 }
