@@ -78,15 +78,17 @@ TEST_F(ChangeDossierTest, SameFolderChangesNothingButIsStillTested) {
     EXPECT_EQ(r.outcome, FolderChange::Unchanged);
     expectNothingChanged(r);
 
-    fs.failOn(Op::OpenWrite, "test.tst");
+    fs.failPathContaining = "test.tst";
+    fs.failOnlyChanges = true;
     r = choose(oldFolder(), true);
     EXPECT_EQ(r.outcome, FolderChange::Refused);
 }
 
 TEST_F(ChangeDossierTest, RefusedWriteTestLeavesEverythingAsItWas) {
-    for (auto op : {Op::OpenWrite, Op::WriteData, Op::RemoveFile}) {
-        FaultInjectingFileSystem failing;
-        failing.failOn(op, "test.tst");
+    // Creating test.tst, deleting it.
+    for (int change : {1, 2}) {
+        FaultyFileSystem failing;
+        failing.failAt = change;
         Env failingEnv{dialogs, failing, clock, progress};
         dialogs.messages.clear();
         dialogs.folderAnswers = {newFolder()};
@@ -106,7 +108,8 @@ TEST_F(ChangeDossierTest, NetworkPathGetsTheHint) {
 }
 
 TEST_F(ChangeDossierTest, FailedSaveGoesBackToTheOldFolder) {
-    fs.failOn(Op::RenameFile, "tovik.ini_new");
+    // test.tst created and deleted, tovik.ini_new created and written, then the rename fails.
+    fs.failAt = 5;
     auto r = choose(newFolder(), true);
     EXPECT_EQ(r.outcome, FolderChange::Refused);
     expectNothingChanged(r);

@@ -86,7 +86,8 @@ TEST_F(ReadConfigTest, WithoutFileWritesTheDefaultFileAndCreatesTheUsersFolder) 
 }
 
 TEST_F(ReadConfigTest, DefaultFileThatCannotBeWrittenIsReadFromMemory) {
-    fs.failOn(Op::OpenWrite, "tovik.ini");
+    fs.failPathContaining = "tovik.ini";
+    fs.failOnlyChanges = true;
     ASSERT_TRUE(ReadConfig(env, config));
     EXPECT_FALSE(tmp.exists("prog/tovik.ini"));
     ASSERT_FALSE(dialogs.messages.empty());
@@ -99,7 +100,7 @@ TEST_F(ReadConfigTest, FileThatCannotBeReadThroughIsKeptAndDefaultsApply) {
     const std::string original =
         crlf({"[PASSWORD]", "CODE=secret", "[TRACE_MODE]", "MODE=Complet"});
     writeIni(original);
-    fs.failOn(Op::ReadData, "tovik.ini");
+    fs.unreadable = "tovik.ini";
     ASSERT_TRUE(ReadConfig(env, config));
     EXPECT_EQ(readIni(), original);
     EXPECT_EQ(dialogs.messages.at(0).text, kReadFailure);

@@ -90,23 +90,24 @@ protected:
 };
 
 TEST_F(SaveDossierTest, ReplacesTheFileWithoutEverDeletingIt) {
-    // Deleting tovik.ini before the rename would fail here.
-    fs.failOn(Op::RemoveFile, "tovik.ini");
     ASSERT_TRUE(SaveDossierInConfig(env, config));
+    // tovik.ini_new created and written, then renamed over tovik.ini: nothing deleted.
+    EXPECT_EQ(fs.changes, 3);
     EXPECT_EQ(readIni(), RewriteSavePathUsers(original, "E:\\new"));
     EXPECT_FALSE(tmp.exists("prog/tovik.ini_new"));
 }
 
 TEST_F(SaveDossierTest, FailureLeavesTheFileWhole) {
-    for (auto op : {Op::OpenWrite, Op::WriteData, Op::RenameFile}) {
-        FaultInjectingFileSystem failing;
-        failing.failOn(op, "tovik.ini_new");
+    // Creating tovik.ini_new, writing it, renaming it.
+    for (int change : {1, 2, 3}) {
+        FaultyFileSystem failing;
+        failing.failAt = change;
         Env failingEnv{dialogs, failing, clock, progress};
-        EXPECT_FALSE(SaveDossierInConfig(failingEnv, config));
-        EXPECT_EQ(readIni(), original);
-        EXPECT_FALSE(tmp.exists("prog/tovik.ini_new"));
+        EXPECT_FALSE(SaveDossierInConfig(failingEnv, config)) << change;
+        EXPECT_EQ(readIni(), original) << change;
+        EXPECT_FALSE(tmp.exists("prog/tovik.ini_new")) << change;
     }
-    fs.failOn(Op::ReadData, "tovik.ini");
+    fs.unreadable = "tovik.ini";
     EXPECT_FALSE(SaveDossierInConfig(env, config));
     EXPECT_EQ(readIni(), original);
     EXPECT_FALSE(tmp.exists("prog/tovik.ini_new"));

@@ -43,14 +43,13 @@ TEST_F(CreateUsersFolderTest, ExistingFolderIsLeftAsItIs) {
     // Only the last level counts for the message.
     tmp.makeFolder("a/b");
     dialogs.messages.clear();
-    fs.failOn(Op::CreateFolder, "/nothing-else");
     create(tmp.path() + "/a/b");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(CreateUsersFolderTest, FolderWithoutSeparatorIsNotLookedAt) {
-    fs.failOn(Op::CreateFolder);
     create("D:");
+    EXPECT_EQ(fs.changes, 0);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(config.SavePathUsers, "D:");
 }
@@ -73,7 +72,8 @@ TEST_F(CreateUsersFolderTest, FailureFallsBackOnTheDefaultFolder) {
 
     // The default folder already there: only the failure is told.
     dialogs.messages.clear();
-    fs.failOn(Op::CreateFolder, "classe");
+    fs.failPathContaining = "classe";
+    fs.failOnlyChanges = true;
     create(tmp.path() + "/classe");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, kCannotCreate);
