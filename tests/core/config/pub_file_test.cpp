@@ -5,7 +5,7 @@
 #include "core/text/cp1252.h"
 #include "platform/env.h"
 #include "support/fixtures.h"
-#include "support/fs_with_failures.h"
+#include "support/read_breaking_file_system.h"
 #include "support/recording_dialogs.h"
 
 namespace tovik {
@@ -24,7 +24,7 @@ protected:
     }
     testing::TempDir dir;
     testing::RecordingDialogs dialogs;
-    testing::FileSystemWithFailures fs;
+    testing::ReadBreakingFileSystem fs;
     testing::FixedClock clock;
     NullProgressView progress;
     Env env{dialogs, fs, clock, progress};

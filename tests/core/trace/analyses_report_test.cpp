@@ -43,7 +43,7 @@ TEST_F(AnalysesReportTest, NoReportShowsNothingAndKillingItIsQuiet) {
 }
 
 TEST_F(AnalysesReportTest, WriteFailureIsReportedWithoutIcon) {
-    fs.openWriteFailure = FsError::AccessDenied;
+    fs.failPathContaining = "analyses.txt";
     std::string s = crlf({"bloc"});
     EXPECT_FALSE(Maj_Resultat(env, dir.path(), s));
     EXPECT_EQ(s, crlf({"bloc", kStars}));

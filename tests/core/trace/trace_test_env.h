@@ -3,7 +3,7 @@
 
 #include "platform/env.h"
 #include "support/fixtures.h"
-#include "support/fs_with_failures.h"
+#include "support/read_breaking_file_system.h"
 #include "support/recording_dialogs.h"
 
 namespace tovik::testing {
@@ -11,7 +11,7 @@ namespace tovik::testing {
 struct TraceTestEnv {
     TempDir dir;
     RecordingDialogs dialogs;
-    FileSystemWithFailures fs;
+    ReadBreakingFileSystem fs;
     FixedClock clock;
     NullProgressView progress;
     Env env{dialogs, fs, clock, progress};

@@ -10,7 +10,13 @@ namespace {
 
 using testing::crlf;
 
-class UsersTest : public ::testing::Test, public testing::TraceTestEnv {};
+class UsersTest : public ::testing::Test, public testing::TraceTestEnv {
+protected:
+    void failUsersTxt(FsError error) {
+        fs.failPathContaining = "Users.txt";
+        fs.error = error;
+    }
+};
 
 TEST_F(UsersTest, ItemsAreCutAtLineEndsAndCommasUnlessQuoted) {
     struct Case {
@@ -37,22 +43,22 @@ TEST_F(UsersTest, MissingFileIsSilentAndCountsAsReported) {
     EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
     EXPECT_EQ(users.NamesList(), "");
     // The silent failure set the flag: an unreachable folder now goes unreported too.
-    fs.openReadFailure = FsError::PathNotFound;
+    failUsersTxt(FsError::PathNotFound);
     EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(UsersTest, AFailureIsReportedOnceUntilAReadSucceeds) {
     Users users;
-    fs.openReadFailure = FsError::PathNotFound;
+    failUsersTxt(FsError::PathNotFound);
     EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
     EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
     ASSERT_EQ(dialogs.messages.size(), 1u);
 
-    fs.openReadFailure.reset();
+    fs.failPathContaining.clear();
     dir.write("Users.txt", crlf({"dupont"}));
     EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::Read);
-    fs.openReadFailure = FsError::PathNotFound;
+    failUsersTxt(FsError::PathNotFound);
     EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
     EXPECT_EQ(dialogs.messages.size(), 2u);
 }
@@ -79,7 +85,7 @@ TEST_F(UsersTest, EachKindOfFailureHasItsMessage) {
     };
     for (const auto& c : cases) {
         dialogs.messages.clear();
-        fs.openReadFailure = c.error;
+        failUsersTxt(c.error);
         Users users;
         EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
         ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -1,4 +1,4 @@
-#include "support/fs_with_failures.h"
+#include "support/read_breaking_file_system.h"
 
 #include <algorithm>
 
@@ -29,29 +29,12 @@ private:
 
 }  // namespace
 
-bool FileSystemWithFailures::concerns(std::string_view path) const {
-    return path.ends_with(onlyPathsEndingWith);
-}
-
-std::unique_ptr<InputFile> FileSystemWithFailures::openRead(std::string_view path,
+std::unique_ptr<InputFile> ReadBreakingFileSystem::openRead(std::string_view path,
                                                             FsStatus& status) const {
-    if (concerns(path) && openReadFailure) {
-        status = FsStatus::failure(*openReadFailure);
-        return nullptr;
-    }
-    auto file = NativeFileSystem::openRead(path, status);
-    if (file && concerns(path) && readFailsAfter)
+    auto file = FaultyFileSystem::openRead(path, status);
+    if (file && readFailsAfter)
         return std::make_unique<BreakingInput>(std::move(file), *readFailsAfter);
     return file;
-}
-
-std::unique_ptr<OutputFile> FileSystemWithFailures::openWrite(std::string_view path, WriteMode mode,
-                                                              FsStatus& status) {
-    if (concerns(path) && openWriteFailure) {
-        status = FsStatus::failure(*openWriteFailure);
-        return nullptr;
-    }
-    return NativeFileSystem::openWrite(path, mode, status);
 }
 
 }  // namespace tovik::testing
