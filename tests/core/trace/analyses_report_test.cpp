@@ -31,6 +31,16 @@ TEST_F(AnalysesReportTest, EntriesEndWithTheAsteriskLineAndAnEmptyLine) {
                   "\r\n\r\nsecond\r\n" + kStars + "\r\n");
 }
 
+TEST_F(AnalysesReportTest, TheFilePanelPostsIntoTheReport) {
+    AnalysesReportFile panel(env, dir.path());
+    ResultPanel& asPanel = panel;
+    std::string s = crlf({"bloc"});
+    asPanel.Maj_Resultat(s);
+    EXPECT_EQ(panel.posted, 1);
+    EXPECT_EQ(s, crlf({"bloc", kStars}));
+    EXPECT_EQ(dir.read("analyses.txt"), crlf({"bloc", kStars, ""}));
+}
+
 TEST_F(AnalysesReportTest, NoReportShowsNothingAndKillingItIsQuiet) {
     EXPECT_EQ(ReadHistoriqueAnalyse(fs, dir.path()), "");
     KillHistoriqueAnalyse(fs, dir.path());
