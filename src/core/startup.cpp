@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include "core/config/pub_file.h"
 #include "core/config/read_config.h"
 
 namespace tovik {
@@ -7,6 +8,7 @@ namespace tovik {
 bool StartProgram(Program& program, const std::optional<std::string>& usersDirOverride) {
     if (!ReadConfig(program.env, program.config)) return false;
     if (usersDirOverride) program.config.SavePathUsers = *usersDirOverride;
+    LoadPubFile(program.env, program.config.PubPath, program.pub);
     return true;
 }
 
