@@ -16,7 +16,6 @@ int pending(CliRun& run) {
 int commandUsers(CliRun& run) { return pending(run); }
 int commandSessions(CliRun& run) { return pending(run); }
 int commandAnalyse(CliRun& run) { return pending(run); }
-int commandUrl(CliRun& run) { return pending(run); }
 int commandSetUsersDir(CliRun& run) { return pending(run); }
 
 }  // namespace tovik
