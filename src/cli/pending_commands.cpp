@@ -14,6 +14,5 @@ int pending(CliRun& run) {
 }  // namespace
 
 int commandAnalyse(CliRun& run) { return pending(run); }
-int commandUrl(CliRun& run) { return pending(run); }
 
 }  // namespace tovik

@@ -7,6 +7,7 @@
 
 #include "core/config/config.h"
 #include "core/config/pub_filter.h"
+#include "core/engines/last_recherche_simple.h"
 #include "core/engines/moteurs.h"
 #include "core/trace/histo_records.h"
 #include "platform/env.h"
@@ -20,7 +21,7 @@ struct Program {
     Config config;
     PubFilter pub;
     Moteurs moteurs;
-    RequeteMoteur LastRechercheSimple;  // lives for the whole process
+    DerniereRechercheSimple LastRechercheSimple;  // lives for the whole process
 };
 
 }  // namespace tovik
