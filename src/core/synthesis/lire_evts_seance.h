@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +28,11 @@ public:
     const std::string& ligne1() const { return lignes_[0]; }
     const std::string& ligne2() const { return lignes_[1]; }
 
-    const std::vector<std::string>& champs() const { return champs_; }
+    // The fields after the header lines, in order.
+    std::size_t nombreChamps() const { return champs_.size(); }
+    std::string_view champ(std::size_t i) const {
+        return std::string_view(texte_).substr(champs_[i].debut, champs_[i].longueur);
+    }
 
     // Position in the field stream just after the first whole row whose second field is `label`;
     // nullopt when no whole row has it.
@@ -36,8 +41,13 @@ public:
     bool finTronquee() const { return champs_.size() % kEventTableColumns != 0; }
 
 private:
+    struct Champ {
+        std::size_t debut, longueur;
+    };
+
     std::string lignes_[3];
-    std::vector<std::string> champs_;
+    std::string texte_;  // every field's text, one after the other
+    std::vector<Champ> champs_;
     std::unordered_map<std::string, std::size_t> premiereLigne_;  // second field → row index
 };
 

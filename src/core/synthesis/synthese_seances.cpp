@@ -81,6 +81,8 @@ private:
         fichiers_.entete1 = table_.ligne1();
         fichiers_.entete2 = table_.ligne2();
         tableLoaded_ = true;
+        // Every row of the table at most once, unless a session was chosen twice.
+        regroupes_.reserve(table_.nombreChamps() / kEventTableColumns);
     }
 
     void writeGroupedFile() {
