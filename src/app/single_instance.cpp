@@ -1,0 +1,28 @@
+#include "app/single_instance.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tovik {
+
+SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath) {
+    // Only a dead holder makes a lock stale, never its age: a copy may run for days.
+    lock_.setStaleLockTime(0);
+}
+
+bool SingleInstance::acquire() {
+    if (lock_.isLocked()) return true;
+    return lock_.tryLock(0);
+}
+
+QString defaultInstanceLockPath() {
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return QDir(runtime).filePath(QStringLiteral("tovik-at.lock"));
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("tovik-at-%1.lock").arg(static_cast<qulonglong>(::getuid())));
+}
+
+}  // namespace tovik

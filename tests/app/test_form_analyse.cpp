@@ -1,0 +1,217 @@
+// The main window: caption, size, menus, the users folder box, the help command, the About window.
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/form_analyse.h"
+#include "app_test_support.h"
+#include "core/text/app_title.h"
+#include "core/text/cp1252.h"
+
+using namespace tovik;
+using namespace tovik::testing;
+
+class FormAnalyseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionAndSize() {
+        TestProgram t;
+        FormAnalyse window(t.program, t.recordingViewer());
+        QCOMPARE(window.windowTitle(), q("Analyse des événements enregistrés avec TOVIK"_cp));
+        QCOMPARE(window.size(), QSize(419, 507));
+        QCOMPARE(window.LabelDossier->text(), QStringLiteral("Dossier utilisateurs"));
+        QCOMPARE(window.Dossier->size(), QSize(402, 35));
+        QVERIFY(!window.windowIcon().isNull());
+    }
+
+    void menusInOrderWithTheirNames() {
+        TestProgram t;
+        FormAnalyse window(t.program, t.recordingViewer());
+        struct Item {
+            QString name, caption;
+        };
+        struct Menu {
+            QString name, caption;
+            std::vector<Item> items;
+        };
+        const std::vector<Menu> expected{
+            {"MenuAnalyse",
+             "Analyse",
+             {{"MenuAnalyseGlobaleSeule", q("Synthèse générale"_cp)},
+              {"MenuAnalyseGlobaleEtSessions", q("Synthèse générale et par sessions"_cp)},
+              {"MenuQuitter", "Quitter"}}},
+            {"MenuFolder",
+             "Dossier",
+             {{"MenuChangeFolderWithSauvegarde", "Changer de dossier et enregistrer ce changement"},
+              {"MenuChangeFolderWithoutSauvegarde",
+               "Changer de dossier sans enregistrer ce changement"}}},
+            {"MenuRapport", "Rapport", {{"MenuSupprimerRapport", "Supprimer le rapport"}}},
+            {"MenuInformations",
+             "?",
+             {{"MenuAide", "Aide"}, {"MenuAproposDuLogiciel", "A propos du logiciel"}}},
+        };
+        const auto menus = window.menuBar()->actions();
+        QCOMPARE(menus.size(), qsizetype(expected.size()));
+        for (std::size_t m = 0; m < expected.size(); ++m) {
+            QMenu* menu = menus[qsizetype(m)]->menu();
+            QVERIFY(menu);
+            QCOMPARE(menu->objectName(), expected[m].name);
+            QCOMPARE(menu->title(), expected[m].caption);
+            const auto items = menu->actions();
+            QCOMPARE(items.size(), qsizetype(expected[m].items.size()));
+            for (std::size_t i = 0; i < expected[m].items.size(); ++i) {
+                QCOMPARE(items[qsizetype(i)]->objectName(), expected[m].items[i].name);
+                QCOMPARE(items[qsizetype(i)]->text(), expected[m].items[i].caption);
+            }
+        }
+    }
+
+    void dossierBoxShowsTheUsersFolderAndCannotBeEdited() {
+        TestProgram t;
+        t.program.config.SavePathUsers = "D:\\Cours\\élèves"_cp;
+        FormAnalyse window(t.program, t.recordingViewer());
+        window.show();
+        const QString folder = q("D:\\Cours\\élèves"_cp);
+        QCOMPARE(window.Dossier->toPlainText(), folder);
+
+        window.Dossier->setFocus();
+        QTest::keyClicks(window.Dossier, "abc");
+        QTest::keyClick(window.Dossier, Qt::Key_Backspace);
+        QTest::keyClick(window.Dossier, Qt::Key_Return);
+        QCOMPARE(window.Dossier->toPlainText(), folder);
+        window.Dossier->selectAll();
+        window.Dossier->insertPlainText(QStringLiteral("E:\\autre"));
+        QCOMPARE(window.Dossier->toPlainText(), folder);
+    }
+
+    // The help file is missing: one box, whichever control has the focus when F1 is pressed.
+    void f1AnywhereShowsTheMissingHelpFileBox() {
+        TestProgram t;
+        FormAnalyse window(t.program, t.recordingViewer());
+        window.show();
+        const std::string path = t.program.config.ProgramDir + "\\aide\\tovik-at.chm";
+        const std::string text = "The file " + path +
+                                 " does not exist.\nPlease make sure the correct path and file "
+                                 "name have been specified.";
+        for (QWidget* target : std::vector<QWidget*>{window.AnalyseUsersListCtl1->UserList,
+                                                     window.AnalyseUsersListCtl1->TexteResultat,
+                                                     window.Dossier, &window}) {
+            t.dialogs.messages.clear();
+            QTest::keyClick(target, Qt::Key_F1);
+            QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
+            QCOMPARE(t.dialogs.messages[0].icon, Icon::Warning);
+            QCOMPARE(t.dialogs.messages[0].title, std::string("HTML Help Class"));
+            QCOMPARE(t.dialogs.messages[0].text, text);
+        }
+        QVERIFY(t.viewed.empty());
+    }
+
+    void aideOpensTheHelpFileAtItsContents() {
+        TestProgram t;
+        t.temp.write("program/aide/tovik-at.chm", "ITSF");
+        FormAnalyse window(t.program, t.recordingViewer());
+        window.MenuAide->trigger();
+        QVERIFY(t.dialogs.messages.empty());
+        QCOMPARE(t.viewed, std::vector<std::string>{t.temp.path() + "/program/aide/tovik-at.chm"});
+    }
+
+    void helpCommandMessages_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QStringList>("titlesOfBoxes");
+        QTest::addColumn<bool>("viewerCalled");
+        QTest::newRow("chm present") << "aide.chm" << true << QStringList{} << true;
+        QTest::newRow("upper-case CHM") << "AIDE.CHM" << true << QStringList{} << true;
+        QTest::newRow("chm missing") << "aide.chm" << false << QStringList{"missing"} << false;
+        QTest::newRow("other kind present") << "aide.hlp" << true << QStringList{"invalid"} << true;
+        QTest::newRow("other kind missing")
+            << "aide.hlp" << false << QStringList{"invalid", "missing"} << false;
+    }
+
+    void helpCommandMessages() {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QFETCH(QStringList, titlesOfBoxes);
+        QFETCH(bool, viewerCalled);
+        TestProgram t;
+        const std::string path = t.temp.path() + "\\" + name.toStdString();
+        if (exists) t.temp.write(name.toStdString(), "x");
+        HelpCommand help(path, t.recordingViewer());
+        help.show(t.dialogs, t.fs);
+
+        QCOMPARE(t.dialogs.messages.size(), std::size_t(titlesOfBoxes.size()));
+        for (qsizetype i = 0; i < titlesOfBoxes.size(); ++i) {
+            const auto& box = t.dialogs.messages[std::size_t(i)];
+            QCOMPARE(box.icon, Icon::Warning);
+            QCOMPARE(box.title, std::string("HTML Help Class"));
+            const std::string expected =
+                titlesOfBoxes[i] == "invalid"
+                    ? path + " is not a valid HTML Help file."
+                    : "The file " + path +
+                          " does not exist.\nPlease make sure the correct path and file name "
+                          "have been specified.";
+            QCOMPARE(box.text, expected);
+        }
+        QCOMPARE(t.viewed.size(), std::size_t(viewerCalled ? 1 : 0));
+    }
+
+    void aproposOpensWithoutBlockingAndClosesWhenTheMainWindowIsActiveAgain() {
+        TestProgram t;
+        FormAnalyse window(t.program, t.recordingViewer());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        window.MenuAproposDuLogiciel->trigger();
+        QPointer<Apropos> about = window.aproposWindow();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("A propos du logiciel"));
+        QCOMPARE(about->size(), QSize(386, 250));
+        QVERIFY(QTest::qWaitForWindowActive(about));
+
+        // Asking again brings the same window forward.
+        window.MenuAproposDuLogiciel->trigger();
+        QCOMPARE(window.aproposWindow(), about.data());
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(!about);  // closed and deleted
+        QVERIFY(!window.aproposWindow());
+    }
+
+    void aproposTexts() {
+        Apropos about;
+        const QStringList lines = about.Text1->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(
+            lines[0],
+            q("Ce logiciel permet d'exploiter toutes les traces enregistrées par TOVIK lors de recherches d'informations sur Internet."_cp));
+        QVERIFY(lines[1].isEmpty());
+        QCOMPARE(lines[2],
+                 q("Informations complémentaires, dernières nouvelles, mises à jour :"_cp));
+        QVERIFY(lines[3].startsWith("https://"));
+        QVERIFY(lines[4].isEmpty());
+        QVERIFY(lines[5].startsWith("Conception : "));
+        QVERIFY(lines[6].startsWith(q("Réalisation : "_cp)));
+        QCOMPARE(about.Label1->text().split('\n').size(), 3);
+        QCOMPARE(about.LabelNumVersion->text(), QStringLiteral("Version 1.2"));
+        QVERIFY(!about.Picture1->pixmap().isNull());
+        QCOMPARE(about.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void quitterClosesTheMainWindowOnly() {
+        TestProgram t;
+        FormAnalyse window(t.program, t.recordingViewer());
+        window.show();
+        window.MenuAproposDuLogiciel->trigger();
+        QPointer<Apropos> about = window.aproposWindow();
+        window.MenuQuitter->trigger();
+        QVERIFY(!window.isVisible());
+        QVERIFY(about && about->isVisible());
+        about->close();
+    }
+};
+
+QTEST_MAIN(FormAnalyseTest)
+#include "test_form_analyse.moc"
