@@ -115,6 +115,17 @@ private slots:
         QCOMPARE(t.viewed, std::vector<std::string>{t.temp.path() + "/program/aide/tovik-at.chm"});
     }
 
+    // The help file that the build lays out where the program looks for it.
+    void theBuiltHelpFileIsFound() {
+        const std::string programDir = TOVIK_PROGRAM_DIR;
+        if (!QFile::exists(QString::fromStdString(programDir + "/aide/tovik-at.chm")))
+            QSKIP("the help file is not built here (no chmcmd)");
+        TestProgram t;
+        HelpCommand(helpFilePath(programDir), t.recordingViewer()).show(t.dialogs, t.fs);
+        QVERIFY(t.dialogs.messages.empty());
+        QCOMPARE(t.viewed, std::vector<std::string>{programDir + "/aide/tovik-at.chm"});
+    }
+
     void helpCommandMessages_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
