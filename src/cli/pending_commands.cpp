@@ -15,6 +15,5 @@ int pending(CliRun& run) {
 
 int commandAnalyse(CliRun& run) { return pending(run); }
 int commandUrl(CliRun& run) { return pending(run); }
-int commandSetUsersDir(CliRun& run) { return pending(run); }
 
 }  // namespace tovik

@@ -1,10 +1,12 @@
 #include "core/startup.h"
 
 #include "core/config/pub_file.h"
+#include "core/config/read_config.h"
 
 namespace tovik {
 
 bool StartProgram(Program& program, const std::optional<std::string>& usersDirOverride) {
+    if (!ReadConfig(program.env, program.config)) return false;
     if (usersDirOverride) program.config.SavePathUsers = *usersDirOverride;
     LoadPubFile(program.env, program.config.PubPath, program.pub);
     return true;
