@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
+#include "core/config/users_folder_change.h"
 #include "core/text/app_title.h"
 #include "core/text/cp1252.h"
 
@@ -154,8 +155,9 @@ void FormAnalyse::runAnalysis(bool globaleSeule) {
 }
 
 void FormAnalyse::changeDossier(bool save) {
-    (void)save;
-    // The folder change lands with the config branch.
+    const ChangeDossierResult result = ChangeDossier(program_.env, program_.config, save);
+    showDossier(result.dossier);
+    if (result.mustInit()) Init();
 }
 
 void FormAnalyse::showHelp() {

@@ -84,6 +84,64 @@ private slots:
         QCOMPARE(window.Dossier->toPlainText(), folder);
     }
 
+    void changingTheUsersFolder_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("with saving") << true;
+        QTest::newRow("without saving") << false;
+    }
+
+    void changingTheUsersFolder() {
+        QFETCH(bool, save);
+        TestProgram t;
+        const std::string ini = crlf(
+            {"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + t.program.config.SavePathUsers});
+        t.temp.write("program/tovik.ini", ini);
+        t.temp.write("users/Users.txt", crlf({"dupont"}));
+        t.temp.write("classe2/Users.txt", crlf({"martin", "alice"}));
+        t.temp.write("classe2/analyses.txt", crlf({"rapport de la classe 2"}));
+        FormAnalyse window(t.program, t.recordingViewer());
+        QCOMPARE(window.AnalyseUsersListCtl1->UserList->count(), 1);
+
+        const std::string chosen = t.temp.path() + "/classe2";
+        t.dialogs.folderAnswers.push_back(chosen);
+        (save ? window.MenuChangeFolderWithSauvegarde : window.MenuChangeFolderWithoutSauvegarde)
+            ->trigger();
+        QCOMPARE(t.dialogs.folderPrompts,
+                 std::vector<std::string>{std::string("Sélectionner un dossier :"_cp)});
+        QVERIFY(t.dialogs.messages.empty());
+        QCOMPARE(t.program.config.SavePathUsers, chosen);
+        QCOMPARE(window.Dossier->toPlainText(), q(chosen));
+        QCOMPARE(window.AnalyseUsersListCtl1->UserList->count(), 2);
+        QCOMPARE(window.AnalyseUsersListCtl1->TexteResultat->toPlainText(),
+                 QStringLiteral("\nrapport de la classe 2"));
+        const std::string saved = t.temp.read("program/tovik.ini");
+        if (save)
+            QCOMPARE(saved, crlf({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + chosen,
+                                  "' REPERTOIRE=" + t.temp.path() + "/users"}));
+        else
+            QCOMPARE(saved, ini);
+    }
+
+    void aFolderChangeThatIsCancelledOrRefusedChangesNothing() {
+        TestProgram t;
+        t.temp.write("users/Users.txt", crlf({"dupont"}));
+        const std::string before = t.program.config.SavePathUsers;
+        FormAnalyse window(t.program, t.recordingViewer());
+
+        window.MenuChangeFolderWithoutSauvegarde->trigger();  // cancelled
+        QVERIFY(t.dialogs.messages.empty());
+
+        t.temp.makeFolder("lecture_seule");
+        t.fs.failPathContaining = "lecture_seule";
+        t.dialogs.folderAnswers.push_back(t.temp.path() + "/lecture_seule");
+        window.MenuChangeFolderWithSauvegarde->trigger();
+        QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(t.dialogs.messages[0].title, std::string("Sélection d'un dossier"_cp));
+        QCOMPARE(t.program.config.SavePathUsers, before);
+        QCOMPARE(window.Dossier->toPlainText(), q(before));
+        QCOMPARE(window.AnalyseUsersListCtl1->UserList->count(), 1);
+    }
+
     // The help file is missing: one box, whichever control has the focus when F1 is pressed.
     void f1AnywhereShowsTheMissingHelpFileBox() {
         TestProgram t;

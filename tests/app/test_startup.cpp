@@ -67,6 +67,20 @@ private slots:
         QVERIFY(next.acquire());
     }
 
+    // A refused access code ends the program before any window opens, without a further box.
+    void aRefusedAccessCodeOpensNoWindow() {
+        TestProgram t;
+        t.temp.write("program/tovik.ini", crlf({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE",
+                                                "REPERTOIRE=" + t.program.config.SavePathUsers,
+                                                "[PASSWORD]", "CODE=secret"}));
+        SingleInstance instance(QString::fromStdString(t.temp.path() + "/tovik-at.lock"));
+        auto window = StartWindowedProgram(t.program, instance, t.recordingViewer());
+        QVERIFY(!window);
+        QVERIFY(!anyWindowVisible());
+        QCOMPARE(t.dialogs.inputs.size(), std::size_t(1));
+        QVERIFY(t.dialogs.messages.empty());
+    }
+
     void theFirstCopyOpensTheMainWindow() {
         TestProgram t;
         const QString lockPath = QString::fromStdString(t.temp.path() + "/tovik-at.lock");
@@ -74,6 +88,9 @@ private slots:
         auto window = StartWindowedProgram(t.program, instance, t.recordingViewer());
         QVERIFY(window);
         QVERIFY(window->isVisible());
+        // tovik.ini was missing: the default file names the Users folder of the program folder.
+        QVERIFY(t.temp.exists("program/tovik.ini"));
+        QCOMPARE(t.program.config.SavePathUsers, t.program.config.ProgramDir + "\\Users");
         QCOMPARE(window->windowTitle(), q(kAppTitle));
         QCOMPARE(window->Dossier->toPlainText(), q(t.program.config.SavePathUsers));
     }
