@@ -100,7 +100,7 @@ TEST_F(ReadConfigTest, FileThatCannotBeReadThroughIsKeptAndDefaultsApply) {
     const std::string original =
         crlf({"[PASSWORD]", "CODE=secret", "[TRACE_MODE]", "MODE=Complet"});
     writeIni(original);
-    fs.unreadable = "tovik.ini";
+    fs.readFailsAfter = 10;
     ASSERT_TRUE(ReadConfig(env, config));
     EXPECT_EQ(readIni(), original);
     EXPECT_EQ(dialogs.messages.at(0).text, kReadFailure);

@@ -107,7 +107,7 @@ TEST_F(SaveDossierTest, FailureLeavesTheFileWhole) {
         EXPECT_EQ(readIni(), original) << change;
         EXPECT_FALSE(tmp.exists("prog/tovik.ini_new")) << change;
     }
-    fs.unreadable = "tovik.ini";
+    fs.readFailsAfter = 10;
     EXPECT_FALSE(SaveDossierInConfig(env, config));
     EXPECT_EQ(readIni(), original);
     EXPECT_FALSE(tmp.exists("prog/tovik.ini_new"));
