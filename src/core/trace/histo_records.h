@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
 namespace tovik {
 
@@ -19,6 +20,9 @@ struct RequeteMoteur {
     std::string Ident, NomMoteur, TypeRech, EqRech, Autre, URL, Jour, Heure, FichierHTMLLocal,
         Paquet, Theme;
 };
+
+// One record of the session history, whichever its kind.
+using HistoRecord = std::variant<RequeteSession, RequeteSite, RequeteMoteur>;
 
 // "OSess" for 1, "FSess" for 2, the empty text otherwise.
 std::string reqString(std::int32_t code);

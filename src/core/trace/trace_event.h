@@ -1,0 +1,41 @@
+// One recorded event of a TOVIK trace file, the short names of the event codes, and the parts of
+// the joined content of page events (origin;frame;address) and mouse events (tag;address).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovik {
+
+struct TraceEvent {
+    std::string Jour;  // as TOVIK wrote it; only shown and compared as text
+    std::string Heure;
+    std::int32_t CodeAction = 0;
+    std::int16_t NumFen = 0;
+    std::string Contenu;
+};
+
+// The event codes whose content is not a single field.
+inline bool isPageEvent(std::int32_t code) {
+    return code == 10 || code == 14;
+}
+inline bool isMouseEvent(std::int32_t code) {
+    return code == 40 || code == 41;
+}
+
+// The short name TOVIK writes in the fourth field; empty for a code outside the table.
+std::string_view evtString(std::int32_t code);
+
+// Page events. A content lacking the separators (never built by the reader) gives: the whole
+// text as origin, an empty frame (the text after a lone ";" when there is one) and the whole text
+// as address.
+std::string OrigineDNav(std::string_view c);
+std::string CadreDNav(std::string_view c);
+std::string URLDNav(std::string_view c);
+
+// Mouse events; without a ";" the tag and the address are both the whole text.
+std::string TagMevt(std::string_view c);
+std::string URLMevt(std::string_view c);
+
+}  // namespace tovik
