@@ -13,8 +13,6 @@ int pending(CliRun& run) {
 }
 }  // namespace
 
-int commandUsers(CliRun& run) { return pending(run); }
-int commandSessions(CliRun& run) { return pending(run); }
 int commandAnalyse(CliRun& run) { return pending(run); }
 int commandUrl(CliRun& run) { return pending(run); }
 int commandSetUsersDir(CliRun& run) { return pending(run); }

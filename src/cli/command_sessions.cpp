@@ -1,0 +1,21 @@
+// tovik-at-cli sessions USER: the session lines of the user's trace, in trace order, one a line.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "core/text/cp1252.h"
+#include "core/trace/sessions.h"
+#include "core/trace/user.h"
+
+namespace tovik {
+
+int commandSessions(CliRun& run) {
+    User user = makeUser(run.program.config.SavePathUsers, run.options.args.at(0));
+    std::vector<std::string> lines;
+    bool read = ReadSessions(run.program.env, user, lines);
+    for (const auto& line : lines) std::fprintf(run.out, "%s\n", toUtf8(line).c_str());
+    return read ? 0 : 1;
+}
+
+}  // namespace tovik

@@ -1,0 +1,20 @@
+// tovik-at-cli users: the names of Users.txt, in file order, one a line.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "core/text/cp1252.h"
+#include "core/text/text.h"
+#include "core/trace/users.h"
+
+namespace tovik {
+
+int commandUsers(CliRun& run) {
+    Users users;
+    UsersReadOutcome outcome = users.ReadUsers(run.program.env, run.program.config.SavePathUsers);
+    forEachCrLfLine(users.NamesList(), [&](std::string_view name) {
+        std::fprintf(run.out, "%s\n", toUtf8(name).c_str());
+    });
+    return outcome == UsersReadOutcome::FailedWithMessage ? 1 : 0;
+}
+
+}  // namespace tovik
