@@ -14,7 +14,6 @@ int pending(CliRun& run) {
 }  // namespace
 
 int commandAnalyse(CliRun& run) { return pending(run); }
-int commandUrl(CliRun& run) { return pending(run); }
 int commandSetUsersDir(CliRun& run) { return pending(run); }
 
 }  // namespace tovik
