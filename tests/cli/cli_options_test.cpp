@@ -1,0 +1,66 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/console_dialogs.h"
+#include "core/text/cp1252.h"
+
+namespace tovik {
+namespace {
+
+CliParseResult parse(std::vector<std::string> args) {
+    return parseCommandLine(args, "/cwd");
+}
+
+TEST(CliOptionsTest, GlobalOptionsAndRelativePaths) {
+    auto r = parse({"--program-dir", "prog/", "--users-dir", "/abs/Users", "users"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(*r.options->programDir, "/cwd/prog");
+    EXPECT_EQ(*r.options->usersDir, "/abs/Users");
+    EXPECT_EQ(r.options->command, "users");
+    EXPECT_EQ(absoluteCliPath("D:\\x", "/cwd"), "D:\\x");
+    EXPECT_EQ(absoluteCliPath("\\\\srv\\x", "/cwd"), "\\\\srv\\x");
+}
+
+TEST(CliOptionsTest, AnalyseArguments) {
+    auto r = parse({"analyse", "élève", "--session", "12/03/2002 10:15:30", "--per-session",
+                    "--out", "res.csv"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->user, "élève"_cp);
+    EXPECT_EQ(r.options->sessions, std::vector<std::string>{"12/03/2002 10:15:30"});
+    EXPECT_TRUE(r.options->perSession);
+    EXPECT_EQ(*r.options->out, "/cwd/res.csv");
+}
+
+TEST(CliOptionsTest, UsageErrors) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--program-dir"},
+        {"frobnicate"},
+        {"users", "extra"},
+        {"sessions"},
+        {"url"},
+        {"set-users-dir"},
+        {"analyse"},
+        {"analyse", "u", "--session"},
+        {"analyse", "u", "--session", "x", "--all-sessions"},
+        {"analyse", "u", "--bogus"},
+        {"--verbose", "users"},
+        {"sessions", "日本"},
+    };
+    for (const auto& args : bad) {
+        auto r = parse(args);
+        EXPECT_FALSE(r.options) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_FALSE(r.error.empty());
+    }
+}
+
+TEST(ConsoleDialogsTest, BoxFormat) {
+    EXPECT_EQ(formatBox("warning", "", "Ligne 1\r\n\r\nfin"_cp),
+              "[warning] Analyse des événements enregistrés avec TOVIK\n  Ligne 1\n  \n  fin\n");
+    EXPECT_EQ(formatBox("warning", "HTML Help Class", "a\nb"),
+              "[warning] HTML Help Class\n  a\n  b\n");
+}
+
+}  // namespace
+}  // namespace tovik

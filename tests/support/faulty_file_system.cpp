@@ -1,0 +1,97 @@
+#include "support/faulty_file_system.h"
+
+namespace tovik::testing {
+
+namespace {
+
+class FaultyOutput : public OutputFile {
+public:
+    FaultyOutput(std::unique_ptr<OutputFile> real, FaultyFileSystem& owner, std::string path)
+        : real_(std::move(real)), owner_(owner), path_(std::move(path)) {}
+    bool write(std::string_view bytes) override {
+        if (owner_.nextChangeFails(path_)) {
+            failed_ = true;
+            return false;
+        }
+        return real_->write(bytes) && !failed_;
+    }
+    bool close() override { return real_->close() && !failed_; }
+
+private:
+    std::unique_ptr<OutputFile> real_;
+    FaultyFileSystem& owner_;
+    std::string path_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+bool FaultyFileSystem::pathFails(std::string_view path, bool changing) const {
+    if (failPathContaining.empty()) return false;
+    if (failOnlyChanges && !changing) return false;
+    return path.find(failPathContaining) != std::string_view::npos;
+}
+
+bool FaultyFileSystem::nextChangeFails(std::string_view path) {
+    ++changes;
+    return changes == failAt || pathFails(path, true);
+}
+
+std::string FaultyFileSystem::nativePath(std::string_view logical) const {
+    return real_.nativePath(logical);
+}
+
+bool FaultyFileSystem::fileExists(std::string_view path) const {
+    return !pathFails(path, false) && real_.fileExists(path);
+}
+
+bool FaultyFileSystem::folderExists(std::string_view path) const {
+    return !pathFails(path, false) && real_.folderExists(path);
+}
+
+FsStatus FaultyFileSystem::createFolder(std::string_view path) {
+    if (nextChangeFails(path)) return FsStatus::failure(error);
+    return real_.createFolder(path);
+}
+
+FsStatus FaultyFileSystem::listFiles(std::string_view folder,
+                                     std::vector<std::string>& names) const {
+    if (pathFails(folder, false)) return FsStatus::failure(error);
+    return real_.listFiles(folder, names);
+}
+
+FsStatus FaultyFileSystem::removeFile(std::string_view path) {
+    if (nextChangeFails(path)) return FsStatus::failure(error);
+    return real_.removeFile(path);
+}
+
+FsStatus FaultyFileSystem::renameFile(std::string_view from, std::string_view to) {
+    if (nextChangeFails(to) || pathFails(from, true)) return FsStatus::failure(error);
+    return real_.renameFile(from, to);
+}
+
+std::unique_ptr<InputFile> FaultyFileSystem::openRead(std::string_view path,
+                                                      FsStatus& status) const {
+    if (pathFails(path, false)) {
+        status = FsStatus::failure(error);
+        return nullptr;
+    }
+    return real_.openRead(path, status);
+}
+
+std::unique_ptr<OutputFile> FaultyFileSystem::openWrite(std::string_view path, WriteMode mode,
+                                                        FsStatus& status) {
+    if (nextChangeFails(path)) {
+        status = FsStatus::failure(error);
+        return nullptr;
+    }
+    auto real = real_.openWrite(path, mode, status);
+    if (!real) return nullptr;
+    return std::make_unique<FaultyOutput>(std::move(real), *this, std::string(path));
+}
+
+FsStatus FaultyFileSystem::setCurrentFolder(std::string_view path) {
+    return real_.setCurrentFolder(path);
+}
+
+}  // namespace tovik::testing
