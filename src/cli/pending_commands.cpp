@@ -13,7 +13,6 @@ int pending(CliRun& run) {
 }
 }  // namespace
 
-int commandAnalyse(CliRun& run) { return pending(run); }
 int commandSetUsersDir(CliRun& run) { return pending(run); }
 
 }  // namespace tovik

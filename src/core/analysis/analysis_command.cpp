@@ -31,7 +31,8 @@ void signaler_utilisateur_refuse(Dialogs& dialogs) {
 // be.
 bool preparer_dossier_at(Env& env, const std::string& savePathAt) {
     if (env.fs.folderExists(savePathAt) || env.fs.createFolder(savePathAt).ok()) return true;
-    env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + savePathAt, Icon::Warning);
+    env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + savePathAt,
+                        Icon::Warning);
     return false;
 }
 

@@ -134,7 +134,7 @@ void lire_evenements(TableRun& run, TextReader& in, BufferedOutput& out) {
 
 void signaler_echec(Dialogs& dialogs, const AnalysisError& error, const std::string& table) {
     if (error.status.error == FsError::AccessDenied) {
-        dialogs.message("Erreur dans la création du fichier " + table +
+        dialogs.message(std::string("Erreur dans la création du fichier "_cp) + table +
                             "\r\n\r\nCause probable : ce fichier est ouvert par une autre "
                             "application.",
                         Icon::Information, "Analyse des traces");
@@ -186,12 +186,28 @@ void ecrire_evenements(const std::vector<evtAnalyseGlobale>& rows, BufferedOutpu
         compter(linesWritten);
         CsvLine line;
         line.raw(r.RefFichierTrace ? quoted(*r.RefFichierTrace) : std::string());
-        for (const std::string* field :
-             {&r.Jour, &r.Heure, &r.CodeAction, &r.stringAction, &r.Vers, &r.NumFen, &r.TypeLien,
-              &r.NomServeur, &r.NoServeurSeance, &r.NoServeurAllSeances, &r.adrURL,
-              &r.NoURLSeance, &r.NoURLAllSeances, &r.HeureEvtDansSession, &r.HeureEvtNoteOuNav,
-              &r.DureePage, &r.TitrePage, &r.Niveau, &r.NomMoteur, &r.TypeDeRequete, &r.EqRech,
-              &r.NoPaquet})
+        for (const std::string* field : {&r.Jour,
+                                         &r.Heure,
+                                         &r.CodeAction,
+                                         &r.stringAction,
+                                         &r.Vers,
+                                         &r.NumFen,
+                                         &r.TypeLien,
+                                         &r.NomServeur,
+                                         &r.NoServeurSeance,
+                                         &r.NoServeurAllSeances,
+                                         &r.adrURL,
+                                         &r.NoURLSeance,
+                                         &r.NoURLAllSeances,
+                                         &r.HeureEvtDansSession,
+                                         &r.HeureEvtNoteOuNav,
+                                         &r.DureePage,
+                                         &r.TitrePage,
+                                         &r.Niveau,
+                                         &r.NomMoteur,
+                                         &r.TypeDeRequete,
+                                         &r.EqRech,
+                                         &r.NoPaquet})
             line.text(*field);
         text += line.line();
     }

@@ -29,9 +29,8 @@ std::optional<int> lire_heure(std::string_view text) {
     std::size_t first = text.find(':');
     if (first == std::string_view::npos) return std::nullopt;
     std::size_t second = text.find(':', first + 1);
-    std::string_view minutesText =
-        text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                : second - first - 1);
+    std::string_view minutesText = text.substr(
+        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
     auto hours = lire_composante(text.substr(0, first), 23);
     auto minutes = lire_composante(minutesText, 59);
     std::optional<int> seconds = 0;

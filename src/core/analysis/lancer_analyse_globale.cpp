@@ -16,12 +16,9 @@ void lancer_analyse_globale(Program& program, ResultPanel& panel, std::string_vi
     state.HistoAnalyse.ReadFromFile(program.env, histoFile);
     garder_evt_utiles(program, seancesSelected, userFolder, userName, traceFile);
     ecrire_table_evenements(program, userFolder);
-    SynthesisRun run{program.env,
-                     state.waitBar,
-                     panel,
-                     state.AnalyseGlobaleSeule,
-                     state.FileSyntheseName,
-                     state.ErreurAnalyse};
+    SynthesisRun run{
+        program.env,        state.waitBar, panel, state.AnalyseGlobaleSeule, state.FileSyntheseName,
+        state.ErreurAnalyse};
     synthese_seances(run, state.FileEventName, std::string(seancesSelected));
     program.env.dialogs.setBusy(false);
 }

@@ -25,6 +25,8 @@ inline constexpr std::string_view kLibelleClic = "Clic";
 // The label of a useful code; the empty text for any other code, which is never kept.
 std::string_view libelle_action(std::int32_t code);
 
-inline bool est_code_utile(std::int32_t code) { return !libelle_action(code).empty(); }
+inline bool est_code_utile(std::int32_t code) {
+    return !libelle_action(code).empty();
+}
 
 }  // namespace tovik

@@ -84,8 +84,7 @@ void numeroter_serveurs(std::vector<evtAnalyseGlobale>& rows, ServerNumbering& n
                 row.*target = *engine;
                 continue;
             }
-            numbering.engines.append(row.NomMoteur,
-                                     std::to_string(numbering.servers.length() + 1));
+            numbering.engines.append(row.NomMoteur, std::to_string(numbering.servers.length() + 1));
         }
         row.*target = std::to_string(numbering.servers.append(row.NomServeur));
     }

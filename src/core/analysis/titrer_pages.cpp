@@ -12,7 +12,9 @@ namespace tovik {
 
 namespace {
 
-std::string cle_session(const RequeteSession& s) { return s.Jour + " " + s.Heure; }
+std::string cle_session(const RequeteSession& s) {
+    return s.Jour + " " + s.Heure;
+}
 
 RequeteSite page_sauvegardee(const HistoRecord& record) {
     RequeteSite page;
@@ -44,7 +46,7 @@ TitleSpan chercher_titre(const FileSystem& fs, std::string_view path) {
     FsStatus status;
     auto file = fs.openRead(path, status);
     if (!file) return span;
-    std::string window;        // the bytes not yet ruled out, from offset `base`
+    std::string window;  // the bytes not yet ruled out, from offset `base`
     long long base = 0;
     std::string chunk(kChunk, '\0');
     while (std::size_t n = file->read(chunk.data(), chunk.size())) {
