@@ -45,6 +45,11 @@ bool Maj_Resultat(Env& env, std::string_view savePathUsers, std::string& s) {
     return appendReportEntry(env, savePathUsers, s);
 }
 
+void AnalysesReportFile::Maj_Resultat(std::string& s) {
+    ++posted;
+    tovik::Maj_Resultat(env_, savePathUsers_, s);
+}
+
 void KillHistoriqueAnalyse(FileSystem& fs, std::string_view savePathUsers) {
     fs.removeFile(analysesReportPath(savePathUsers));
 }

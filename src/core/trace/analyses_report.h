@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/trace/result_panel.h"
 #include "platform/env.h"
 
 namespace tovik {
@@ -29,5 +31,20 @@ bool Maj_Resultat(Env& env, std::string_view savePathUsers, std::string& s);
 
 // Deletes analyses.txt, whatever comes of it (a missing report is usual).
 void KillHistoriqueAnalyse(FileSystem& fs, std::string_view savePathUsers);
+
+// A report panel without a report box: it keeps analyses.txt only (the command line, tests).
+class AnalysesReportFile : public ResultPanel {
+public:
+    AnalysesReportFile(Env& env, std::string savePathUsers)
+        : env_(env), savePathUsers_(std::move(savePathUsers)) {}
+    void Maj_Resultat(std::string& s) override;
+
+    // How many report blocks were posted.
+    int posted = 0;
+
+private:
+    Env& env_;
+    std::string savePathUsers_;
+};
 
 }  // namespace tovik
