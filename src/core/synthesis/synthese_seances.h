@@ -12,8 +12,8 @@ namespace tovik {
 
 struct SynthesisRun {
     Env& env;
-    WaitBar& waitBar;     // platform/wait_bar.h
-    ResultPanel& panel;   // core/trace/result_panel.h: Maj_Resultat
+    WaitBar& waitBar;    // platform/wait_bar.h
+    ResultPanel& panel;  // core/trace/result_panel.h: Maj_Resultat
     bool AnalyseGlobaleSeule;
     std::string FileSyntheseName;
     bool& ErreurAnalyse;  // raised by the file writers; no report block when raised
