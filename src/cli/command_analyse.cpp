@@ -32,18 +32,19 @@ private:
 // The report block goes to standard output, then into analyses.txt.
 class CliResultPanel : public ResultPanel {
 public:
-    explicit CliResultPanel(CliRun& run) : run_(run) {}
+    explicit CliResultPanel(CliRun& run)
+        : out_(run.out), file_(run.program.env, run.program.config.SavePathUsers) {}
     void Maj_Resultat(std::string& s) override {
         std::string utf8 = toUtf8(s);
-        std::fwrite(utf8.data(), 1, utf8.size(), run_.out);
-        std::fflush(run_.out);
-        tovik::Maj_Resultat(run_.program.env, run_.program.config.SavePathUsers, s);
-        posted = true;
+        std::fwrite(utf8.data(), 1, utf8.size(), out_);
+        std::fflush(out_);
+        file_.Maj_Resultat(s);
     }
-    bool posted = false;
+    bool posted() const { return file_.posted > 0; }
 
 private:
-    CliRun& run_;
+    std::FILE* out_;
+    AnalysesReportFile file_;
 };
 
 std::string seances_choisies(CliRun& run) {
@@ -68,7 +69,7 @@ int commandAnalyse(CliRun& run) {
     run.dialogs.saveAnswer = run.options.out ? *run.options.out : sortie_par_defaut(run);
     CliResultPanel panel(run);
     RunAnalysisCommand(run.program, selection, panel, !run.options.perSession);
-    return run.dialogs.errorShown || !panel.posted ? 1 : 0;
+    return run.dialogs.errorShown || !panel.posted() ? 1 : 0;
 }
 
 }  // namespace tovik
