@@ -1,11 +1,13 @@
 #include "core/startup.h"
 
 #include "core/config/pub_file.h"
+#include "core/config/read_config.h"
 #include "core/engines/load_moteurs.h"
 
 namespace tovik {
 
 bool StartProgram(Program& program, const std::optional<std::string>& usersDirOverride) {
+    if (!ReadConfig(program.env, program.config)) return false;
     if (usersDirOverride) program.config.SavePathUsers = *usersDirOverride;
     LoadPubFile(program.env, program.config.PubPath, program.pub);
     LoadMoteurs(program.env, program.config.ProgramDir, program.moteurs);

@@ -1,0 +1,143 @@
+// Runs the built tovik-at-cli on a program folder of its own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/text/cp1252.h"
+#include "support/fixtures.h"
+
+namespace tovik::testing {
+namespace {
+
+struct CliResult {
+    int exit = -1;
+    std::string out, err;  // UTF-8
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    CliTest() { tmp.makeFolder("prog"); }
+
+    std::string prog() const { return tmp.path() + "/prog"; }
+
+    // Runs `tovik-at-cli --program-dir PROG ARGS` from the temporary folder.
+    CliResult run(const std::string& args, const std::string& stdinText = "") {
+        io.write("stdin", stdinText);
+        const std::string command =
+            "cd '" + tmp.path() + "' && '" TOVIK_CLI_PATH "' --program-dir '" + prog() + "' " +
+            args + " <'" + io.path() + "/stdin' >'" + io.path() + "/out' 2>'" + io.path() + "/err'";
+        int status = std::system(command.c_str());
+        CliResult r;
+        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = io.read("out");
+        r.err = io.read("err");
+        return r;
+    }
+
+    TempDir tmp, io;
+};
+
+const std::string kRefusedBox =
+    "[warning] Sélection d'un dossier\n  La sélection est impossible !\n  \n  \n";
+
+TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
+    tmp.makeFolder("classes");
+    CliResult r = run("set-users-dir '" + tmp.path() + "/classes'");
+
+    EXPECT_EQ(r.exit, 0) << r.err;
+    const std::string startup =
+        "[none] Analyse des événements enregistrés avec TOVIK\n"
+        "  Difficulté rencontré à la lecture du fichier\n"
+        "  de configuration tovik.ini.\n"
+        "  \n"
+        "  Les initialisations seront prises par défaut.\n"
+        "[information] Dossier des utilisateurs\n"
+        "  Le dossier des utilisateurs : " +
+        prog() +
+        "\\Users\n"
+        "  a été créé\n";
+    EXPECT_EQ(r.err.substr(0, startup.size()), startup);
+    EXPECT_EQ(r.err.find("[warning] Sélection"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(tmp.exists("prog/Users"));
+
+    // The default file, with its users-folder section rewritten by the save.
+    const std::string ini = tmp.read("prog/tovik.ini");
+    EXPECT_EQ(ini, crlf({
+                       std::string("'TOVIK - fichier de configuration par défaut"_cp),
+                       "",
+                       "[SAVE_PATH_USERS]",
+                       "MODE=ABSOLUTE",
+                       "REPERTOIRE=" + tmp.path() + "/classes",
+                       "' REPERTOIRE=" + prog() + "\\Users",
+                       "",
+                       "[STARTING_URL]",
+                       "URL=",
+                       "",
+                       "[MODELE]",
+                       "NOM=modele_defaut.txt",
+                       "",
+                       "[PASSWORD]",
+                       "' CODE=",
+                       "",
+                       "[ACCES_GESTION]",
+                       "CODE=",
+                       "",
+                       "[PUB_PATH]",
+                       "REPERTOIRE=" + prog(),
+                       "",
+                       "[TRACE_MODE]",
+                       std::string("MODE=Intermédiaire"_cp),
+                       "' MODE=Complet",
+                       std::string("' MODE=Intermédiaire"_cp),
+                       "' MODE=Minimum",
+                   }));
+    EXPECT_FALSE(tmp.exists("classes/test.tst"));
+    EXPECT_FALSE(tmp.exists("prog/tovik.ini_new"));
+
+    // The next start reads the saved folder, and saving it again changes nothing.
+    r = run("set-users-dir classes/");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.err.find("[information]"), std::string::npos) << r.err;
+    EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
+}
+
+TEST_F(CliTest, RefusedFolderEndsWithStatusOne) {
+    const std::string ini = crlf({"[PASSWORD]", "[SAVE_PATH_USERS]", "MODE=RELATIVE",
+                                  "REPERTOIRE=\\Users", "[MODELE]", "NOM=m.txt"});
+    tmp.write("prog/tovik.ini", ini);
+    tmp.makeFolder("prog/Users");
+    CliResult r = run("set-users-dir '" + tmp.path() + "/absent'");
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_TRUE(r.err.ends_with(kRefusedBox)) << r.err;
+    EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
+    EXPECT_FALSE(tmp.exists("absent"));
+}
+
+TEST_F(CliTest, StartUpThatEndsTheProgram) {
+    // No [PASSWORD] section: the program ends silently.
+    tmp.write("prog/tovik.ini", crlf({"[TRACE_MODE]", "MODE=Complet", "[MODELE]", "NOM=m.txt"}));
+    tmp.makeFolder("classes");
+    CliResult r = run("set-users-dir classes");
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.err, "");
+
+    // An access code, read from standard input.
+    tmp.write("prog/tovik.ini", crlf({"[PASSWORD]", "CODE=Secret", "[MODELE]", "NOM=m.txt"}));
+    r = run("set-users-dir classes", "faux\n secret \n");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    const std::string asked =
+        "[input] Analyse des événements enregistrés avec TOVIK\n"
+        "  \n  \n  Tapez le code d'accès :\n"
+        "[input] Analyse des événements enregistrés avec TOVIK\n"
+        "  Code d'accès NON VALIDE !!!\n  \n  Tapez le code d'accès :\n";
+    EXPECT_TRUE(r.err.starts_with(asked)) << r.err;
+
+    r = run("set-users-dir classes", "faux\n");
+    EXPECT_EQ(r.exit, 1);
+}
+
+}  // namespace
+}  // namespace tovik::testing
