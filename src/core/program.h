@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/analysis/analysis_state.h"
 #include "core/config/config.h"
 #include "core/config/pub_filter.h"
+#include "core/engines/last_recherche_simple.h"
 #include "core/engines/moteurs.h"
 #include "core/trace/histo_records.h"
 #include "platform/env.h"
@@ -20,7 +22,8 @@ struct Program {
     Config config;
     PubFilter pub;
     Moteurs moteurs;
-    RequeteMoteur LastRechercheSimple;  // lives for the whole process
+    DerniereRechercheSimple LastRechercheSimple;  // lives for the whole process
+    AnalysisState analysis{env.progress};
 };
 
 }  // namespace tovik

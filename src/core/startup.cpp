@@ -2,6 +2,7 @@
 
 #include "core/config/pub_file.h"
 #include "core/config/read_config.h"
+#include "core/engines/load_moteurs.h"
 
 namespace tovik {
 
@@ -9,6 +10,7 @@ bool StartProgram(Program& program, const std::optional<std::string>& usersDirOv
     if (!ReadConfig(program.env, program.config)) return false;
     if (usersDirOverride) program.config.SavePathUsers = *usersDirOverride;
     LoadPubFile(program.env, program.config.PubPath, program.pub);
+    LoadMoteurs(program.env, program.config.ProgramDir, program.moteurs);
     return true;
 }
 

@@ -1,0 +1,183 @@
+// The session synthesis of an event table at the format's limit (32 767 lines), against a plain
+// read of the same file: the ratio stays flat when the table grows, since the table is read once
+// per run and the per-page totals come from an index.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <stdlib.h>
+
+#include "core/synthesis/synthese_seances.h"
+#include "core/text/cp1252.h"
+#include "core/text/line_writer.h"
+#include "core/text/paths.h"
+#include "core/text/text_reader.h"
+#include "platform/native_file_system.h"
+
+namespace {
+
+using namespace tovik;
+
+constexpr int kLinesAtTheLimit = 32767;
+constexpr int kPagesPerSession = 160;
+
+class SilentDialogs : public Dialogs {
+public:
+    void message(std::string_view, Icon, std::string_view) override {}
+    std::optional<std::string> input(std::string_view, std::string_view,
+                                     std::string_view) override {
+        return std::nullopt;
+    }
+    void beep() override {}
+    std::string saveFile(const SaveFileRequest&) override { return {}; }
+    std::string chooseFolder(std::string_view) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+class NullPanel : public ResultPanel {
+public:
+    void Maj_Resultat(std::string& s) override { benchmark::DoNotOptimize(s); }
+};
+
+std::string row(const std::string& ref, const std::string& jour, const std::string& heure,
+                const std::string& action, const std::string& serveur = "",
+                const std::string& url = "", const std::string& duree = "",
+                const std::string& titre = "", const std::string& niveau = "",
+                const std::string& moteur = "", const std::string& type = "",
+                const std::string& eq = "") {
+    CsvLine line;
+    line.text(ref).text(jour).text(heure).text("13").text(action).text("").text("1").text("");
+    line.text(serveur).text("1").text("1").text(url).text("1").text("1");
+    line.text("00:00:10").text("00:00:10").text(duree).text(titre).text(niveau);
+    line.text(moteur).text(type).text(eq).text("");
+    return line.line();
+}
+
+std::string sessionLine(int session) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%02d/03/2002 %02d:%02d:00", 1 + session % 28,
+                  session / 60 % 24, session % 60);
+    return line;
+}
+
+// An event table of `lines` lines: sessions of markers and page ends over many distinct pages
+// of sites and engines. The chosen-sessions text lists every session.
+std::string eventTable(int lines, std::string& chosen) {
+    std::string table = "version 4.3\r\nbench\r\n";
+    CsvLine titles;
+    for (int i = 0; i < 23; ++i) titles.text("t");
+    table += titles.line();
+    int written = 3;
+    int ref = 3;
+    for (int s = 0; written < lines; ++s) {
+        std::string key = sessionLine(s);
+        chosen += key + "\r\n";
+        std::string jour = key.substr(0, 10);
+        table += "," + CsvLine().text("session du " + key).fields();
+        for (int i = 0; i < 21; ++i) table += ",\"\"";
+        table += "\r\n";
+        ++written;
+        for (std::string_view m : {"Ouverture Session"_cp, "Début de navigation"_cp}) {
+            if (written >= lines) break;
+            table += row(std::to_string(ref++), jour, "10:00:00", std::string(m));
+            ++written;
+        }
+        for (int p = 0; p < kPagesPerSession && written < lines; ++p, ++written) {
+            int page = s * kPagesPerSession + p;
+            std::string site = "www.site" + std::to_string(page % 97) + ".fr";
+            std::string url = "http://" + site + "/page" + std::to_string(page / 3) + ".htm";
+            if (p % 5 == 0)
+                table +=
+                    row(std::to_string(ref++), jour, "10:01:00", "Fin page", "www.moteur.fr",
+                        "http://www.moteur.fr/q?x=" + std::to_string(page / 2), "00:00:07", "",
+                        std::string("Résultats"_cp), p % 10 ? "Moteur" : "MOTEUR", "Simple", "x");
+            else
+                table +=
+                    row(std::to_string(ref++), jour, "10:01:00", "Fin page", site, url,
+                        p % 7 ? "00:00:05" : "xxxxxxxx", "Titre " + std::to_string(page), "Site");
+        }
+        if (written < lines) {
+            table += row(std::to_string(ref++), jour, "10:30:00", "Fin de navigation");
+            ++written;
+        }
+    }
+    return table;
+}
+
+// Processor time of the process, so that the ratio does not follow the load of the machine.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Folder {
+    Folder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tovik-bench-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+double plainReadSeconds(NativeFileSystem& fs, const std::string& path) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        double start = cpuSeconds();
+        FsStatus status;
+        auto reader = openTextReader(fs, path, status);
+        std::string field;
+        std::size_t fields = 0;
+        while (reader->readField(field)) ++fields;
+        benchmark::DoNotOptimize(fields);
+        best = std::min(best, cpuSeconds() - start);
+    }
+    return best;
+}
+
+void BM_Synthesis(benchmark::State& state) {
+    bool perSession = state.range(1) != 0;
+    Folder folder;
+    NativeFileSystem fs;
+    std::string chosen;
+    std::string eventPath = joinPath(folder.path, "bench_event.csv");
+    fs.writeAll(eventPath, eventTable(static_cast<int>(state.range(0)), chosen));
+    double plain = plainReadSeconds(fs, eventPath);
+
+    SilentDialogs dialogs;
+    SystemClock clock;
+    NullProgressView progress;
+    Env env{dialogs, fs, clock, progress};
+    WaitBar bar(progress);
+    NullPanel panel;
+    double total = 0;
+    for (auto _ : state) {
+        bool erreur = false;
+        SynthesisRun run{env, bar, panel, !perSession, joinPath(folder.path, "bilan.csv"), erreur};
+        double start = cpuSeconds();
+        synthese_seances(run, eventPath, chosen);
+        total += cpuSeconds() - start;
+        if (erreur) state.SkipWithError("the synthesis reported a failure");
+    }
+    state.counters["ratio_to_plain_read"] = total / static_cast<double>(state.iterations()) / plain;
+}
+
+BENCHMARK(BM_Synthesis)
+    ->ArgNames({"lines", "per_session"})
+    ->Args({kLinesAtTheLimit / 8, 1})
+    ->Args({kLinesAtTheLimit / 2, 1})
+    ->Args({kLinesAtTheLimit, 0})
+    ->Args({kLinesAtTheLimit, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

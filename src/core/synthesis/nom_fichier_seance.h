@@ -1,0 +1,17 @@
+// The name of a session's synthesis file: the user's name, "_synt_", then the date and time of
+// the session line picked by character position (yymmdd_hhmmss), then ".csv".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovik {
+
+// nullopt when the session line is not in the expected form: no space between date and time, or
+// a name that would hold a character that cannot stand in a file name (a separator among them,
+// so that the file always lies beside the grouped file).
+std::optional<std::string> nom_fichier_seance(std::string_view utilisateur,
+                                              std::string_view ligneSeance);
+
+}  // namespace tovik

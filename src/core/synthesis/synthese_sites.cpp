@@ -1,0 +1,106 @@
+#include "core/synthesis/synthese_sites.h"
+
+#include <string_view>
+#include <unordered_set>
+
+#include "core/synthesis/duree.h"
+#include "core/synthesis/grouper_par_nom.h"
+#include "core/synthesis/synthesis_failure.h"
+#include "core/text/cp1252.h"
+#include "core/text/line_writer.h"
+#include "core/text/text.h"
+
+namespace tovik {
+
+namespace {
+
+const std::string& siteOf(const ClassSite& page) {
+    return page.UrlSite;
+}
+
+ClassSite entryOf(const evtSyntheseGlobale& row, const VisitesPages::Visites& visites) {
+    ClassSite page;
+    page.UrlSite = row.NomServeur;
+    page.UrlPage = row.adrURL;
+    page.Titre = row.TitrePage;
+    page.NbVisite = std::to_string(visites.nombre);
+    page.Duree = writeDuration(visites.secondes);
+    return page;
+}
+
+}  // namespace
+
+void calculer_sites(const RetainedRows& rows, const VisitesPages& visites, SyntheseSites& result) {
+    result = SyntheseSites{};
+    std::unordered_set<std::string_view> listed;
+    for (const auto& row : rows) {
+        if (row.Niveau != "Site" || !listed.insert(row.adrURL).second) continue;
+        result.pages.push_back(entryOf(row, visites.of(row.adrURL)));
+    }
+    totaliser_sites(result);
+    grouper_sites(result);
+}
+
+void totaliser_sites(SyntheseSites& sites) {
+    TotauxSites& totals = sites.totaux;
+    totals = TotauxSites{};
+    addToCounter(totals.pagesDifferentes, static_cast<long long>(sites.pages.size()));
+    addToCounter(totals.nbSites, countDistinctNames(sites.pages, siteOf));
+    for (const auto& page : sites.pages) {
+        addToCounter(totals.consultations, std::stoll(page.NbVisite));
+        addDurationSum(totals.duree, page.Duree);
+    }
+}
+
+void grouper_sites(SyntheseSites& result) {
+    result.groupees = groupByName(result.pages, siteOf);
+}
+
+void ecrire_sites(const SyntheseSites& sites, std::string& out) {
+    const TotauxSites& result = sites.totaux;
+    out += CsvLine().text("").line();
+    out += CsvLine().text("SITES").line();
+    out += CsvLine().text("").line();
+    out += CsvLine().text("nb de sites").number(result.nbSites).line();
+    out += CsvLine().text("").line();
+    out += CsvLine()
+               .text("pages")
+               .text("consultations")
+               .text("durée"_cp)
+               .text("différentes"_cp)
+               .line();
+    out += CsvLine()
+               .text("")
+               .number(result.consultations)
+               .text(writeDuration(result.duree))
+               .number(result.pagesDifferentes)
+               .line();
+}
+
+void ecrire_sites_pages(const SyntheseSites& result, std::string& out) {
+    out += CsvLine().text("").line();
+    out += CsvLine().text("SITES ET PAGES").line();
+    out += CsvLine().text("").line();
+    out += CsvLine()
+               .text("site")
+               .text("url page")
+               .text("consultations")
+               .text("durée"_cp)
+               .text("titre")
+               .line();
+    const ClassSite* previous = nullptr;
+    for (const auto& page : result.groupees) {
+        // The site is named on the first line of its group only.
+        bool first = !previous || !equalsNoCase(page.UrlSite, previous->UrlSite);
+        out += CsvLine()
+                   .text(first ? std::string_view(page.UrlSite) : std::string_view())
+                   .text(page.UrlPage)
+                   .text(page.NbVisite)
+                   .text(page.Duree)
+                   .text(page.Titre)
+                   .line();
+        previous = &page;
+    }
+}
+
+}  // namespace tovik
