@@ -115,16 +115,16 @@ void AnalyseUsersListCtl::UserList_Click() {
 
 void AnalyseUsersListCtl::ReadSessions() {
     std::vector<std::string> lines;
-    tovik::ReadSessions(program_.env, currentUser_, lines);
+    tovik::ReadSessions(program_.env, CurrentUser(), lines);
     for (const auto& line : lines) Liste_des_sessions->addItem(makeItem(line));
 }
 
-std::string AnalyseUsersListCtl::UserSelectionUnique() const {
+std::string AnalyseUsersListCtl::UserSelectionUnique() {
     const auto selected = UserList->selectedItems();
     return selected.isEmpty() ? std::string() : itemBytes(selected.constFirst());
 }
 
-std::string AnalyseUsersListCtl::SeancesSelected() const {
+std::string AnalyseUsersListCtl::SeancesSelected() {
     std::vector<std::string> lines;
     for (int row = 0; row < Liste_des_sessions->count(); ++row) {
         const QListWidgetItem* item = Liste_des_sessions->item(row);
@@ -134,7 +134,7 @@ std::string AnalyseUsersListCtl::SeancesSelected() const {
 }
 
 void AnalyseUsersListCtl::AnalyseUsersListCtl1_Utilisateur(std::string_view name) {
-    currentUser_ = makeUser(program_.config.SavePathUsers, name);
+    MakeCurrentUser(program_, name);
 }
 
 void AnalyseUsersListCtl::ReadHistoriqueAnalyse() {

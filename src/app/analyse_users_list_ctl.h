@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/analysis/analysis_command.h"
 #include "core/program.h"
 #include "core/trace/result_panel.h"
 #include "core/trace/user.h"
@@ -16,7 +17,7 @@
 
 namespace tovik {
 
-class AnalyseUsersListCtl : public QWidget, public ResultPanel {
+class AnalyseUsersListCtl : public QWidget, public AnalysisSelection, public ResultPanel {
     Q_OBJECT
 public:
     AnalyseUsersListCtl(Program& program, QWidget* parent = nullptr);
@@ -26,11 +27,12 @@ public:
     void KillHistoriqueAnalyse();
     void Maj_Resultat(std::string& s) override;
     // The selected user's name; empty when none is selected.
-    std::string UserSelectionUnique() const;
+    std::string UserSelectionUnique() override;
     // The selected session lines, each followed by CR LF, in list order.
-    std::string SeancesSelected() const;
+    std::string SeancesSelected() override;
+    // CurrentUser becomes the user of that name in the users folder.
     void AnalyseUsersListCtl1_Utilisateur(std::string_view name);
-    const User& CurrentUser() const { return currentUser_; }
+    const User& CurrentUser() const { return program_.analysis.CurrentUser; }
 
     // The two lists, left alone while an analysis runs.
     void setSelectionEnabled(bool enabled);
@@ -53,7 +55,6 @@ private:
 
     Program& program_;
     Users users_;
-    User currentUser_;
 };
 
 }  // namespace tovik

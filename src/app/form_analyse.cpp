@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
+#include "core/analysis/analysis_command.h"
 #include "core/config/users_folder_change.h"
 #include "core/text/app_title.h"
 #include "core/text/cp1252.h"
@@ -149,9 +150,17 @@ void FormAnalyse::Dossier_Change() {
     if (Dossier->toPlainText() != folder) showDossier(program_.config.SavePathUsers);
 }
 
+// The menus and the lists are left alone while the run goes on: the progress bar lets window
+// events through, and a second command or another user chosen mid-run would disturb it.
 void FormAnalyse::runAnalysis(bool globaleSeule) {
-    AnalyseGlobaleSeule = globaleSeule;
-    // The analysis command lands with the analysis branch.
+    if (running_) return;
+    program_.analysis.AnalyseGlobaleSeule = globaleSeule;
+    running_ = true;
+    setCommandsEnabled(false);
+    RunAnalysisCommand(program_, *AnalyseUsersListCtl1, *AnalyseUsersListCtl1, globaleSeule);
+    program_.env.progress.close();
+    setCommandsEnabled(true);
+    running_ = false;
 }
 
 void FormAnalyse::changeDossier(bool save) {

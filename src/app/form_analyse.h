@@ -44,7 +44,6 @@ public:
 
     // The About window while it is open.
     Apropos* aproposWindow() const { return apropos_; }
-    bool AnalyseGlobaleSeule = true;
     bool analysisRunning() const { return running_; }
 
 protected:

@@ -13,7 +13,7 @@ using namespace tovik::testing;
 class FormAnalyseTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void captionAndSize() {
         TestProgram t;
         FormAnalyse window(t.program, t.recordingViewer());

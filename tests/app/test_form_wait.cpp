@@ -11,7 +11,7 @@ using namespace tovik::testing;
 class FormWaitTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void aRunShowsTheWindowMovesTheBarAndClosesIt() {
         QtProgressView view;
         WaitBar bar(view);

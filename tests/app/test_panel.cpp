@@ -31,7 +31,7 @@ const std::string kProblemText{
 class PanelTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void controlsAndTexts() {
         TestProgram t;
         AnalyseUsersListCtl panel(t.program);

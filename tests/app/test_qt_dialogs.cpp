@@ -32,7 +32,7 @@ void whenModalOpens(std::function<void(QWidget*)> answer) {
 class QtDialogsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void messageBoxes_data() {
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("title");

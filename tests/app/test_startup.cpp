@@ -26,7 +26,7 @@ bool anyWindowVisible() {
 class StartupTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void aSecondCopyIsRefusedAndOpensNoWindow() {
         TestProgram t;
         const QString lockPath = QString::fromStdString(t.temp.path() + "/tovik-at.lock");
