@@ -84,6 +84,28 @@ private Q_SLOTS:
         QCOMPARE(window.Dossier->toPlainText(), folder);
     }
 
+    // The panel reads the users when it is made and again in Init: one failure, one box.
+    void anUnreadableUsersListIsReportedOnce() {
+        TestProgram t;
+        t.temp.write("users/Users.txt", crlf({"dupont"}));
+        t.fs.failPathContaining = "Users.txt";
+        FormAnalyse window(t.program, t.recordingViewer());
+        QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(window.AnalyseUsersListCtl1->UserList->count(), 0);
+    }
+
+    void supprimerLeRapportDeletesTheReport() {
+        TestProgram t;
+        t.temp.write("users/analyses.txt", crlf({"ancienne analyse"}));
+        FormAnalyse window(t.program, t.recordingViewer());
+        QCOMPARE(window.AnalyseUsersListCtl1->TexteResultat->toPlainText(),
+                 QStringLiteral("\nancienne analyse"));
+        window.MenuSupprimerRapport->trigger();
+        QVERIFY(!t.temp.exists("users/analyses.txt"));
+        QVERIFY(window.AnalyseUsersListCtl1->TexteResultat->toPlainText().isEmpty());
+        QVERIFY(t.dialogs.messages.empty());
+    }
+
     void changingTheUsersFolder_data() {
         QTest::addColumn<bool>("save");
         QTest::newRow("with saving") << true;
