@@ -4,13 +4,9 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "app/app_resources.h"
 #include "app/qt_text.h"
 #include "core/text/cp1252.h"
-
-// The resources of a static library are registered by hand: nothing else pulls them in.
-static void initResources() {
-    Q_INIT_RESOURCE(tovik_at);
-}
 
 namespace tovik {
 
@@ -40,7 +36,7 @@ std::string aproposText() {
 }
 
 Apropos::Apropos() : QWidget(nullptr, Qt::Dialog) {
-    initResources();
+    initAppResources();
     setObjectName(QStringLiteral("Apropos"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("A propos du logiciel"));

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/app_resources.h"
 #include "app/qt_text.h"
 #include "core/analysis/analysis_command.h"
 #include "core/config/users_folder_change.h"
@@ -35,6 +36,7 @@ QAction* addItem(QMenu* menu, const char* name, std::string_view caption) {
 
 FormAnalyse::FormAnalyse(Program& program, HelpViewer helpViewer)
     : program_(program), help_(helpFilePath(program.config.ProgramDir), std::move(helpViewer)) {
+    initAppResources();
     setObjectName(QStringLiteral("FormAnalyse"));
     setWindowTitle(toQString(kAppTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tovik/icon.png")));

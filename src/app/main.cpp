@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "app/app_resources.h"
 #include "app/app_startup.h"
 #include "app/form_wait.h"
 #include "app/qt_dialogs.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovik-at"));
+    tovik::initAppResources();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tovik/icon.png")));
 
     tovik::QtDialogs dialogs;

@@ -21,7 +21,7 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(419, 507));
         QCOMPARE(window.LabelDossier->text(), QStringLiteral("Dossier utilisateurs"));
         QCOMPARE(window.Dossier->size(), QSize(402, 35));
-        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(!window.windowIcon().pixmap(32).isNull());
     }
 
     void menusInOrderWithTheirNames() {
