@@ -12,9 +12,11 @@ SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath) {
     lock_.setStaleLockTime(0);
 }
 
+// Only a lock held by another living copy refuses the start: when no lock can be made at all
+// (a folder that cannot be written), the copy runs rather than being refused for ever.
 bool SingleInstance::acquire() {
-    if (lock_.isLocked()) return true;
-    return lock_.tryLock(0);
+    if (lock_.isLocked() || lock_.tryLock(0)) return true;
+    return lock_.error() != QLockFile::LockFailedError;
 }
 
 QString defaultInstanceLockPath() {

@@ -11,7 +11,8 @@ namespace tovik {
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& lockPath);
-    // False when another living copy holds the lock.
+    // False when another living copy holds the lock; true when this copy holds it, or when no
+    // lock can be made there.
     bool acquire();
 
 private:

@@ -67,6 +67,12 @@ private Q_SLOTS:
         QVERIFY(next.acquire());
     }
 
+    void aLockThatCannotBeMadeDoesNotStopTheProgram() {
+        TestProgram t;
+        SingleInstance instance(QString::fromStdString(t.temp.path() + "/absent/tovik-at.lock"));
+        QVERIFY(instance.acquire());
+    }
+
     // A refused access code ends the program before any window opens, without a further box.
     void aRefusedAccessCodeOpensNoWindow() {
         TestProgram t;
