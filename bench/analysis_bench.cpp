@@ -55,7 +55,9 @@ struct Folder {
     std::string path;
 };
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 std::string heure(int seconds) {
     seconds %= 24 * 3600;
@@ -78,8 +80,10 @@ std::string pageUrl(int page) {
 }
 
 // A trace of `lines` lines cut into `sessions` sessions of page visits over many distinct pages,
-// and the history that saved a copy of every visited page. `chosen` lists every session.
-void makeUser(const std::string& userFolder, int lines, int sessions, std::string& chosen) {
+// and the history of the sessions, which saved a copy of every visited page when `saved` (each
+// displayed page then costs the opening of its copy for its title). `chosen` lists every session.
+void makeUser(const std::string& userFolder, int lines, int sessions, bool saved,
+              std::string& chosen) {
     std::string trace = "version 4.3\r\nbench\r\n";
     std::string histo = "version 4.3\r\nbench\r\n";
     const int perSession = (lines - 2) / sessions;
@@ -89,8 +93,13 @@ void makeUser(const std::string& userFolder, int lines, int sessions, std::strin
         t = 8 * 3600 + s * 60;
         std::string key = jour + " " + heure(t);
         chosen += key + "\r\n";
-        histo += CsvLine().text(std::to_string(++record)).text("O").text("s").text(jour).text(
-                     heure(t)).line();
+        histo += CsvLine()
+                     .text(std::to_string(++record))
+                     .text("O")
+                     .text("s")
+                     .text(jour)
+                     .text(heure(t))
+                     .line();
         int end = s + 1 == sessions ? lines : written + perSession;
         trace += event(jour, t, 1, {"ouverture"});
         trace += event(jour, ++t, 3, {"navigation"});
@@ -104,17 +113,18 @@ void makeUser(const std::string& userFolder, int lines, int sessions, std::strin
             trace += event(jour, ++t, 41, {"balise : img dans A", url});
             trace += event(jour, ++t, 13, {url});
             written += 5;
-            histo += CsvLine()
-                         .text(std::to_string(++record))
-                         .text("S")
-                         .text("site")
-                         .text("/")
-                         .text("")
-                         .text(url)
-                         .text(jour)
-                         .text(heure(t))
-                         .text("copie" + std::to_string(page % kSavedCopies) + ".htm")
-                         .line();
+            if (saved)
+                histo += CsvLine()
+                             .text(std::to_string(++record))
+                             .text("S")
+                             .text("site")
+                             .text("/")
+                             .text("")
+                             .text(url)
+                             .text(jour)
+                             .text(heure(t))
+                             .text("copie" + std::to_string(page % kSavedCopies) + ".htm")
+                             .line();
         }
         while (written < end) {
             trace += event(jour, ++t, 4, {"navigation"});
@@ -158,7 +168,8 @@ void BM_GlobalAnalysis(benchmark::State& state) {
     Folder folder;
     const std::string userFolder = folder.path + "/bench";
     std::string chosen;
-    makeUser(userFolder, kLinesAtTheLimit, static_cast<int>(state.range(0)), chosen);
+    makeUser(userFolder, kLinesAtTheLimit, static_cast<int>(state.range(0)), state.range(1) != 0,
+             chosen);
     NativeFileSystem fs;
     const std::string traceFile = joinPath(userFolder, "bench.csv");
     double plain = plainReadSeconds(fs, traceFile);
@@ -189,10 +200,11 @@ void BM_GlobalAnalysis(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GlobalAnalysis)
-    ->ArgNames({"sessions"})
-    ->Arg(300)
-    ->Arg(30)
-    ->Arg(1)
+    ->ArgNames({"sessions", "saved_copies"})
+    ->Args({300, 1})
+    ->Args({30, 1})
+    ->Args({1, 1})
+    ->Args({300, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
