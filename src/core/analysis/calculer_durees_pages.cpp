@@ -16,7 +16,7 @@ bool termine_affichage(const evtAnalyseGlobale& row) {
 
 }  // namespace
 
-void calculer_durees_pages(std::vector<evtAnalyseGlobale>& rows) {
+void calculer_durees_pages(LignesSession& rows) {
     std::size_t j = 0;
     while (j < rows.size()) {
         if (rows[j].stringAction != kLibelleFinPage) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/analysis/evt_analyse_globale.h"
+#include "core/analysis/lignes_session.h"
 
 namespace tovik {
 
@@ -14,6 +15,6 @@ inline constexpr std::string_view kDureeNonMesuree = "xxxxxxxx";
 
 // Fills DureePage of the "Fin page" rows of a session. Throws AnalysisError when a sequence time
 // cannot be read as a time.
-void calculer_durees_pages(std::vector<evtAnalyseGlobale>& rows);
+void calculer_durees_pages(LignesSession& rows);
 
 }  // namespace tovik

@@ -28,7 +28,7 @@ struct SessionEnCours {
     std::string key;
     std::string sessionStart;
     std::string sequenceStart;
-    std::vector<evtAnalyseGlobale> rows;
+    LignesSession rows;
 };
 
 std::string temps(std::string_view debut, std::string_view fin) {
@@ -179,46 +179,36 @@ void ecrire_entete_evenements(BufferedOutput& out, int& linesWritten) {
     ecrire_ligne(out, line.line());
 }
 
-void ecrire_evenements(const std::vector<evtAnalyseGlobale>& rows, BufferedOutput& out,
-                       int& linesWritten) {
+void ecrire_evenements(const LignesSession& rows, BufferedOutput& out, int& linesWritten) {
     std::string text;
+    auto append = [&text](const std::string& field) {
+        text += '"';
+        text += field;
+        text += '"';
+    };
     for (const evtAnalyseGlobale& r : rows) {
         compter(linesWritten);
-        CsvLine line;
-        line.raw(r.RefFichierTrace ? quoted(*r.RefFichierTrace) : std::string());
-        for (const std::string* field : {&r.Jour,
-                                         &r.Heure,
-                                         &r.CodeAction,
-                                         &r.stringAction,
-                                         &r.Vers,
-                                         &r.NumFen,
-                                         &r.TypeLien,
-                                         &r.NomServeur,
-                                         &r.NoServeurSeance,
-                                         &r.NoServeurAllSeances,
-                                         &r.adrURL,
-                                         &r.NoURLSeance,
-                                         &r.NoURLAllSeances,
-                                         &r.HeureEvtDansSession,
-                                         &r.HeureEvtNoteOuNav,
-                                         &r.DureePage,
-                                         &r.TitrePage,
-                                         &r.Niveau,
-                                         &r.NomMoteur,
-                                         &r.TypeDeRequete,
-                                         &r.EqRech,
-                                         &r.NoPaquet})
-            line.text(*field);
-        text += line.line();
+        if (r.RefFichierTrace) append(*r.RefFichierTrace);  // nothing at all when unset
+        for (const std::string* field :
+             {&r.Jour, &r.Heure, &r.CodeAction, &r.stringAction, &r.Vers, &r.NumFen, &r.TypeLien,
+              &r.NomServeur, &r.NoServeurSeance, &r.NoServeurAllSeances, &r.adrURL,
+              &r.NoURLSeance, &r.NoURLAllSeances, &r.HeureEvtDansSession, &r.HeureEvtNoteOuNav,
+              &r.DureePage, &r.TitrePage, &r.Niveau, &r.NomMoteur, &r.TypeDeRequete, &r.EqRech,
+              &r.NoPaquet}) {
+            text += ',';
+            append(*field);
+        }
+        text += kCrLf;
     }
     ecrire_ligne(out, text);
 }
 
 void cloturer_session(TableRun& run, const std::string& sessionKey,
-                      std::vector<evtAnalyseGlobale>& rows, BufferedOutput& out) {
+                      LignesSession& rows, BufferedOutput& out) {
+    const std::vector<std::string> adresses = adresses_normalisees(rows);
     PageNumbering sessionPages;
-    numeroter_pages(rows, sessionPages, &evtAnalyseGlobale::NoURLSeance);
-    numeroter_pages(rows, run.runPages, &evtAnalyseGlobale::NoURLAllSeances);
+    numeroter_pages(rows, adresses, sessionPages, &evtAnalyseGlobale::NoURLSeance);
+    numeroter_pages(rows, adresses, run.runPages, &evtAnalyseGlobale::NoURLAllSeances);
     ServerNumbering sessionServers;
     numeroter_serveurs(rows, sessionServers, &evtAnalyseGlobale::NoServeurSeance);
     numeroter_serveurs(rows, run.runServers, &evtAnalyseGlobale::NoServeurAllSeances);

@@ -9,6 +9,7 @@
 
 #include "core/analysis/buffered_output.h"
 #include "core/analysis/evt_analyse_globale.h"
+#include "core/analysis/lignes_session.h"
 #include "core/analysis/page_numbering.h"
 #include "core/analysis/titrer_pages.h"
 #include "core/program.h"
@@ -38,11 +39,11 @@ void ecrire_entete_evenements(BufferedOutput& out, int& linesWritten);
 
 // One line per row, in order. Throws AnalysisError when the counter passes its limit (nothing
 // of the list is written then) or the write fails.
-void ecrire_evenements(const std::vector<evtAnalyseGlobale>& rows, BufferedOutput& out,
+void ecrire_evenements(const LignesSession& rows, BufferedOutput& out,
                        int& linesWritten);
 
 // Completes the rows of a session (numbers, display times, titles) and writes them.
 void cloturer_session(TableRun& run, const std::string& sessionKey,
-                      std::vector<evtAnalyseGlobale>& rows, BufferedOutput& out);
+                      LignesSession& rows, BufferedOutput& out);
 
 }  // namespace tovik

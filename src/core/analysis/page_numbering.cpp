@@ -40,18 +40,27 @@ bool est_ligne_page(const evtAnalyseGlobale& row) {
            row.stringAction == kLibelleFinPage;
 }
 
-void numeroter_pages(std::vector<evtAnalyseGlobale>& rows, PageNumbering& numbering,
-                     std::string evtAnalyseGlobale::*target) {
+std::vector<std::string> adresses_normalisees(const LignesSession& rows) {
+    std::vector<std::string> adresses;
+    adresses.reserve(rows.size());
+    for (const evtAnalyseGlobale& row : rows)
+        adresses.push_back(est_ligne_page(row) ? adresse_normalisee(row.adrURL) : std::string());
+    return adresses;
+}
+
+void numeroter_pages(LignesSession& rows, const std::vector<std::string>& adresses,
+                     PageNumbering& numbering, std::string evtAnalyseGlobale::*target) {
     std::string previousNum, previousFen;
     bool previousIsPage = false;
-    for (evtAnalyseGlobale& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        evtAnalyseGlobale& row = rows[i];
         if (!est_ligne_page(row)) {
             previousNum.clear();
             previousFen.clear();
             previousIsPage = false;
             continue;
         }
-        std::string key = adresse_normalisee(row.adrURL);
+        const std::string& key = adresses[i];
         std::string num;
         if (const std::string* found = numbering.pages.find(key)) {
             num = *found;
@@ -71,7 +80,7 @@ void numeroter_pages(std::vector<evtAnalyseGlobale>& rows, PageNumbering& number
     }
 }
 
-void numeroter_serveurs(std::vector<evtAnalyseGlobale>& rows, ServerNumbering& numbering,
+void numeroter_serveurs(LignesSession& rows, ServerNumbering& numbering,
                         std::string evtAnalyseGlobale::*target) {
     for (evtAnalyseGlobale& row : rows) {
         if (!est_ligne_page(row)) continue;

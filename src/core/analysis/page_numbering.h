@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/analysis/evt_analyse_globale.h"
+#include "core/analysis/lignes_session.h"
 
 namespace tovik {
 
@@ -55,13 +56,18 @@ std::string adresse_normalisee(const std::string& adrURL);
 // A row of "Appel page", "Page affichée" or "Fin page".
 bool est_ligne_page(const evtAnalyseGlobale& row);
 
-// Fills `target` (NoURLSeance or NoURLAllSeances) of every page row of a session.
-void numeroter_pages(std::vector<evtAnalyseGlobale>& rows, PageNumbering& numbering,
-                     std::string evtAnalyseGlobale::*target);
+// The normalised address of every row of a session (empty for the rows that are not page rows),
+// computed once for both page numberings.
+std::vector<std::string> adresses_normalisees(const LignesSession& rows);
+
+// Fills `target` (NoURLSeance or NoURLAllSeances) of every page row of a session; `adresses`
+// comes from adresses_normalisees.
+void numeroter_pages(LignesSession& rows, const std::vector<std::string>& adresses,
+                     PageNumbering& numbering, std::string evtAnalyseGlobale::*target);
 
 // Fills `target` (NoServeurSeance or NoServeurAllSeances) of every page row of a session; all the
 // servers of one search engine share the number of the first of them met.
-void numeroter_serveurs(std::vector<evtAnalyseGlobale>& rows, ServerNumbering& numbering,
+void numeroter_serveurs(LignesSession& rows, ServerNumbering& numbering,
                         std::string evtAnalyseGlobale::*target);
 
 }  // namespace tovik

@@ -31,69 +31,109 @@ RequeteSite page_sauvegardee(const HistoRecord& record) {
     return page;
 }
 
-// Where the title lies in a file, found in one streamed pass.
-struct TitleSpan {
-    bool readable = false;
-    long long start = -1, end = -1;  // byte offsets; end stays -1 when there is no title
-};
-
 constexpr std::string_view kOpenTag = "<TITLE>";
 constexpr std::string_view kCloseTag = "</TITLE>";
 constexpr std::size_t kChunk = 1 << 16;
+// A title longer than this is not held while the file is scanned: it is read again afterwards.
+constexpr std::size_t kTitleHeld = 1 << 20;
 
-TitleSpan chercher_titre(const FileSystem& fs, std::string_view path) {
-    TitleSpan span;
+// What one streamed pass over a page copy finds.
+struct TitleScan {
+    bool readable = false;
+    bool found = false;     // an opening tag, then the first closing tag after it
+    std::string title;      // the title, when it was short enough to be held
+    long long start = -1;   // byte offsets of the title
+    long long end = -1;
+    bool held = true;
+};
+
+class TitleScanner {
+public:
+    // Takes the next bytes of the file; false once the answer is known.
+    bool feed(std::string_view bytes) {
+        window_.append(bytes);
+        if (scan.start < 0 && !seekOpening()) return false;
+        if (scan.start >= 0 && seekClosing()) return false;
+        trim();
+        return true;
+    }
+    TitleScan scan;
+
+private:
+    // False when the first closing tag comes before any opening tag: no title.
+    bool seekOpening() {
+        std::size_t open = findNoCase(window_, kOpenTag);
+        std::size_t close = findNoCase(window_, kCloseTag);
+        if (close != std::string::npos && (open == std::string::npos || close < open))
+            return false;
+        if (open != std::string::npos) {
+            std::size_t titleStart = open + kOpenTag.size();
+            scan.start = base_ + static_cast<long long>(titleStart);
+            drop(titleStart);
+            searched_ = 0;
+        }
+        return true;
+    }
+    bool seekClosing() {
+        std::size_t from = searched_ > kCloseTag.size() ? searched_ - kCloseTag.size() : 0;
+        std::size_t close = findNoCase(window_, kCloseTag, from);
+        searched_ = window_.size();
+        if (close == std::string::npos) return false;
+        scan.found = true;
+        scan.end = base_ + static_cast<long long>(close);
+        if (scan.held) scan.title = window_.substr(0, close);
+        return true;
+    }
+    // Keeps what could still begin a tag cut by the block's end, and the title while it is
+    // short enough to be held.
+    void trim() {
+        if (scan.start >= 0 && scan.held && window_.size() <= kTitleHeld) return;
+        if (scan.start >= 0) scan.held = false;
+        std::size_t keep = std::min(window_.size(), kCloseTag.size() - 1);
+        drop(window_.size() - keep);
+        searched_ = window_.size();
+    }
+    void drop(std::size_t n) {
+        window_.erase(0, n);
+        base_ += static_cast<long long>(n);
+    }
+
+    std::string window_;  // the bytes from offset base_ not yet ruled out
+    long long base_ = 0;
+    std::size_t searched_ = 0;  // how much of the window was searched for the closing tag
+};
+
+TitleScan chercher_titre(const FileSystem& fs, std::string_view path) {
     FsStatus status;
     auto file = fs.openRead(path, status);
-    if (!file) return span;
-    std::string window;  // the bytes not yet ruled out, from offset `base`
-    long long base = 0;
-    std::string chunk(kChunk, '\0');
-    while (std::size_t n = file->read(chunk.data(), chunk.size())) {
-        window.append(chunk.data(), n);
-        if (span.start < 0) {
-            std::size_t open = findNoCase(window, kOpenTag);
-            std::size_t close = findNoCase(window, kCloseTag);
-            if (close != std::string::npos && (open == std::string::npos || close < open)) {
-                span.readable = true;  // the first closing tag comes first: no title
-                return span;
-            }
-            if (open != std::string::npos) span.start = base + open + kOpenTag.size();
-        }
-        if (span.start >= 0) {
-            std::size_t from = span.start > base ? static_cast<std::size_t>(span.start - base) : 0;
-            std::size_t close = findNoCase(window, kCloseTag, from);
-            if (close != std::string::npos) {
-                span.end = base + static_cast<long long>(close);
-                span.readable = true;
-                return span;
-            }
-        }
-        // Keep only what could still begin a tag cut by the chunk's end.
-        std::size_t keep = std::min(window.size(), kCloseTag.size() - 1);
-        base += static_cast<long long>(window.size() - keep);
-        window.erase(0, window.size() - keep);
+    if (!file) return {};
+    TitleScanner scanner;
+    auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+    bool more = true;
+    while (more) {
+        std::size_t n = file->read(chunk.get(), kChunk);
+        if (n == 0) break;
+        more = scanner.feed(std::string_view(chunk.get(), n));
     }
-    span.readable = !file->failed();
-    span.end = -1;
-    return span;
+    scanner.scan.readable = !more || !file->failed();
+    return scanner.scan;
 }
 
-// The bytes [start, end) of a file; nullopt on a read failure.
+// The bytes [start, end) of a file; false on a read failure.
 bool lire_octets(const FileSystem& fs, std::string_view path, long long start, long long end,
                  std::string& out) {
     FsStatus status;
     auto file = fs.openRead(path, status);
     if (!file) return false;
-    std::string chunk(kChunk, '\0');
+    auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     long long offset = 0;
     while (offset < end) {
-        std::size_t n = file->read(chunk.data(), chunk.size());
+        std::size_t n = file->read(chunk.get(), kChunk);
         if (n == 0) return false;
         long long chunkEnd = offset + static_cast<long long>(n);
         long long from = std::max(offset, start), to = std::min(chunkEnd, end);
         if (from < to)
-            out.append(chunk.data() + (from - offset), static_cast<std::size_t>(to - from));
+            out.append(chunk.get() + (from - offset), static_cast<std::size_t>(to - from));
         offset = chunkEnd;
     }
     return true;
@@ -146,13 +186,12 @@ PagesSauvegardees lister_pages_sauvegardees(const HistoSessionIndex& histo,
 }
 
 std::string lire_titre_page(const FileSystem& fs, std::string_view path) {
-    TitleSpan span = chercher_titre(fs, path);
-    if (!span.readable) return std::string(kCopieLocaleAbsente);
-    if (span.end < 0) return std::string(kSansTitre);
-    std::string title;
-    if (!lire_octets(fs, path, span.start, span.end, title))
+    TitleScan scan = chercher_titre(fs, path);
+    if (!scan.readable) return std::string(kCopieLocaleAbsente);
+    if (!scan.found) return std::string(kSansTitre);
+    if (!scan.held && !lire_octets(fs, path, scan.start, scan.end, scan.title))
         return std::string(kCopieLocaleAbsente);
-    return quotesToApostrophes(title);
+    return quotesToApostrophes(scan.title);
 }
 
 bool copie_hors_dossier(std::string_view name) {
@@ -168,7 +207,7 @@ bool copie_hors_dossier(std::string_view name) {
     return false;
 }
 
-void titrer_pages(std::vector<evtAnalyseGlobale>& rows, const std::string& sessionKey,
+void titrer_pages(LignesSession& rows, const std::string& sessionKey,
                   std::string_view userFolder, const HistoSessionIndex& histo,
                   const FileSystem& fs) {
     PagesSauvegardees pages = lister_pages_sauvegardees(histo, sessionKey);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/analysis/evt_analyse_globale.h"
+#include "core/analysis/lignes_session.h"
 #include "core/trace/histo.h"
 #include "platform/file_system.h"
 
@@ -67,7 +68,7 @@ std::string lire_titre_page(const FileSystem& fs, std::string_view path);
 bool copie_hors_dossier(std::string_view fichierHTMLLocal);
 
 // Fills TitrePage of the "Fin page" rows that have a display time.
-void titrer_pages(std::vector<evtAnalyseGlobale>& rows, const std::string& sessionKey,
+void titrer_pages(LignesSession& rows, const std::string& sessionKey,
                   std::string_view userFolder, const HistoSessionIndex& histo,
                   const FileSystem& fs);
 

@@ -65,6 +65,16 @@ std::vector<Row> parseTable(const std::string& bytes);
 // The rows of the events only (session header rows left out).
 std::vector<Row> eventRows(const std::vector<Row>& rows);
 
+// Fails on demand, and records the folders made current instead of changing the test's own.
+class TestFileSystem : public FaultyFileSystem {
+public:
+    FsStatus setCurrentFolder(std::string_view path) override {
+        current.emplace_back(path);
+        return {};
+    }
+    std::vector<std::string> current;
+};
+
 class AnalysisTest : public ::testing::Test {
 protected:
     AnalysisTest();
@@ -84,7 +94,7 @@ protected:
 
     TempDir dir;
     RecordingDialogs dialogs;
-    FaultyFileSystem fs;
+    TestFileSystem fs;
     FixedClock clock;
     RecordingProgress progress;
     Program program{Env{dialogs, fs, clock, progress}};

@@ -185,6 +185,8 @@ TEST(LireTitrePage, StreamsThroughFilesOfAnySize) {
         {"closingCutByTheReadBlock", std::string(65530, 'x') + "<title>T</title>", "T"},
         {"titleAcrossBlocks", junk + "<title>" + junk + "</title>", junk},
         {"huge", std::string(5'000'000, '\0') + "<title>fin</title>", "fin"},
+        {"titleTooLongToHold", "<title>" + std::string(1'500'000, 't') + "</TITLE>",
+         std::string(1'500'000, 't')},
     };
     for (const auto& c : cases) {
         dir.write(c.name, c.bytes);
