@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/analysis/analysis_state.h"
 #include "core/config/config.h"
 #include "core/config/pub_filter.h"
 #include "core/engines/last_recherche_simple.h"
@@ -22,6 +23,7 @@ struct Program {
     PubFilter pub;
     Moteurs moteurs;
     DerniereRechercheSimple LastRechercheSimple;  // lives for the whole process
+    AnalysisState analysis{env.progress};
 };
 
 }  // namespace tovik

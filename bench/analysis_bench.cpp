@@ -1,0 +1,213 @@
+// The global analysis (history, useful events, event table with numbering, display times and
+// titles) of a trace at the format's limit (32 767 lines), against a plain read of the same trace.
+// Only the current session's rows are held, and the lists searched for a first match go through
+// an index: the ratio stays flat from a few hundred sessions down to one session of thousands of
+// pages.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include <stdlib.h>
+
+#include "core/analysis/ecrire_table_evenements.h"
+#include "core/analysis/garder_evt_utiles.h"
+#include "core/program.h"
+#include "core/text/line_writer.h"
+#include "core/text/paths.h"
+#include "core/text/text_reader.h"
+#include "core/trace/trace_event.h"
+#include "platform/native_file_system.h"
+
+namespace {
+
+using namespace tovik;
+
+constexpr int kLinesAtTheLimit = 32767;
+constexpr int kDistinctPages = 6000;
+constexpr int kSavedCopies = 400;
+
+class SilentDialogs : public Dialogs {
+public:
+    void message(std::string_view, Icon, std::string_view) override { ++messages; }
+    std::optional<std::string> input(std::string_view, std::string_view,
+                                     std::string_view) override {
+        return std::nullopt;
+    }
+    void beep() override {}
+    std::string saveFile(const SaveFileRequest&) override { return {}; }
+    std::string chooseFolder(std::string_view) override { return {}; }
+    void setBusy(bool) override {}
+    int messages = 0;
+};
+
+struct Folder {
+    Folder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tovik-bench-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string heure(int seconds) {
+    seconds %= 24 * 3600;
+    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
+           twoDigits(seconds % 60);
+}
+
+std::string event(const std::string& jour, int t, int code, const std::vector<std::string>& c) {
+    CsvLine line;
+    line.text(jour).text(heure(t)).number(code).text(evtString(code)).number(1 + t % 3);
+    for (const auto& field : c) line.text(field);
+    return line.line();
+}
+
+std::string pageUrl(int page) {
+    if (page % 11 == 0) return "http://www.moteur.fr/search?q=mot" + std::to_string(page);
+    return "http://www.site" + std::to_string(page % 37) + ".fr/dossier" +
+           std::to_string(page % 101) + "/page" + std::to_string(page) + ".htm#s" +
+           std::to_string(page % 3);
+}
+
+// A trace of `lines` lines cut into `sessions` sessions of page visits over many distinct pages,
+// and the history of the sessions, which saved a copy of every visited page when `saved` (each
+// displayed page then costs the opening of its copy for its title). `chosen` lists every session.
+void makeUser(const std::string& userFolder, int lines, int sessions, bool saved,
+              std::string& chosen) {
+    std::string trace = "version 4.3\r\nbench\r\n";
+    std::string histo = "version 4.3\r\nbench\r\n";
+    const int perSession = (lines - 2) / sessions;
+    int written = 2, record = 0, t = 0, page = 0;
+    for (int s = 0; s < sessions; ++s) {
+        std::string jour = twoDigits(1 + s % 28) + "/03/2002";
+        t = 8 * 3600 + s * 60;
+        std::string key = jour + " " + heure(t);
+        chosen += key + "\r\n";
+        histo += CsvLine()
+                     .text(std::to_string(++record))
+                     .text("O")
+                     .text("s")
+                     .text(jour)
+                     .text(heure(t))
+                     .line();
+        int end = s + 1 == sessions ? lines : written + perSession;
+        trace += event(jour, t, 1, {"ouverture"});
+        trace += event(jour, ++t, 3, {"navigation"});
+        written += 2;
+        while (written + 5 <= end) {
+            std::string url = pageUrl(page * 7919 % kDistinctPages);
+            ++page;
+            trace += event(jour, ++t, 10, {"origine : lien", "vers cadre : - ", url});
+            trace += event(jour, ++t, 14, {"origine : lien", "vers cadre : ", url});
+            trace += event(jour, ++t, 40, {"balise : A", url});
+            trace += event(jour, ++t, 41, {"balise : img dans A", url});
+            trace += event(jour, ++t, 13, {url});
+            written += 5;
+            if (saved)
+                histo += CsvLine()
+                             .text(std::to_string(++record))
+                             .text("S")
+                             .text("site")
+                             .text("/")
+                             .text("")
+                             .text(url)
+                             .text(jour)
+                             .text(heure(t))
+                             .text("copie" + std::to_string(page % kSavedCopies) + ".htm")
+                             .line();
+        }
+        while (written < end) {
+            trace += event(jour, ++t, 4, {"navigation"});
+            ++written;
+        }
+    }
+    std::filesystem::create_directories(userFolder + "/html");
+    std::filesystem::create_directories(userFolder + "/at");
+    NativeFileSystem fs;
+    fs.writeAll(joinPath(userFolder, "bench.csv"), trace);
+    fs.writeAll(joinPath(userFolder, "bench_Histo.csv"), histo);
+    for (int i = 0; i < kSavedCopies; ++i)
+        fs.writeAll(joinPath(userFolder, "html\\copie" + std::to_string(i) + ".htm"),
+                    "<html><head><title>Copie " + std::to_string(i) + "</title></head>" +
+                        std::string(2000, 'x') + "</html>");
+}
+
+// Processor time of the process, so that the ratio does not follow the load of the machine.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double plainReadSeconds(NativeFileSystem& fs, const std::string& path) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        double start = cpuSeconds();
+        FsStatus status;
+        auto reader = openTextReader(fs, path, status);
+        std::string field;
+        std::size_t fields = 0;
+        while (reader->readField(field)) ++fields;
+        benchmark::DoNotOptimize(fields);
+        best = std::min(best, cpuSeconds() - start);
+    }
+    return best;
+}
+
+void BM_GlobalAnalysis(benchmark::State& state) {
+    Folder folder;
+    const std::string userFolder = folder.path + "/bench";
+    std::string chosen;
+    makeUser(userFolder, kLinesAtTheLimit, static_cast<int>(state.range(0)), state.range(1) != 0,
+             chosen);
+    NativeFileSystem fs;
+    const std::string traceFile = joinPath(userFolder, "bench.csv");
+    double plain = plainReadSeconds(fs, traceFile);
+
+    SilentDialogs dialogs;
+    SystemClock clock;
+    NullProgressView progress;
+    Program program(Env{dialogs, fs, clock, progress});
+    program.config.SavePathUsers = folder.path;
+    program.moteurs.UrlValides = {{"Moteur", "www.moteur.fr", ""}};
+    program.moteurs.RecherchesSimples = {{"Moteur", "www.moteur.fr", "/search", "", "q=", "p="}};
+    program.analysis.FileEventName = joinPath(userFolder, "at\\bench_event.csv");
+
+    double total = 0;
+    for (auto _ : state) {
+        double start = cpuSeconds();
+        program.analysis.ErreurAnalyse = false;
+        program.analysis.HistoAnalyse = Histo{};
+        program.analysis.HistoAnalyse.ReadFromFile(program.env,
+                                                   joinPath(userFolder, "bench_Histo.csv"));
+        garder_evt_utiles(program, chosen, userFolder, "bench", traceFile);
+        ecrire_table_evenements(program, userFolder);
+        total += cpuSeconds() - start;
+        if (program.analysis.ErreurAnalyse || dialogs.messages > 0)
+            state.SkipWithError("the analysis reported a failure");
+    }
+    state.counters["ratio_to_plain_read"] = total / static_cast<double>(state.iterations()) / plain;
+}
+
+BENCHMARK(BM_GlobalAnalysis)
+    ->ArgNames({"sessions", "saved_copies"})
+    ->Args({300, 1})
+    ->Args({30, 1})
+    ->Args({1, 1})
+    ->Args({300, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+#include "app/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "app/qt_text.h"
+#include "core/text/app_title.h"
+#include "core/text/cp1252.h"
+#include "platform/native_file_system.h"
+
+namespace tovik {
+
+namespace {
+
+QString titleOrAppTitle(std::string_view title) {
+    return toQString(title.empty() ? kAppTitle : title);
+}
+
+QMessageBox::Icon boxIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Error:
+            return QMessageBox::Critical;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Fichiers csv (*.csv)" already names its pattern; a bare description gets it appended.
+QString nameFilter(const SaveFileRequest& request) {
+    QString description = toQString(request.filterDescription);
+    QString pattern = toQString(request.filterPattern);
+    if (pattern.isEmpty() || description.contains(pattern)) return description;
+    return description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+}  // namespace
+
+void QtDialogs::message(std::string_view text, Icon icon, std::string_view title) {
+    QMessageBox box(boxIcon(icon), titleOrAppTitle(title), toDisplayText(text), QMessageBox::Ok,
+                    owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<std::string> QtDialogs::input(std::string_view prompt, std::string_view title,
+                                            std::string_view proposed) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(owner_, titleOrAppTitle(title), toDisplayText(prompt),
+                                           QLineEdit::Normal, toQString(proposed), &ok);
+    if (!ok) return std::nullopt;
+    return fromQString(answer);
+}
+
+void QtDialogs::beep() {
+    QApplication::beep();
+}
+
+std::string QtDialogs::saveFile(const SaveFileRequest& request) {
+    NativeFileSystem fs;
+    QFileDialog dialog(owner_, QStringLiteral("Enregistrer sous"),
+                       QString::fromStdString(fs.nativePath(request.initialFolder)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(nameFilter(request));
+    // The one filter's extension is added to a name typed without one, before the overwrite check.
+    QString pattern = toQString(request.filterPattern);
+    if (pattern.startsWith(QStringLiteral("*."))) dialog.setDefaultSuffix(pattern.mid(2));
+    dialog.selectFile(toQString(request.proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return pathFromDialog(dialog.selectedFiles().constFirst());
+}
+
+std::string QtDialogs::chooseFolder(std::string_view prompt) {
+    QString folder = QFileDialog::getExistingDirectory(owner_, toQString(prompt), QDir::rootPath(),
+                                                       QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return {};
+    return pathFromDialog(QDir::toNativeSeparators(folder));
+}
+
+void QtDialogs::setBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyDepth_;
+    }
+}
+
+std::string QtDialogs::pathFromDialog(const QString& path) {
+    std::string result;
+    if (fromQStringExact(path, result)) return result;
+    // Shown from here: the path itself cannot travel as a Windows-1252 text.
+    QMessageBox box(QMessageBox::Warning, toQString(kAppTitle),
+                    toQString("Ce chemin contient un caractère que le programme ne sait pas "
+                              "traiter :"_cp) +
+                        QLatin1Char('\n') + path,
+                    QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return {};
+}
+
+}  // namespace tovik

@@ -1,0 +1,75 @@
+// tovik-at-cli analyse USER [--session LINE]... [--all-sessions] [--per-session] [--out FILE]:
+// the analysis command of the window, the choice made on the command line.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "core/analysis/analysis_command.h"
+#include "core/text/cp1252.h"
+#include "core/text/paths.h"
+#include "core/trace/analyses_report.h"
+#include "core/trace/sessions.h"
+#include "core/trace/user.h"
+
+namespace tovik {
+
+namespace {
+
+// The sessions of the command line: the --session lines in the order given, or every session
+// line of the trace with --all-sessions (as when every line of the list is selected).
+class CliSelection : public AnalysisSelection {
+public:
+    CliSelection(const CliRun& run, std::string seances)
+        : user_(run.options.user), seances_(std::move(seances)) {}
+    std::string UserSelectionUnique() override { return user_; }
+    std::string SeancesSelected() override { return seances_; }
+
+private:
+    std::string user_, seances_;
+};
+
+// The report block goes to standard output, then into analyses.txt.
+class CliResultPanel : public ResultPanel {
+public:
+    explicit CliResultPanel(CliRun& run)
+        : out_(run.out), file_(run.program.env, run.program.config.SavePathUsers) {}
+    void Maj_Resultat(std::string& s) override {
+        std::string utf8 = toUtf8(s);
+        std::fwrite(utf8.data(), 1, utf8.size(), out_);
+        std::fflush(out_);
+        file_.Maj_Resultat(s);
+    }
+    bool posted() const { return file_.posted > 0; }
+
+private:
+    std::FILE* out_;
+    AnalysesReportFile file_;
+};
+
+std::string seances_choisies(CliRun& run) {
+    if (!run.options.allSessions) return SeancesSelected(run.options.sessions);
+    std::vector<std::string> lines;
+    ReadSessions(run.program.env, makeUser(run.program.config.SavePathUsers, run.options.user),
+                 lines);
+    return SeancesSelected(lines);
+}
+
+// <user folder>\at\<user>_synt.csv
+std::string sortie_par_defaut(const CliRun& run) {
+    const std::string& user = run.options.user;
+    std::string folder = joinPath(run.program.config.SavePathUsers, user);
+    return joinPath(joinPath(folder, "at"), user + "_synt.csv");
+}
+
+}  // namespace
+
+int commandAnalyse(CliRun& run) {
+    CliSelection selection(run, seances_choisies(run));
+    run.dialogs.saveAnswer = run.options.out ? *run.options.out : sortie_par_defaut(run);
+    CliResultPanel panel(run);
+    RunAnalysisCommand(run.program, selection, panel, !run.options.perSession);
+    return run.dialogs.errorShown || !panel.posted() ? 1 : 0;
+}
+
+}  // namespace tovik

@@ -1,0 +1,58 @@
+// What the window tests share: a Program over the real file system, recording its boxes, with a
+// users folder and a program folder in a temporary folder.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/help_command.h"
+#include "app/qt_text.h"
+#include "core/program.h"
+#include "support/faulty_file_system.h"
+#include "support/fixtures.h"
+#include "support/recording_dialogs.h"
+
+namespace tovik::testing {
+
+struct TestProgram {
+    TestProgram() : program(Env{dialogs, fs, clock, progress}) {
+        temp.makeFolder("program/aide");
+        temp.makeFolder("users");
+        program.config.ProgramDir = temp.path() + "/program";
+        program.config.SavePathUsers = temp.path() + "/users";
+    }
+
+    // A user folder with a trace of the given session-opening times (12/03/2002).
+    void addUser(const std::string& name, const std::vector<std::string>& sessionTimes) {
+        std::vector<std::string> lines{"version 4.3", name};
+        for (const auto& time : sessionTimes) {
+            lines.push_back("\"12/03/2002\",\"" + time + "\",1,\"OSess\",0,\"\"");
+            lines.push_back("\"12/03/2002\",\"" + time + "\",2,\"FSess\",0,\"\"");
+        }
+        temp.write("users/" + name + "/" + name + ".csv", crlf(lines));
+    }
+
+    // Help viewer that records what it was asked to open.
+    HelpViewer recordingViewer() {
+        return [this](const std::string& path) { viewed.push_back(path); };
+    }
+
+    TempDir temp;
+    RecordingDialogs dialogs;
+    FaultyFileSystem fs;
+    FixedClock clock;
+    RecordingProgress progress;
+    Program program;
+    std::vector<std::string> viewed;
+};
+
+inline QString q(std::string_view cp1252) {
+    return toQString(cp1252);
+}
+
+}  // namespace tovik::testing

@@ -1,0 +1,138 @@
+// The two "Analyse" items of the main window: the choice checked, the save dialog, the run with
+// its progress window and menus, the report block posted to the panel.
+#include <QTest>
+#include <filesystem>
+
+#include "app/form_analyse.h"
+#include "app_test_support.h"
+#include "core/text/cp1252.h"
+
+using namespace tovik;
+using namespace tovik::testing;
+
+namespace {
+
+// A progress window that notes whether the main window's menus could be used while it shows.
+class MenuWatchingProgress : public RecordingProgress {
+public:
+    FormAnalyse* window = nullptr;
+    std::vector<bool> menusEnabledWhileOpen;
+    void open() override {
+        RecordingProgress::open();
+        for (QMenu* menu : {window->MenuAnalyse, window->MenuFolder, window->MenuRapport,
+                            window->MenuInformations})
+            menusEnabledWhileOpen.push_back(menu->menuAction()->isEnabled());
+        menusEnabledWhileOpen.push_back(window->AnalyseUsersListCtl1->UserList->isEnabled());
+    }
+};
+
+struct ExampleRun {
+    ExampleRun() : program(Env{dialogs, t.fs, t.clock, progress}) {
+        std::filesystem::copy(std::string(TOVIK_SOURCE_DIR) + "/examples/Users/martin",
+                              t.temp.path() + "/users/martin",
+                              std::filesystem::copy_options::recursive);
+        t.temp.write("users/Users.txt", crlf({"martin"}));
+        program.config = t.program.config;
+        window = std::make_unique<FormAnalyse>(program, t.recordingViewer());
+        progress.window = window.get();
+    }
+
+    void selectUserAndSessions(std::initializer_list<int> rows) {
+        auto* panel = window->AnalyseUsersListCtl1;
+        panel->UserList->item(0)->setSelected(true);
+        for (int row : rows) panel->Liste_des_sessions->item(row)->setSelected(true);
+    }
+
+    std::string atFolder() const { return t.temp.path() + "/users/martin/at"; }
+
+    TestProgram t;
+    RecordingDialogs dialogs;
+    MenuWatchingProgress progress;
+    Program program;
+    std::unique_ptr<FormAnalyse> window;
+};
+
+}  // namespace
+
+class AnalysisCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void withoutUserOrSessionNothingIsAnalysed() {
+        ExampleRun run;
+        run.window->MenuAnalyseGlobaleSeule->trigger();
+        run.window->AnalyseUsersListCtl1->UserList->item(0)->setSelected(true);
+        run.window->MenuAnalyseGlobaleEtSessions->trigger();
+        QCOMPARE(run.dialogs.messages.size(), std::size_t(2));
+        for (const auto& box : run.dialogs.messages) {
+            QCOMPARE(box.icon, Icon::Information);
+            QCOMPARE(box.title, std::string("Analyse des traces"));
+            QCOMPARE(box.text, std::string("Action impossible car ...\r\naucun utilisateur n'est "
+                                           "sélectionné et/ou\r\naucune séance n'est "
+                                           "sélectionnée."_cp));
+        }
+        QVERIFY(run.dialogs.saveRequests.empty());
+        QCOMPARE(std::count(run.progress.events.begin(), run.progress.events.end(), "open"), 0);
+    }
+
+    void perSessionRunWritesEveryFileAndPostsTheReport() {
+        ExampleRun run;
+        run.selectUserAndSessions({0, 1});
+        QCOMPARE(run.window->AnalyseUsersListCtl1->Liste_des_sessions->count(), 2);
+        run.dialogs.saveAnswers.push_back(run.atFolder() + "/bilan.csv");
+        run.window->MenuAnalyseGlobaleEtSessions->trigger();
+
+        QCOMPARE(run.dialogs.saveRequests.size(), std::size_t(1));
+        const SaveFileRequest& asked = run.dialogs.saveRequests[0];
+        QCOMPARE(asked.initialFolder, run.t.temp.path() + "/users\\martin\\at");
+        QCOMPARE(asked.proposedName, std::string("martin_synt"));
+        QCOMPARE(asked.filterDescription, std::string("Fichiers csv (*.csv)"));
+        QCOMPARE(asked.filterPattern, std::string("*.csv"));
+        QVERIFY(!run.program.analysis.AnalyseGlobaleSeule);
+
+        for (const char* name : {"bilan.csv", "martin_event.csv", "martin_synt_261104_090000.csv",
+                                 "martin_synt_261105_143000.csv"})
+            QVERIFY2(run.t.temp.exists(std::string("users/martin/at/") + name), name);
+
+        // The menus and the lists were off while the progress window showed, and are back.
+        QVERIFY(!run.progress.menusEnabledWhileOpen.empty());
+        for (bool enabled : run.progress.menusEnabledWhileOpen) QVERIFY(!enabled);
+        QVERIFY(run.window->MenuAnalyse->menuAction()->isEnabled());
+        QVERIFY(run.window->AnalyseUsersListCtl1->UserList->isEnabled());
+        QVERIFY(!run.window->analysisRunning());
+        QCOMPARE(run.progress.events.back(), std::string("close"));
+
+        const std::string report = run.t.temp.read("users/analyses.txt");
+        QVERIFY(report.find("martin - Analyse de 2 session(s) :") != std::string::npos);
+        QVERIFY(report.ends_with(std::string(40, '*') + "\r\n\r\n"));
+        QVERIFY(run.window->AnalyseUsersListCtl1->TexteResultat->toPlainText().contains(
+            "martin_synt_261105_143000.csv   session du 05/11/2026 14:30:00"));
+    }
+
+    void generalSynthesisWritesNoPerSessionFile() {
+        ExampleRun run;
+        run.selectUserAndSessions({1});
+        run.dialogs.saveAnswers.push_back(run.atFolder() + "/martin_synt.csv");
+        run.window->MenuAnalyseGlobaleSeule->trigger();
+        QVERIFY(run.program.analysis.AnalyseGlobaleSeule);
+        QVERIFY(run.t.temp.exists("users/martin/at/martin_synt.csv"));
+        QVERIFY(run.t.temp.exists("users/martin/at/martin_event.csv"));
+        QVERIFY(!run.t.temp.exists("users/martin/at/martin_synt_261105_143000.csv"));
+        QVERIFY(run.window->AnalyseUsersListCtl1->TexteResultat->toPlainText().contains(
+            q("2 fichiers décrits ci-dessous"_cp)));
+    }
+
+    void cancellingTheSaveDialogAbandons() {
+        ExampleRun run;
+        run.selectUserAndSessions({0});
+        run.window->MenuAnalyseGlobaleSeule->trigger();
+        QCOMPARE(run.dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(run.dialogs.messages[0].text, std::string("Abandon de l'analyse pour : martin"));
+        QVERIFY(run.t.temp.exists("users/martin/at"));
+        QVERIFY(run.window->AnalyseUsersListCtl1->TexteResultat->toPlainText().isEmpty());
+        QVERIFY(run.window->MenuAnalyse->menuAction()->isEnabled());
+    }
+};
+
+QTEST_MAIN(AnalysisCommandTest)
+#include "test_analysis_command.moc"

@@ -1,0 +1,169 @@
+// The Qt boxes and dialogs as the logic asks for them, answered from a timer while they are open.
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/qt_dialogs.h"
+#include "app_test_support.h"
+#include "core/text/app_title.h"
+#include "core/text/cp1252.h"
+
+using namespace tovik;
+using namespace tovik::testing;
+
+namespace {
+
+// Runs `answer` on the next modal window that opens.
+void whenModalOpens(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModalOpens(answer);
+            return;
+        }
+        answer(modal);
+    });
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageBoxes_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("expectedIcon");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::newRow("information, own title")
+            << int(Icon::Information) << "Analyse des traces" << int(QMessageBox::Information)
+            << "Analyse des traces";
+        QTest::newRow("warning") << int(Icon::Warning) << "x" << int(QMessageBox::Warning) << "x";
+        QTest::newRow("error") << int(Icon::Error) << "x" << int(QMessageBox::Critical) << "x";
+        QTest::newRow("no icon, no title")
+            << int(Icon::None) << "" << int(QMessageBox::NoIcon) << q(kAppTitle);
+    }
+
+    void messageBoxes() {
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        QFETCH(int, expectedIcon);
+        QFETCH(QString, expectedTitle);
+        QtDialogs dialogs;
+        QString shownTitle, shownText;
+        int shownIcon = -1;
+        qsizetype buttons = 0;
+        whenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            shownTitle = box->windowTitle();
+            shownText = box->text();
+            shownIcon = box->icon();
+            buttons = box->buttons().size();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogs.message("Problème rencontré : \r\nvérifier <b>ceci</b>"_cp, Icon(icon),
+                        title.toStdString());
+        QCOMPARE(shownTitle, expectedTitle);
+        QCOMPARE(shownIcon, expectedIcon);
+        QCOMPARE(shownText, q("Problème rencontré : \nvérifier <b>ceci</b>"_cp));
+        QCOMPARE(buttons, qsizetype(1));
+    }
+
+    void inputBoxAnswersInWindows1252OrCancels() {
+        QtDialogs dialogs;
+        whenModalOpens([](QWidget* modal) {
+            auto* input = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(input);
+            QCOMPARE(input->windowTitle(), QStringLiteral("Code"));
+            QCOMPARE(input->labelText(), q("Code d'accès"_cp));
+            QCOMPARE(input->textValue(), QStringLiteral("proposé"));
+            input->setTextValue(QStringLiteral("clé€"));
+            input->accept();
+        });
+        auto answer = dialogs.input("Code d'accès"_cp, "Code", "proposé"_cp);
+        QVERIFY(answer);
+        QCOMPARE(*answer, std::string("clé€"_cp));
+
+        whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QVERIFY(!dialogs.input("Code", "", ""));
+    }
+
+    void saveDialogProposesTheNameAndConfirmsAnOverwrite() {
+        TempDir temp;
+        temp.makeFolder("dupont/at");
+        QtDialogs dialogs;
+        SaveFileRequest request{temp.path() + "\\dupont\\at", "dupont_synt", "Fichiers csv (*.csv)",
+                                "*.csv"};
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->nameFilters(), QStringList{"Fichiers csv (*.csv)"});
+            QCOMPARE(dialog->directory().absolutePath(),
+                     QString::fromStdString(temp.path() + "/dupont/at"));
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QCOMPARE(name->text(), QStringLiteral("dupont_synt"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(dialogs.saveFile(request), temp.path() + "/dupont/at/dupont_synt.csv");
+
+        // The file now exists: the operator is asked, says no, then cancels the dialog.
+        temp.write("dupont/at/dupont_synt.csv", "x");
+        bool asked = false;
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            whenModalOpens([&, dialog](QWidget* confirm) {
+                auto* box = qobject_cast<QMessageBox*>(confirm);
+                asked = box != nullptr;
+                if (box) box->button(QMessageBox::No)->click();
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(dialogs.saveFile(request), std::string());
+        QVERIFY(asked);
+    }
+
+    void folderChooserTakesFoldersOnly() {
+        TempDir temp;
+        temp.makeFolder("élèves");
+        QtDialogs dialogs;
+        const QString chosen = QString::fromStdString(temp.path() + "/élèves");
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), q("Sélectionner un dossier :"_cp));
+            QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+            QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+            dialog->setDirectory(chosen);
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(dialogs.chooseFolder("Sélectionner un dossier :"_cp),
+                 temp.path() + "/\xE9l\xE8ves");
+
+        whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QCOMPARE(dialogs.chooseFolder("x"), std::string());
+    }
+
+    void busyPointer() {
+        QtDialogs dialogs;
+        dialogs.setBusy(true);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        dialogs.setBusy(false);
+        QVERIFY(!QApplication::overrideCursor());
+        dialogs.setBusy(false);  // unbalanced: nothing to restore
+        QVERIFY(!QApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "test_qt_dialogs.moc"

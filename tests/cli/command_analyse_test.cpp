@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli/cli_main.h"
+#include "core/text/cp1252.h"
+#include "support/fixtures.h"
+
+namespace tovik {
+namespace {
+
+using testing::crlf;
+
+struct Outcome {
+    int exit;
+    std::string out, err;  // UTF-8
+};
+
+std::string contents(std::FILE* f) {
+    std::rewind(f);
+    std::string s;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+}
+
+std::string line(const std::string& jour, const std::string& heure, int code,
+                 const std::string& name, const std::string& content) {
+    return "\"" + jour + "\",\"" + heure + "\"," + std::to_string(code) + ",\"" + name + "\",1," +
+           content;
+}
+
+class AnalyseCommand : public ::testing::Test {
+protected:
+    // The command makes the users folder current; the test's own folder comes back after it.
+    void SetUp() override {
+        previous = std::filesystem::current_path();
+        dir.write("prog/tovik.ini", crlf({"[PASSWORD]", "' CODE="}));
+        dir.write("prog/pub.txt", crlf({"[TYPE 1]"}));
+        dir.write("prog/Users/Users.txt", crlf({"dupont"}));
+        writeTrace("");
+        dir.write("prog/Users/dupont/dupont_Histo.csv", crlf({"version 4.3", "dupont"}));
+    }
+    void TearDown() override { std::filesystem::current_path(previous); }
+    void writeTrace(const std::string& tail) {
+        dir.write("prog/Users/dupont/dupont.csv",
+                  crlf({"version 4.3", "dupont",
+                        line("12/03/2002", "10:00:00", 1, "OSess", "\"ouverture\""),
+                        line("12/03/2002", "10:00:05", 10, "DNav",
+                             "\"origine : lien\",\"vers cadre : - \",\"http://s.fr/a.htm\""),
+                        line("12/03/2002", "10:00:09", 13, "FNav", "\"http://s.fr/a.htm\""),
+                        line("12/03/2002", "11:00:00", 1, "OSess", "\"ouverture\"")}) +
+                      tail);
+    }
+    Outcome run(std::vector<std::string> command) {
+        std::vector<std::string> args{"--program-dir", dir.path() + "/prog", "--users-dir",
+                                      users()};
+        args.insert(args.end(), command.begin(), command.end());
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        std::FILE* in = std::tmpfile();
+        int exit = runCli(args, dir.path() + "/prog", out, err, in);
+        std::fclose(in);
+        return {exit, contents(out), contents(err)};
+    }
+    std::string users() const { return dir.path() + "/prog/Users"; }
+    testing::TempDir dir;
+    std::filesystem::path previous;
+};
+
+TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
+    Outcome o = run({"analyse", "dupont", "--all-sessions"});
+    EXPECT_EQ(o.exit, 0);
+    EXPECT_EQ(o.err, "");
+    const std::string block =
+        "dupont - Analyse de 2 session(s) :\r\n\r\n"
+        "\tsession du 12/03/2002 10:00:00\r\n"
+        "\tsession du 12/03/2002 11:00:00\r\n\r\n"
+        "Sauvegardes effectuées dans " +
+        users() +
+        "\\dupont\\at\r\n"
+        "2 fichiers décrits ci-dessous : \r\n\r\n"
+        "dupont_synt.csv \tsynthèse des 2 SESSIONS REGROUPEES\r\n"
+        "dupont_event.csv \tévénements retenus pour l'analyse\r\n\r\n";
+    EXPECT_TRUE(
+        std::regex_match(o.out.substr(0, 22), std::regex(R"(\d\d/\d\d/\d{4}  \d\d:\d\d:\d\d\r\n)")))
+        << o.out;
+    EXPECT_EQ(o.out.substr(22), block);
+
+    std::string report = dir.read("prog/Users/analyses.txt");
+    std::string blockCp;
+    ASSERT_TRUE(fromUtf8(block, blockCp));
+    EXPECT_EQ(report.substr(22), blockCp + std::string(40, '*') + "\r\n\r\n");
+
+    const std::string table = dir.read("prog/Users/dupont/at/dupont_event.csv");
+    auto first = table.find("session du 12/03/2002 10:00:00");
+    auto second = table.find("session du 12/03/2002 11:00:00");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_TRUE(dir.exists("prog/Users/dupont/at/dupont_synt.csv"));
+    EXPECT_FALSE(dir.exists("prog/Users/dupont/temporaire1_de_dupont.tmp"));
+}
+
+TEST_F(AnalyseCommand, PerSessionInTheOrderGiven) {
+    dir.makeFolder("sortie");
+    Outcome o =
+        run({"analyse", "dupont", "--session", "12/03/2002 11:00:00", "--session",
+             "12/03/2002 10:00:00", "--per-session", "--out", dir.path() + "/sortie/b.csv"});
+    EXPECT_EQ(o.exit, 0) << o.err;
+    EXPECT_NE(o.out.find("dupont_synt_020312_110000.csv   session du 12/03/2002 11:00:00\r\n"
+                         "dupont_synt_020312_100000.csv   session du 12/03/2002 10:00:00\r\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_TRUE(dir.exists("sortie/dupont_event.csv"));
+    EXPECT_TRUE(dir.exists("sortie/dupont_synt_020312_110000.csv"));
+    EXPECT_TRUE(dir.exists("prog/Users/dupont/at"));  // made by the command all the same
+}
+
+TEST_F(AnalyseCommand, NoSessionChosen) {
+    Outcome o = run({"analyse", "dupont"});
+    EXPECT_EQ(o.exit, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err,
+              "[information] Analyse des traces\n"
+              "  Action impossible car ...\n"
+              "  aucun utilisateur n'est sélectionné et/ou\n"
+              "  aucune séance n'est sélectionnée.\n");
+}
+
+TEST_F(AnalyseCommand, FailuresGiveExitStatusOne) {
+    // The output folder cannot be written: the table fails, no report block.
+    Outcome o =
+        run({"analyse", "dupont", "--all-sessions", "--out", dir.path() + "/absent/bilan.csv"});
+    EXPECT_EQ(o.exit, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("[error] Analyse des événements enregistrés avec TOVIK\n"
+                         "  Erreur détectée lors de la création du fichier " +
+                         dir.path() + "/absent\\dupont_event.csv\n"),
+              std::string::npos)
+        << o.err;
+    EXPECT_FALSE(dir.exists("prog/Users/dupont/temporaire1_de_dupont.tmp"));
+    EXPECT_FALSE(dir.exists("prog/Users/analyses.txt"));
+
+    // A trace cut inside an event: the block is posted, but an error box was shown.
+    writeTrace(line("12/03/2002", "11:00:01", 10, "DNav", "\"origine : lien\""));
+    o = run({"analyse", "dupont", "--all-sessions"});
+    EXPECT_EQ(o.exit, 1);
+    EXPECT_NE(o.out, "");
+    EXPECT_NE(o.err.find("Problème rencontré (garder_evt_utiles)"), std::string::npos);
+
+    // A user name that leads out of the users folder.
+    o = run({"analyse", "..", "--session", "12/03/2002 10:00:00"});
+    EXPECT_EQ(o.exit, 1);
+    EXPECT_TRUE(o.err.starts_with("[warning] Problème rencontré\n")) << o.err;
+}
+
+}  // namespace
+}  // namespace tovik
