@@ -2,7 +2,8 @@
 # Set-up on a fresh Debian machine.
 #   tools/setup.sh run    install what is missing, build, run the program on the bundled example
 #                         data (the window when a display is there, else an analysis on the console)
-#   tools/setup.sh test   install what is missing, build both variants, run every test
+#   tools/setup.sh test   install what is missing, build with and without Qt and once more under
+#                         AddressSanitizer/UBSan, run every test in each build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-test}
@@ -33,6 +34,11 @@ test)
     cmake -S . -B build-nogui -G Ninja -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build-nogui -j "$jobs"
     ctest --test-dir build-nogui --output-on-failure -j "$jobs"
+    # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-asan -G Ninja -DTOVIK_SANITIZE=ON -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake --build build-asan -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: tools/setup.sh run|test" >&2

@@ -82,10 +82,23 @@ inline constexpr auto kStorage = convert(S);
 
 // "Début de navigation"_cp: a UTF-8 literal of the source turned into Windows-1252 bytes at
 // compile time; a character the code page lacks does not compile.
+#if defined(__clang__)
+// clang does not take a class as the template parameter of a literal operator; it takes the
+// characters as a pack (an extension both compilers share).
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+template <typename C, C... chars>
+constexpr std::string_view operator""_cp() {
+    constexpr cp1252_detail::Utf8Literal<sizeof...(chars) + 1> literal{{chars..., '\0'}};
+    return {cp1252_detail::kStorage<literal>.bytes, cp1252_detail::kStorage<literal>.size};
+}
+#pragma clang diagnostic pop
+#else
 template <cp1252_detail::Utf8Literal S>
 constexpr std::string_view operator""_cp() {
     return {cp1252_detail::kStorage<S>.bytes, cp1252_detail::kStorage<S>.size};
 }
+#endif
 
 // Windows-1252 bytes to UTF-8 (bytes the code page leaves undefined map to U+FFFD).
 std::string toUtf8(std::string_view cp1252);

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "support/fixtures.h"
+#include "support/read_breaking_file_system.h"
 #include "support/recording_dialogs.h"
-#include "support/unreadable_files_fs.h"
 
 namespace tovik {
 namespace {
 
 using testing::crlf;
+using testing::ReadBreakingFileSystem;
 using testing::RecordingDialogs;
 using testing::RecordingProgress;
 using testing::TempDir;
-using testing::UnreadableFilesFileSystem;
 
 std::string validLine(const std::string& nom, const std::string& server) {
     return "[URL VALIDE]\t" + nom + "\t" + server;
@@ -31,7 +31,7 @@ protected:
     }
 
     TempDir dir;
-    UnreadableFilesFileSystem fs;
+    ReadBreakingFileSystem fs;
     RecordingDialogs dialogs;
     testing::FixedClock clock;
     RecordingProgress progress;
@@ -90,8 +90,8 @@ TEST_F(LoadMoteursTest, AFileThatCannotBeReadAddsNothing) {
     dir.write("Moteurs/Moteur_3.txt",
               crlf({validLine("trois", "3"), validLine("trois", "3"), validLine("trois", "3")}));
     dir.write("Moteurs/Moteur_4.txt", crlf({validLine("quatre", "4")}));
-    fs.unopenable = {"Moteur_2.txt"};
-    fs.failingMidway = {"Moteur_3.txt"};
+    fs.failPathContaining = "Moteur_2.txt";
+    fs.readFailsAfter = 40;  // only Moteur_3.txt is longer: it breaks down after its first line
     load();
     EXPECT_EQ(validNames(), (std::vector<std::string>{"un", "quatre"}));
     EXPECT_TRUE(dialogs.messages.empty());

@@ -12,9 +12,8 @@
 #include "core/synthesis/nom_fichier_seance.h"
 #include "core/text/cp1252.h"
 #include "core/text/paths.h"
-#include "platform/native_file_system.h"
-#include "support/failing_writes_file_system.h"
 #include "support/fixtures.h"
+#include "support/read_breaking_file_system.h"
 #include "support/recording_dialogs.h"
 
 namespace tovik {
@@ -60,8 +59,7 @@ public:
     }
 
     testing::TempDir dir;
-    NativeFileSystem native;
-    testing::FailingWritesFileSystem fs{native};
+    testing::ReadBreakingFileSystem fs;
     testing::RecordingDialogs dialogs;
     testing::FixedClock clock;
     testing::RecordingProgress progress;
@@ -195,9 +193,24 @@ TEST(SyntheseSeances, MissingEventTableEndsTheRun) {
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 
+TEST(SyntheseSeances, EventTableBreakingDownWhileReadEndsTheRun) {
+    Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
+    s.fs.readFailsAfter = 2000;
+    s.run(kChosen, false);
+
+    ASSERT_EQ(s.dialogs.messages.size(), 1u);
+    EXPECT_EQ(s.dialogs.messages[0].text,
+              std::string("Erreur détectée lors de la synthèse de la session "_cp) + "session du " +
+                  kS10);
+    EXPECT_FALSE(s.dir.exists("dupont_synt_020317_100000.csv"));
+    EXPECT_FALSE(s.dir.exists("bilan.csv"));
+    EXPECT_TRUE(s.panel.blocks.empty());
+}
+
 TEST(SyntheseSeances, GroupedFileOpenElsewhere) {
     Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.fs.failWrites(s.path("bilan.csv"), FsError::AccessDenied);
+    s.fs.failPathContaining = "bilan.csv";
+    s.fs.failOnlyChanges = true;
     s.run(kChosen, false);
 
     ASSERT_EQ(s.dialogs.messages.size(), 1u);
@@ -214,7 +227,9 @@ TEST(SyntheseSeances, GroupedFileOpenElsewhere) {
 
 TEST(SyntheseSeances, FailedSessionFileKeepsItsRowsInTheGroupedFile) {
     Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.fs.failWrites(s.path("dupont_synt_020317_100000.csv"), FsError::PathNotFound);
+    s.fs.failPathContaining = "dupont_synt_020317_100000.csv";
+    s.fs.failOnlyChanges = true;
+    s.fs.error = FsError::PathNotFound;
     s.run(kChosen, false);
 
     ASSERT_EQ(s.dialogs.messages.size(), 1u);
@@ -231,15 +246,20 @@ TEST(SyntheseSeances, FailedSessionFileKeepsItsRowsInTheGroupedFile) {
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 
-TEST(SyntheseSeances, GroupedFileOtherFailureHasNoIcon) {
+TEST(SyntheseSeances, GroupedFileWriteFailureHasNoIconAndKeepsTheHeader) {
     Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.fs.failWrites(s.path("bilan.csv"), FsError::PathNotFound);
+    s.fs.failAt = 3;  // creating the grouped file, its header, then its body fails
     s.run(kChosen, true);
     ASSERT_EQ(s.dialogs.messages.size(), 1u);
     EXPECT_EQ(s.dialogs.messages[0].icon, Icon::None);
+    EXPECT_EQ(s.dialogs.messages[0].title, "");
     EXPECT_EQ(
         s.dialogs.messages[0].text,
         std::string("Erreur détectée lors de la création du fichier "_cp) + s.path("bilan.csv"));
+    EXPECT_EQ(s.dir.read("bilan.csv"),
+              crlf({R"("version 4.3")", R"("dupont")", R"("")", R"("SESSIONS REGROUPEES")",
+                    "\" " + kS10 + "\"", "\" " + kS18 + "\"", "\" " + kS14 + "\""}));
+    EXPECT_TRUE(s.erreur);
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 

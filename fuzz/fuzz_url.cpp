@@ -1,0 +1,51 @@
+// Any address against a small set of engine definitions: splitting, decoding, classifying.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/engines/analyser_url_moteur.h"
+#include "core/engines/decode_url_text.h"
+#include "core/engines/load_moteurs.h"
+#include "core/engines/split_url.h"
+#include "core/engines/type_lien.h"
+#include "fuzz/memory_file_system.h"
+
+namespace {
+
+using namespace tovik;
+
+const Moteurs& definitions() {
+    static const Moteurs moteurs = [] {
+        fuzzing::MemoryFileSystem fs;
+        fs.files["P\\Moteurs\\Moteur_f.txt"] =
+            "[URL VALIDE]\tM\twww.m.fr\t/perso\r\n"
+            "[APPEL SIMPLE]\tM\twww.m.fr\t/\r\n"
+            "[APPEL AVANCE]\tM\twww.m.fr\t/avance.html\r\n"
+            "[APPEL THEMATIQUE]\tM\twww.m.fr\t/rub/\r\n"
+            "[APPEL INDIRECT]\tM\twww.m.fr\t/go?\t\t=\r\n"
+            "[RECHERCHE SIMPLE]\tM\twww.m.fr\t/s\t\tq=\tstart=\r\n"
+            "[RECHERCHE SIMPLE]\tM\twww.m.fr\t/n\t\t//LAST//\tstart=\r\n"
+            "[RECHERCHE AVANCE]\tM\twww.m.fr\tadv=1\t\tq=\tstart=\r\n"
+            "[RECHERCHE THEMATIQUE]\tM\twww.m.fr\trub=\tq=\trub=\tp=\r\n"
+            "[AVANCE COMPLEXE]\tM\twww.m.fr\t/c?\tET\top1=\tET\tw1=\tp=\r\n";
+        fuzzing::SilentDialogs dialogs;
+        SystemClock clock;
+        NullProgressView progress;
+        Env env{dialogs, fs, clock, progress};
+        Moteurs m;
+        LoadMoteurs(env, "P", m);
+        return m;
+    }();
+    return moteurs;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view address(reinterpret_cast<const char*>(data), size);
+    static DerniereRechercheSimple last;
+    SplitUrl(address);
+    DecodeUrlText(address);
+    GetTypeLien(address);
+    if (!url_a_ignorer(address)) analyser_url_moteur(definitions(), last, address);
+    return 0;
+}

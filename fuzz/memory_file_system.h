@@ -1,0 +1,102 @@
+// A file system held in memory, so that a fuzzer can hand any bytes to a reader that opens its
+// file by path, without touching the disk.
+#pragma once
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+
+namespace tovik::fuzzing {
+
+class MemoryFileSystem : public FileSystem {
+public:
+    std::map<std::string, std::string, std::less<>> files;
+
+    std::string nativePath(std::string_view logical) const override { return std::string(logical); }
+    bool fileExists(std::string_view path) const override { return files.count(path) != 0; }
+    bool folderExists(std::string_view path) const override {
+        std::string prefix = std::string(path) + "\\";
+        auto it = files.lower_bound(prefix);
+        return it != files.end() && it->first.starts_with(prefix);
+    }
+    FsStatus createFolder(std::string_view) override { return {}; }
+    FsStatus listFiles(std::string_view folder, std::vector<std::string>& names) const override {
+        names.clear();
+        std::string prefix = std::string(folder) + "\\";
+        for (const auto& [path, bytes] : files)
+            if (path.starts_with(prefix) && path.find('\\', prefix.size()) == std::string::npos)
+                names.push_back(path.substr(prefix.size()));
+        return {};
+    }
+    FsStatus removeFile(std::string_view path) override {
+        return files.erase(std::string(path)) ? FsStatus{}
+                                              : FsStatus::failure(FsError::FileNotFound);
+    }
+    FsStatus renameFile(std::string_view from, std::string_view to) override {
+        auto it = files.find(from);
+        if (it == files.end()) return FsStatus::failure(FsError::FileNotFound);
+        std::string bytes = std::move(it->second);
+        files.erase(it);
+        files[std::string(to)] = std::move(bytes);
+        return {};
+    }
+    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override {
+        auto it = files.find(path);
+        if (it == files.end()) {
+            status = FsStatus::failure(FsError::FileNotFound);
+            return nullptr;
+        }
+        status = {};
+        return std::make_unique<Input>(it->second);
+    }
+    std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
+                                          FsStatus& status) override {
+        std::string& bytes = files[std::string(path)];
+        if (mode == WriteMode::Truncate) bytes.clear();
+        status = {};
+        return std::make_unique<Output>(bytes);
+    }
+    FsStatus setCurrentFolder(std::string_view) override { return {}; }
+
+private:
+    struct Input : InputFile {
+        explicit Input(const std::string& b) : bytes(b) {}
+        std::size_t read(char* buffer, std::size_t size) override {
+            std::size_t n = std::min(size, bytes.size() - pos);
+            std::memcpy(buffer, bytes.data() + pos, n);
+            pos += n;
+            return n;
+        }
+        bool failed() const override { return false; }
+        const std::string& bytes;
+        std::size_t pos = 0;
+    };
+    struct Output : OutputFile {
+        explicit Output(std::string& b) : bytes(b) {}
+        bool write(std::string_view data) override {
+            bytes.append(data);
+            return true;
+        }
+        bool close() override { return true; }
+        std::string& bytes;
+    };
+};
+
+// Boxes go nowhere; input boxes are cancelled.
+class SilentDialogs : public Dialogs {
+public:
+    void message(std::string_view, Icon, std::string_view) override {}
+    std::optional<std::string> input(std::string_view, std::string_view,
+                                     std::string_view) override {
+        return std::nullopt;
+    }
+    void beep() override {}
+    std::string saveFile(const SaveFileRequest&) override { return {}; }
+    std::string chooseFolder(std::string_view) override { return {}; }
+    void setBusy(bool) override {}
+};
+
+}  // namespace tovik::fuzzing
