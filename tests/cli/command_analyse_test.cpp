@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -86,8 +85,13 @@ TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
         "2 fichiers décrits ci-dessous : \r\n\r\n"
         "dupont_synt.csv \tsynthèse des 2 SESSIONS REGROUPEES\r\n"
         "dupont_event.csv \tévénements retenus pour l'analyse\r\n\r\n";
-    EXPECT_TRUE(
-        std::regex_match(o.out.substr(0, 22), std::regex(R"(\d\d/\d\d/\d{4}  \d\d:\d\d:\d\d\r\n)")))
+    // The date and time of the run: dd/mm/yyyy  hh:mm:ss.
+    const std::string stamp = o.out.substr(0, 22);
+    for (std::size_t k : {0, 1, 3, 4, 6, 7, 8, 9, 12, 13, 15, 16, 18, 19})
+        EXPECT_TRUE(stamp[k] >= '0' && stamp[k] <= '9') << o.out;
+    EXPECT_EQ(stamp.substr(2, 1) + stamp[5] + stamp.substr(10, 2) + stamp[14] + stamp[17] +
+                  stamp.substr(20),
+              "//  ::\r\n")
         << o.out;
     EXPECT_EQ(o.out.substr(22), block);
 

@@ -189,12 +189,28 @@ void ecrire_evenements(const LignesSession& rows, BufferedOutput& out, int& line
     for (const evtAnalyseGlobale& r : rows) {
         compter(linesWritten);
         if (r.RefFichierTrace) append(*r.RefFichierTrace);  // nothing at all when unset
-        for (const std::string* field :
-             {&r.Jour, &r.Heure, &r.CodeAction, &r.stringAction, &r.Vers, &r.NumFen, &r.TypeLien,
-              &r.NomServeur, &r.NoServeurSeance, &r.NoServeurAllSeances, &r.adrURL,
-              &r.NoURLSeance, &r.NoURLAllSeances, &r.HeureEvtDansSession, &r.HeureEvtNoteOuNav,
-              &r.DureePage, &r.TitrePage, &r.Niveau, &r.NomMoteur, &r.TypeDeRequete, &r.EqRech,
-              &r.NoPaquet}) {
+        for (const std::string* field : {&r.Jour,
+                                         &r.Heure,
+                                         &r.CodeAction,
+                                         &r.stringAction,
+                                         &r.Vers,
+                                         &r.NumFen,
+                                         &r.TypeLien,
+                                         &r.NomServeur,
+                                         &r.NoServeurSeance,
+                                         &r.NoServeurAllSeances,
+                                         &r.adrURL,
+                                         &r.NoURLSeance,
+                                         &r.NoURLAllSeances,
+                                         &r.HeureEvtDansSession,
+                                         &r.HeureEvtNoteOuNav,
+                                         &r.DureePage,
+                                         &r.TitrePage,
+                                         &r.Niveau,
+                                         &r.NomMoteur,
+                                         &r.TypeDeRequete,
+                                         &r.EqRech,
+                                         &r.NoPaquet}) {
             text += ',';
             append(*field);
         }
@@ -203,8 +219,8 @@ void ecrire_evenements(const LignesSession& rows, BufferedOutput& out, int& line
     ecrire_ligne(out, text);
 }
 
-void cloturer_session(TableRun& run, const std::string& sessionKey,
-                      LignesSession& rows, BufferedOutput& out) {
+void cloturer_session(TableRun& run, const std::string& sessionKey, LignesSession& rows,
+                      BufferedOutput& out) {
     const std::vector<std::string> adresses = adresses_normalisees(rows);
     PageNumbering sessionPages;
     numeroter_pages(rows, adresses, sessionPages, &evtAnalyseGlobale::NoURLSeance);

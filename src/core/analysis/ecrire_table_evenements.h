@@ -39,11 +39,10 @@ void ecrire_entete_evenements(BufferedOutput& out, int& linesWritten);
 
 // One line per row, in order. Throws AnalysisError when the counter passes its limit (nothing
 // of the list is written then) or the write fails.
-void ecrire_evenements(const LignesSession& rows, BufferedOutput& out,
-                       int& linesWritten);
+void ecrire_evenements(const LignesSession& rows, BufferedOutput& out, int& linesWritten);
 
 // Completes the rows of a session (numbers, display times, titles) and writes them.
-void cloturer_session(TableRun& run, const std::string& sessionKey,
-                      LignesSession& rows, BufferedOutput& out);
+void cloturer_session(TableRun& run, const std::string& sessionKey, LignesSession& rows,
+                      BufferedOutput& out);
 
 }  // namespace tovik

@@ -40,9 +40,9 @@ constexpr std::size_t kTitleHeld = 1 << 20;
 // What one streamed pass over a page copy finds.
 struct TitleScan {
     bool readable = false;
-    bool found = false;     // an opening tag, then the first closing tag after it
-    std::string title;      // the title, when it was short enough to be held
-    long long start = -1;   // byte offsets of the title
+    bool found = false;    // an opening tag, then the first closing tag after it
+    std::string title;     // the title, when it was short enough to be held
+    long long start = -1;  // byte offsets of the title
     long long end = -1;
     bool held = true;
 };
@@ -64,8 +64,7 @@ private:
     bool seekOpening() {
         std::size_t open = findNoCase(window_, kOpenTag);
         std::size_t close = findNoCase(window_, kCloseTag);
-        if (close != std::string::npos && (open == std::string::npos || close < open))
-            return false;
+        if (close != std::string::npos && (open == std::string::npos || close < open)) return false;
         if (open != std::string::npos) {
             std::size_t titleStart = open + kOpenTag.size();
             scan.start = base_ + static_cast<long long>(titleStart);
@@ -207,9 +206,8 @@ bool copie_hors_dossier(std::string_view name) {
     return false;
 }
 
-void titrer_pages(LignesSession& rows, const std::string& sessionKey,
-                  std::string_view userFolder, const HistoSessionIndex& histo,
-                  const FileSystem& fs) {
+void titrer_pages(LignesSession& rows, const std::string& sessionKey, std::string_view userFolder,
+                  const HistoSessionIndex& histo, const FileSystem& fs) {
     PagesSauvegardees pages = lister_pages_sauvegardees(histo, sessionKey);
     const std::string rapport = page_rapport(userFolder);
     const std::string html = joinPath(userFolder, "html");

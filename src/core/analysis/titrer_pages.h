@@ -68,8 +68,7 @@ std::string lire_titre_page(const FileSystem& fs, std::string_view path);
 bool copie_hors_dossier(std::string_view fichierHTMLLocal);
 
 // Fills TitrePage of the "Fin page" rows that have a display time.
-void titrer_pages(LignesSession& rows, const std::string& sessionKey,
-                  std::string_view userFolder, const HistoSessionIndex& histo,
-                  const FileSystem& fs);
+void titrer_pages(LignesSession& rows, const std::string& sessionKey, std::string_view userFolder,
+                  const HistoSessionIndex& histo, const FileSystem& fs);
 
 }  // namespace tovik

@@ -10,6 +10,8 @@
 namespace tovik::testing {
 namespace {
 
+using namespace std::string_literals;
+
 using Lines = std::vector<std::vector<std::string>>;
 
 Lines pageEnds(const std::vector<Row>& rows) {
@@ -98,7 +100,7 @@ TEST_F(PageTitles, TakeTheSavedCopiesOfTheSessionInOrder) {
     writeHtml("r.htm", "<html>sans titre</html>");
     writeHtml("digest.htm", "<title>Rapport de dupont</title>");
     dir.write("secret.htm", "<title>Secret</title>");
-    writeHtml("sous/w.htm", std::string("\0\x01<title>Ligne 1\r\nLigne 2</title>\xff", 42));
+    writeHtml("sous/w.htm", "\0\x01<title>Ligne 1\r\nLigne 2</title>\xff"s);
     writeHtml("n.htm", "<title>" + std::string(100000, 'n') + "</title>");
 
     auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
