@@ -34,7 +34,10 @@ bool FaultyFileSystem::pathFails(std::string_view path, bool changing) const {
 
 bool FaultyFileSystem::nextChangeFails(std::string_view path) {
     ++changes;
-    return changes == failAt || pathFails(path, true);
+    changedPaths.emplace_back(path);
+    bool fails = changes == failAt || pathFails(path, true);
+    if (fails) failedPaths.emplace_back(path);
+    return fails;
 }
 
 std::string FaultyFileSystem::nativePath(std::string_view logical) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/native_file_system.h"
 
@@ -19,8 +20,10 @@ public:
     bool failOnlyChanges = false;
     FsError error = FsError::AccessDenied;
 
-    // Changing operations seen so far (to learn how many a whole run makes).
+    // Changing operations seen so far (to learn how many a whole run makes), and the paths of
+    // those that were made to fail.
     int changes = 0;
+    std::vector<std::string> changedPaths, failedPaths;
 
     std::string nativePath(std::string_view logical) const override;
     bool fileExists(std::string_view path) const override;
