@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <vector>
@@ -161,9 +162,31 @@ void AnalyseUsersListCtl::setSelectionEnabled(bool enabled) {
     Liste_des_sessions->setEnabled(enabled);
 }
 
+// A click on the user already chosen changes no selection, yet it is a click all the same: the
+// sessions are read again. A double-click does what a click does, even below the last item.
 bool AnalyseUsersListCtl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == UserList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        UserList_Click();
+    if (watched == UserList->viewport()) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                const QListWidgetItem* item =
+                    UserList->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+                pressedOnChosenUser_ = item && item->isSelected();
+                break;
+            }
+            case QEvent::MouseButtonRelease: {
+                const QListWidgetItem* item =
+                    UserList->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+                if (pressedOnChosenUser_ && item && item->isSelected()) UserList_Click();
+                pressedOnChosenUser_ = false;
+                break;
+            }
+            case QEvent::MouseButtonDblClick:
+                pressedOnChosenUser_ = false;
+                UserList_Click();
+                break;
+            default:
+                break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

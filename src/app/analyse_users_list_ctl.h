@@ -55,6 +55,7 @@ private:
 
     Program& program_;
     Users users_;
+    bool pressedOnChosenUser_ = false;
 };
 
 }  // namespace tovik

@@ -83,6 +83,24 @@ private Q_SLOTS:
         QVERIFY(t.dialogs.messages.empty());
     }
 
+    // A click on the user already chosen reads the trace again: sessions recorded since show.
+    void clickingTheChosenUserAgainReadsItsSessionsAgain() {
+        TestProgram t;
+        t.temp.write("users/Users.txt", crlf({"dupont"}));
+        t.addUser("dupont", {"10:15:30"});
+        AnalyseUsersListCtl panel(t.program);
+        clickRow(panel.UserList, 0);
+        clickRow(panel.Liste_des_sessions, 0);
+        QCOMPARE(panel.Liste_des_sessions->selectedItems().size(), 1);
+
+        t.addUser("dupont", {"10:15:30", "16:45:00"});
+        clickRow(panel.UserList, 0);
+        QCOMPARE(texts(panel.Liste_des_sessions),
+                 (QStringList{"12/03/2002 10:15:30", "12/03/2002 16:45:00"}));
+        QVERIFY(panel.Liste_des_sessions->selectedItems().isEmpty());
+        QCOMPARE(panel.UserSelectionUnique(), std::string("dupont"));
+    }
+
     void selectingTheFirstAndThirdSessions() {
         TestProgram t;
         t.temp.write("users/Users.txt", crlf({"dupont"}));
