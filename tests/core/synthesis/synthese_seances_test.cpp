@@ -193,18 +193,36 @@ TEST(SyntheseSeances, MissingEventTableEndsTheRun) {
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 
-TEST(SyntheseSeances, EventTableBreakingDownWhileReadEndsTheRun) {
-    Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.fs.readFailsAfter = 2000;
-    s.run(kChosen, false);
+TEST(SyntheseSeances, EventTableBreakingDownWhileReadEndsTheRunWhereReached) {
+    struct Case {
+        std::size_t failsAfter;
+        std::string failingSession;
+        bool firstSessionWritten;
+    };
+    const std::vector<Case> cases = {
+        {2000, kS10, false},  // inside the first session's rows
+        // Inside the rows of the last session of the table: the first session is read whole, the
+        // next one (absent from the table) is looked for up to the break.
+        {4000, kS18, true},
+    };
+    for (const auto& c : cases) {
+        Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
+        s.fs.readFailsAfter = c.failsAfter;
+        s.run(kChosen, false);
 
-    ASSERT_EQ(s.dialogs.messages.size(), 1u);
-    EXPECT_EQ(s.dialogs.messages[0].text,
-              std::string("Erreur détectée lors de la synthèse de la session "_cp) + "session du " +
-                  kS10);
-    EXPECT_FALSE(s.dir.exists("dupont_synt_020317_100000.csv"));
-    EXPECT_FALSE(s.dir.exists("bilan.csv"));
-    EXPECT_TRUE(s.panel.blocks.empty());
+        ASSERT_EQ(s.dialogs.messages.size(), 1u) << c.failsAfter;
+        EXPECT_EQ(s.dialogs.messages[0].text,
+                  std::string("Erreur détectée lors de la synthèse de la session "_cp) +
+                      "session du " + c.failingSession);
+        if (c.firstSessionWritten)
+            EXPECT_EQ(s.dir.read("dupont_synt_020317_100000.csv"),
+                      fixture("09-synthesis", "dupont_synt_020317_100000.csv"));
+        else
+            EXPECT_FALSE(s.dir.exists("dupont_synt_020317_100000.csv"));
+        EXPECT_FALSE(s.dir.exists("dupont_synt_020317_180000.csv")) << c.failsAfter;
+        EXPECT_FALSE(s.dir.exists("bilan.csv")) << c.failsAfter;
+        EXPECT_TRUE(s.panel.blocks.empty()) << c.failsAfter;
+    }
 }
 
 TEST(SyntheseSeances, GroupedFileOpenElsewhere) {
