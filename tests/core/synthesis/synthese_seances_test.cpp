@@ -156,8 +156,11 @@ TEST(NomFichierSeance, CharactersByPosition) {
         {"dupont", "12/03/2002", std::nullopt},               // no space
         {"dupont", "1/3/2002 10:15:30", std::nullopt},        // a "/" picked
         {"dupont", "12.03.2002 1:15:30", std::nullopt},       // a ":" picked
+        {"dupont", "12/03/2002 10:15:3\t", std::nullopt},     // a control character picked
         {"..\\dupont", "12/03/2002 10:15:30", std::nullopt},  // a separator in the user's name
-        {"dup\tont", "12/03/2002 10:15:30", std::nullopt},
+        // Only the picked characters are checked otherwise: the user's folder bears the name.
+        {"dup*ont", "12/03/2002 10:15:30", "dup*ont_synt_020312_101530.csv"},
+        {"dup\tont", "12/03/2002 10:15:30", "dup\tont_synt_020312_101530.csv"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(nom_fichier_seance(c.user, c.line), c.name) << c.user << " " << c.line;
