@@ -29,29 +29,36 @@ std::string currentFolder() {
     return std::filesystem::current_path(ec).string();
 }
 
-std::string toCp1252OrEmpty(const std::string& utf8) {
-    std::string cp;
-    return fromUtf8(utf8, cp) ? cp : std::string();
-}
-
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, const std::string& exeFolder, std::FILE* out,
            std::FILE* err, std::FILE* in) {
     CliParseResult parsed = parseCommandLine(args, currentFolder());
     if (!parsed.options) {
-        std::fprintf(err, "tovik-at-cli: %s\n%s\n", toUtf8(parsed.error).c_str(), kUsage);
+        std::fprintf(err, "%s (%s)\n", kUsage, toUtf8(parsed.error).c_str());
         return 2;
     }
     const CliOptions& options = *parsed.options;
+
+    // Without a folder of its own the program would read and write tovik.ini and Users at the
+    // root of the file system.
+    std::string programDir;
+    if (options.programDir) {
+        programDir = *options.programDir;
+    } else if (!fromUtf8(exeFolder, programDir)) {
+        std::fprintf(err,
+                     "tovik-at-cli: the program's folder %s is not representable in "
+                     "Windows-1252; give --program-dir\n",
+                     exeFolder.c_str());
+        return 1;
+    }
 
     ConsoleDialogs dialogs(err, in);
     NativeFileSystem fs;
     SystemClock clock;
     ConsoleProgress progress(err);
     Program program(Env{dialogs, fs, clock, progress});
-    program.config.ProgramDir =
-        options.programDir ? *options.programDir : toCp1252OrEmpty(exeFolder);
+    program.config.ProgramDir = programDir;
 
     if (!StartProgram(program, options.usersDir)) return 1;
 

@@ -28,20 +28,29 @@ std::string absoluteCliPath(const std::string& path, const std::string& currentF
 }
 
 CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
-                                const std::string& currentFolder) {
+                                const std::string& utf8CurrentFolder) {
     std::vector<std::string> args;
     for (const auto& a : utf8Args) {
         std::string cp;
-        if (!fromUtf8(a, cp)) return usage("argument not representable in Windows-1252: " + a);
+        if (!fromUtf8(a, cp)) return usage("an argument holds a character that Windows-1252 lacks");
         args.push_back(std::move(cp));
     }
+    // Joined to the arguments, so it must be in their encoding; only a relative path needs it.
+    std::string currentFolder;
+    const bool currentFolderKnown = fromUtf8(utf8CurrentFolder, currentFolder);
+    bool relativeUnresolved = false;
+    auto absolute = [&](const std::string& path) {
+        if (!currentFolderKnown && !isAbsolute(path)) relativeUnresolved = true;
+        return absoluteCliPath(path, currentFolder);
+    };
+
     CliOptions o;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--program-dir" || a == "--users-dir") {
             if (i + 1 >= args.size()) return usage(a + " needs a folder");
-            std::string dir = absoluteCliPath(args[++i], currentFolder);
+            std::string dir = absolute(args[++i]);
             (a == "--program-dir" ? o.programDir : o.usersDir) = dir;
         } else if (a.starts_with("--")) {
             return usage("unknown option " + a);
@@ -61,7 +70,7 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
         if (o.args.empty()) return usage("url takes at least one address");
     } else if (o.command == "set-users-dir") {
         if (o.args.size() != 1) return usage("set-users-dir takes one folder");
-        o.args[0] = absoluteCliPath(o.args[0], currentFolder);
+        o.args[0] = absolute(o.args[0]);
     } else if (o.command == "analyse") {
         if (o.args.empty() || o.args[0].starts_with("--")) return usage("analyse needs a user");
         o.user = o.args[0];
@@ -76,7 +85,7 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
                 o.perSession = true;
             } else if (a == "--out") {
                 if (k + 1 >= o.args.size()) return usage("--out needs a file");
-                o.out = absoluteCliPath(o.args[++k], currentFolder);
+                o.out = absolute(o.args[++k]);
             } else {
                 return usage("unknown analyse argument " + a);
             }
@@ -86,6 +95,8 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
     } else {
         return usage("unknown command " + o.command);
     }
+    if (relativeUnresolved)
+        return usage("a relative path needs a current folder representable in Windows-1252");
     return {std::move(o), {}};
 }
 

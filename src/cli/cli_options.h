@@ -29,8 +29,9 @@ struct CliParseResult {
     std::string error;  // a usage error when options is empty
 };
 
+// `utf8CurrentFolder` is the host's current folder, in UTF-8 like the arguments.
 CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
-                                const std::string& currentFolder);
+                                const std::string& utf8CurrentFolder);
 
 // A path given on the command line, made absolute against `currentFolder` unless it begins with
 // "/" or "\" or a drive letter and a colon; one trailing separator dropped.

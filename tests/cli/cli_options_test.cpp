@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "cli/cli_main.h"
 #include "cli/console_dialogs.h"
 #include "core/text/cp1252.h"
 
@@ -20,6 +23,18 @@ TEST(CliOptionsTest, GlobalOptionsAndRelativePaths) {
     EXPECT_EQ(r.options->command, "users");
     EXPECT_EQ(absoluteCliPath("D:\\x", "/cwd"), "D:\\x");
     EXPECT_EQ(absoluteCliPath("\\\\srv\\x", "/cwd"), "\\\\srv\\x");
+}
+
+TEST(CliOptionsTest, CurrentFolderIsJoinedInTheArgumentsEncoding) {
+    auto r = parseCommandLine({"--users-dir", "Users", "set-users-dir", "classes"}, "/home/élève");
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(*r.options->usersDir, "/home/élève/Users"_cp);
+    EXPECT_EQ(r.options->args.at(0), "/home/élève/classes"_cp);
+
+    // A folder Windows-1252 cannot write is only a problem for a relative path.
+    EXPECT_FALSE(parseCommandLine({"--users-dir", "Users", "users"}, "/home/日本").options);
+    EXPECT_FALSE(parseCommandLine({"analyse", "u", "--out", "r.csv"}, "/home/日本").options);
+    EXPECT_TRUE(parseCommandLine({"--users-dir", "/abs", "users"}, "/home/日本").options);
 }
 
 TEST(CliOptionsTest, AnalyseArguments) {
@@ -53,6 +68,33 @@ TEST(CliOptionsTest, UsageErrors) {
         EXPECT_FALSE(r.options) << (args.empty() ? "(none)" : args[0]);
         EXPECT_FALSE(r.error.empty());
     }
+}
+
+std::string contents(std::FILE* f) {
+    std::rewind(f);
+    std::string s;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+}
+
+TEST(CliRunTest, UsageErrorIsOneLineAndStatusTwo) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(runCli({"users", "extra"}, "/nonexistent", out, err, nullptr), 2);
+    EXPECT_EQ(contents(out), "");
+    const std::string text = contents(err);
+    EXPECT_TRUE(text.starts_with("usage: tovik-at-cli ")) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+}
+
+TEST(CliRunTest, ProgramFolderWindows1252CannotWriteEndsTheRun) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    // Nothing may be read or written before the program's folder is known.
+    EXPECT_EQ(runCli({"users"}, "/nonexistent/日本", out, err, nullptr), 1);
+    EXPECT_EQ(contents(out), "");
+    EXPECT_NE(contents(err).find("--program-dir"), std::string::npos);
 }
 
 TEST(ConsoleDialogsTest, BoxFormat) {

@@ -32,6 +32,9 @@ void ReadMoteurFile(const FileSystem& fs, std::string_view path, Moteurs& moteur
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A bare tag, without any column, describes nothing: an empty server name would
+        // otherwise match every address that has none.
+        if (line.find('\t') == std::string_view::npos) continue;
         AddMoteurLine(SplitMoteurLine(line), moteurs);
     }
 }

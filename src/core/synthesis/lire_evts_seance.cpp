@@ -52,7 +52,11 @@ bool TableEvenements::charger(const FileSystem& fs, const std::string& path) {
         champs_.push_back({texte_.size(), field.size()});
         texte_ += field;
     }
-    if (reader->failed()) return false;
+    if (reader->failed()) {
+        // The field read when the reading broke down may be cut short.
+        coupee_ = true;
+        if (!champs_.empty()) champs_.pop_back();
+    }
 
     std::size_t wholeRows = champs_.size() / kColumns;
     for (std::size_t r = 0; r < wholeRows; ++r)
@@ -77,11 +81,12 @@ bool lire_evts_seance(std::vector<evtAnalyseGlobale>& rows, const std::string& l
     const std::size_t count = table.nombreChamps();
     for (std::size_t at = *start; at < count; at += kColumns) {
         if (at + 2 > count) return false;
-        if (containsNoCase(table.champ(at + 1), "session du ")) break;
+        if (containsNoCase(table.champ(at + 1), "session du ")) return true;
         if (at + kColumns > count) return false;
         rows.push_back(rowOf(table, at));
     }
-    return true;
+    // The gathering ran to the end of what was read.
+    return !table.finTronquee();
 }
 
 }  // namespace tovik

@@ -20,7 +20,9 @@ namespace tovik {
 
 class TableEvenements {
 public:
-    // False when the table cannot be opened or read, or holds fewer than three lines.
+    // False when the table cannot be opened or its three header lines cannot be read. A reading
+    // that breaks down further on cuts the stream there: only the sessions whose look-up reaches
+    // the cut fail, as they would if the table were read again from its head for each session.
     bool charger(const FileSystem& fs, const std::string& path);
 
     // Header line 1 (trace format) and 2 (user's name), without line ends; line 3, the column
@@ -37,8 +39,9 @@ public:
     // Position in the field stream just after the first whole row whose second field is `label`;
     // nullopt when no whole row has it.
     std::optional<std::size_t> apresEnteteSeance(const std::string& label) const;
-    // True when the stream ends inside a row, so that a look-up that reaches the end fails.
-    bool finTronquee() const { return champs_.size() % kEventTableColumns != 0; }
+    // True when the stream ends inside a row or where the reading broke down, so that a look-up
+    // that reaches the end fails.
+    bool finTronquee() const { return coupee_ || champs_.size() % kEventTableColumns != 0; }
 
 private:
     struct Champ {
@@ -48,6 +51,7 @@ private:
     std::string lignes_[3];
     std::string texte_;  // every field's text, one after the other
     std::vector<Champ> champs_;
+    bool coupee_ = false;  // the reading broke down after the last field kept
     std::unordered_map<std::string, std::size_t> premiereLigne_;  // second field → row index
 };
 

@@ -33,18 +33,19 @@ std::optional<std::string> nom_fichier_seance(std::string_view utilisateur,
     std::string_view date = ligneSeance.substr(0, space);
     std::string_view heure = ligneSeance.substr(space + 1);
 
-    std::string name(utilisateur);
-    name += "_synt_";
-    name += right(date, 2);
-    name += mid(date, 4, 2);
-    name += left(date, 2);
-    name += '_';
-    name += left(heure, 2);
-    name += mid(heure, 4, 2);
-    name += right(heure, 2);
-    name += ".csv";
-    if (!std::all_of(name.begin(), name.end(), canStandInFileName)) return std::nullopt;
-    return name;
+    std::string picked;
+    picked += right(date, 2);
+    picked += mid(date, 4, 2);
+    picked += left(date, 2);
+    picked += '_';
+    picked += left(heure, 2);
+    picked += mid(heure, 4, 2);
+    picked += right(heure, 2);
+    if (!std::all_of(picked.begin(), picked.end(), canStandInFileName)) return std::nullopt;
+    // The user's name is that of the user's own folder; a separator in it would still lead the
+    // file elsewhere.
+    if (utilisateur.find_first_of("\\/") != std::string_view::npos) return std::nullopt;
+    return std::string(utilisateur) + "_synt_" + picked + ".csv";
 }
 
 }  // namespace tovik

@@ -9,8 +9,8 @@
 namespace tovik {
 
 // nullopt when the session line is not in the expected form: no space between date and time, or
-// a name that would hold a character that cannot stand in a file name (a separator among them,
-// so that the file always lies beside the grouped file).
+// picked characters that cannot stand in a file name (a separator among them, so that the file
+// always lies beside the grouped file); also when the user's name holds a separator.
 std::optional<std::string> nom_fichier_seance(std::string_view utilisateur,
                                               std::string_view ligneSeance);
 

@@ -127,8 +127,9 @@ void ecrire_moteurs_requetes(const SyntheseMoteurs& result, std::string& out) {
                .line();
     const ClassMoteur* previous = nullptr;
     for (const auto& page : result.groupees) {
-        // The engine is named on the first line of its group only.
-        bool first = !previous || !equalsNoCase(page.Moteur, previous->Moteur);
+        // The engine is named where the name changes, case counting: a page of another case form
+        // within a group shows its own form.
+        bool first = !previous || page.Moteur != previous->Moteur;
         out += CsvLine()
                    .text(first ? std::string_view(page.Moteur) : std::string_view())
                    .text(page.TypeDeRequete)

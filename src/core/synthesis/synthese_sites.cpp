@@ -90,8 +90,9 @@ void ecrire_sites_pages(const SyntheseSites& result, std::string& out) {
                .line();
     const ClassSite* previous = nullptr;
     for (const auto& page : result.groupees) {
-        // The site is named on the first line of its group only.
-        bool first = !previous || !equalsNoCase(page.UrlSite, previous->UrlSite);
+        // The site is named where the name changes, case counting: a page of another case form
+        // within a group shows its own form.
+        bool first = !previous || page.UrlSite != previous->UrlSite;
         out += CsvLine()
                    .text(first ? std::string_view(page.UrlSite) : std::string_view())
                    .text(page.UrlPage)

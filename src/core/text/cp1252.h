@@ -41,33 +41,42 @@ struct Converted {
     std::size_t size = 0;
 };
 
+// Decodes the UTF-8 sequence at `text[i]`, moving `i` past it; false when it is not valid UTF-8.
+constexpr bool decodeUtf8(std::string_view text, std::size_t& i, char32_t& cp) {
+    auto b = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    if (b < 0x80) {
+        cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+        cp = b & 0x1F;
+        extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+        cp = b & 0x0F;
+        extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+        cp = b & 0x07;
+        extra = 3;
+    } else {
+        return false;
+    }
+    if (i + extra >= text.size() && extra > 0) return false;
+    for (int k = 1; k <= extra; ++k) {
+        auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += 1 + extra;
+    return true;
+}
+
 template <std::size_t N>
 consteval Converted<N> convert(const Utf8Literal<N>& in) {
     Converted<N> out;
+    const std::string_view text(in.bytes, N - 1);
     std::size_t i = 0;
-    while (i + 1 < N) {
-        auto b = static_cast<unsigned char>(in.bytes[i]);
+    while (i < text.size()) {
         char32_t cp = 0;
-        int extra = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            extra = 3;
-        } else {
-            throw "invalid UTF-8 in a literal";
-        }
-        ++i;
-        for (int k = 0; k < extra; ++k, ++i) {
-            if (i + 1 >= N) throw "truncated UTF-8 in a literal";
-            cp = (cp << 6) | (static_cast<unsigned char>(in.bytes[i]) & 0x3F);
-        }
+        if (!decodeUtf8(text, i, cp)) throw "invalid UTF-8 in a literal";
         int byte = byteOf(cp);
         if (byte < 0) throw "character missing from Windows-1252 in a literal";
         out.bytes[out.size++] = static_cast<char>(byte);

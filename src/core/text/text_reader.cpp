@@ -40,7 +40,20 @@ int TextReader::get() {
     return c;
 }
 
-bool TextReader::atEnd() { return peek() < 0; }
+bool TextReader::atEnd() {
+    return peek() < 0;
+}
+
+int TextReader::appendUntil(std::string* out, std::string_view stops) {
+    for (;;) {
+        if (pos_ >= data_.size() && !fill()) return -1;
+        std::size_t end = data_.find_first_of(stops, pos_);
+        std::size_t stop = end == std::string_view::npos ? data_.size() : end;
+        if (out) out->append(data_.substr(pos_, stop - pos_));
+        pos_ = stop;
+        if (end != std::string_view::npos) return static_cast<unsigned char>(data_[end]);
+    }
+}
 
 void TextReader::skipLineEnd(int c) {
     if (c == '\r' && peek() == '\n') get();
@@ -50,9 +63,10 @@ bool TextReader::readLine(std::string& line) {
     line.clear();
     int c = get();
     if (c < 0) return false;
-    while (c >= 0 && c != '\r' && c != '\n') {
+    if (c != '\r' && c != '\n') {
         line += static_cast<char>(c);
-        c = get();
+        c = appendUntil(&line, "\r\n");
+        get();
     }
     skipLineEnd(c);
     return true;
@@ -68,15 +82,16 @@ bool TextReader::readField(std::string& field) {
     if (c < 0) return false;
     if (c == '"') {
         get();
-        for (c = get(); c >= 0 && c != '"'; c = get()) field += static_cast<char>(c);
+        appendUntil(&field, "\"");
+        get();
         // What stands between the closing quote and the field's end is dropped.
-        for (c = get(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = get()) {
-        }
+        c = appendUntil(nullptr, ",\r\n");
+        get();
         skipLineEnd(c);
         return true;
     }
-    for (c = get(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = get())
-        field += static_cast<char>(c);
+    c = appendUntil(&field, ",\r\n");
+    get();
     skipLineEnd(c);
     field.erase(trimRightSpaces(field).size());
     return true;

@@ -42,6 +42,9 @@ private:
     int get();
     bool fill();
     void skipLineEnd(int c);
+    // Appends (when out is given) the bytes up to the next byte of `stops`, which is returned and
+    // left unread; -1 at the end of the stream.
+    int appendUntil(std::string* out, std::string_view stops);
 
     std::unique_ptr<InputFile> file_;
     std::string buffer_;

@@ -60,6 +60,7 @@ TEST_F(LoadMoteursTest, AcceptsCrLfAndBareLfAndKeepsBlanks) {
               "[URL VALIDE] \tD\twww.d.fr\r\n"
               "\r\n"
               "[NOM MOTEUR]\r\n"
+              "[URL VALIDE]\r\n"
               "[URL VALIDE]\tE\twww.e.fr\t\t\t\t\t\t\t10\r\n"
               "[URL VALIDE]\tF\twww.f.fr\t\t\t\t\t\t\r\n"
               "[URL VALIDE]\tG\twww.g.fr");

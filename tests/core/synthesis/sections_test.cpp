@@ -242,7 +242,8 @@ TEST(CalculerMoteurs, NamesDifferingOnlyInCaseAreOneEngine) {
     auto lines = linesOf(out);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[4].substr(0, 13), R"("Chercheur",")");
-    EXPECT_EQ(lines[5].substr(0, 4), R"("",")");  // the second form joins the first one's group
+    // The second form joins the first one's group and shows its own name.
+    EXPECT_EQ(lines[5].substr(0, 13), R"("CHERCHEUR",")");
     EXPECT_EQ(lines[6].substr(0, 9), R"("Autre",")");
 }
 
@@ -289,8 +290,12 @@ TEST(CalculerSites, OnlyPagesOfLevelSiteAndCaseInsensitiveSites) {
     auto result = sitesOf(rows);
     EXPECT_EQ(result.totaux.nbSites, 1);
     EXPECT_EQ(result.totaux.pagesDifferentes, 2);
-    ASSERT_EQ(result.groupees.size(), 2u);
-    EXPECT_EQ(result.groupees[1].UrlPage, "s2");
+    std::string out;
+    ecrire_sites_pages(result, out);
+    auto lines = linesOf(out);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], R"("www.site.fr","s1","1","00:00:01","")");
+    EXPECT_EQ(lines[5], R"("WWW.SITE.FR","s2","1","00:00:03","")");
 }
 
 TEST(EcrireEnteteSynthese, OneTextFieldPerPieceEndedByCrLf) {

@@ -156,8 +156,11 @@ TEST(NomFichierSeance, CharactersByPosition) {
         {"dupont", "12/03/2002", std::nullopt},               // no space
         {"dupont", "1/3/2002 10:15:30", std::nullopt},        // a "/" picked
         {"dupont", "12.03.2002 1:15:30", std::nullopt},       // a ":" picked
+        {"dupont", "12/03/2002 10:15:3\t", std::nullopt},     // a control character picked
         {"..\\dupont", "12/03/2002 10:15:30", std::nullopt},  // a separator in the user's name
-        {"dup\tont", "12/03/2002 10:15:30", std::nullopt},
+        // Only the picked characters are checked otherwise: the user's folder bears the name.
+        {"dup*ont", "12/03/2002 10:15:30", "dup*ont_synt_020312_101530.csv"},
+        {"dup\tont", "12/03/2002 10:15:30", "dup\tont_synt_020312_101530.csv"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(nom_fichier_seance(c.user, c.line), c.name) << c.user << " " << c.line;
@@ -193,18 +196,36 @@ TEST(SyntheseSeances, MissingEventTableEndsTheRun) {
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 
-TEST(SyntheseSeances, EventTableBreakingDownWhileReadEndsTheRun) {
-    Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.fs.readFailsAfter = 2000;
-    s.run(kChosen, false);
+TEST(SyntheseSeances, EventTableBreakingDownWhileReadEndsTheRunWhereReached) {
+    struct Case {
+        std::size_t failsAfter;
+        std::string failingSession;
+        bool firstSessionWritten;
+    };
+    const std::vector<Case> cases = {
+        {2000, kS10, false},  // inside the first session's rows
+        // Inside the rows of the last session of the table: the first session is read whole, the
+        // next one (absent from the table) is looked for up to the break.
+        {4000, kS18, true},
+    };
+    for (const auto& c : cases) {
+        Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
+        s.fs.readFailsAfter = c.failsAfter;
+        s.run(kChosen, false);
 
-    ASSERT_EQ(s.dialogs.messages.size(), 1u);
-    EXPECT_EQ(s.dialogs.messages[0].text,
-              std::string("Erreur détectée lors de la synthèse de la session "_cp) + "session du " +
-                  kS10);
-    EXPECT_FALSE(s.dir.exists("dupont_synt_020317_100000.csv"));
-    EXPECT_FALSE(s.dir.exists("bilan.csv"));
-    EXPECT_TRUE(s.panel.blocks.empty());
+        ASSERT_EQ(s.dialogs.messages.size(), 1u) << c.failsAfter;
+        EXPECT_EQ(s.dialogs.messages[0].text,
+                  std::string("Erreur détectée lors de la synthèse de la session "_cp) +
+                      "session du " + c.failingSession);
+        if (c.firstSessionWritten)
+            EXPECT_EQ(s.dir.read("dupont_synt_020317_100000.csv"),
+                      fixture("09-synthesis", "dupont_synt_020317_100000.csv"));
+        else
+            EXPECT_FALSE(s.dir.exists("dupont_synt_020317_100000.csv"));
+        EXPECT_FALSE(s.dir.exists("dupont_synt_020317_180000.csv")) << c.failsAfter;
+        EXPECT_FALSE(s.dir.exists("bilan.csv")) << c.failsAfter;
+        EXPECT_TRUE(s.panel.blocks.empty()) << c.failsAfter;
+    }
 }
 
 TEST(SyntheseSeances, GroupedFileOpenElsewhere) {
