@@ -11,7 +11,10 @@ mkdir -p "$work"
 cp -r "$root/examples/Users" "$work/Users"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$bin/tovik-at" ]; then
-    echo "Dossier utilisateurs d'exemple : $work/Users (menu Dossier pour le choisir)"
+    # The window takes no arguments: save the example folder in the build tree's tovik.ini, the way
+    # the "Dossier" menu would.
+    "$bin/tovik-at-cli" set-users-dir "$work/Users"
+    echo "Dossier utilisateurs d'exemple : $work/Users"
     exec "$bin/tovik-at"
 fi
 

@@ -17,7 +17,9 @@ bool isAbsolute(const std::string& p) {
            ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
-CliParseResult usage(std::string why) { return {std::nullopt, std::move(why)}; }
+CliParseResult usage(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 }  // namespace
 

@@ -12,10 +12,14 @@ namespace {
 
 std::string_view iconName(Icon icon) {
     switch (icon) {
-        case Icon::Information: return "information";
-        case Icon::Warning: return "warning";
-        case Icon::Error: return "error";
-        case Icon::None: break;
+        case Icon::Information:
+            return "information";
+        case Icon::Warning:
+            return "warning";
+        case Icon::Error:
+            return "error";
+        case Icon::None:
+            break;
     }
     return "none";
 }
@@ -56,9 +60,9 @@ std::string formatBox(std::string_view kind, std::string_view title, std::string
     std::size_t start = 0;
     for (;;) {
         std::size_t end = text.find_first_of("\r\n", start);
-        out += "  " + toUtf8(text.substr(start, end == std::string_view::npos
-                                                    ? std::string_view::npos
-                                                    : end - start));
+        out +=
+            "  " + toUtf8(text.substr(start, end == std::string_view::npos ? std::string_view::npos
+                                                                           : end - start));
         out += '\n';
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -98,8 +102,12 @@ void ConsoleDialogs::beep() {
     }
 }
 
-std::string ConsoleDialogs::saveFile(const SaveFileRequest&) { return saveAnswer; }
+std::string ConsoleDialogs::saveFile(const SaveFileRequest&) {
+    return saveAnswer;
+}
 
-std::string ConsoleDialogs::chooseFolder(std::string_view) { return folderAnswer; }
+std::string ConsoleDialogs::chooseFolder(std::string_view) {
+    return folderAnswer;
+}
 
 }  // namespace tovik

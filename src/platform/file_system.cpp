@@ -4,13 +4,20 @@ namespace tovik {
 
 FsStatus FsStatus::failure(FsError e) {
     switch (e) {
-        case FsError::None: return {};
-        case FsError::FileNotFound: return {e, 53};
-        case FsError::PathNotFound: return {e, 76};
-        case FsError::AccessDenied: return {e, 75};
-        case FsError::DriveNotReady: return {e, 71};
-        case FsError::DiskFull: return {e, 61};
-        case FsError::Other: return {e, 57};
+        case FsError::None:
+            return {};
+        case FsError::FileNotFound:
+            return {e, 53};
+        case FsError::PathNotFound:
+            return {e, 76};
+        case FsError::AccessDenied:
+            return {e, 75};
+        case FsError::DriveNotReady:
+            return {e, 71};
+        case FsError::DiskFull:
+            return {e, 61};
+        case FsError::Other:
+            return {e, 57};
     }
     return {FsError::Other, 57};
 }

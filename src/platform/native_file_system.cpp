@@ -84,21 +84,26 @@ FsStatus statusFromErrno(int error, const std::string& native) {
                                                                 : FsError::PathNotFound);
         case ENOTDIR:
         case ENAMETOOLONG:
-        case ELOOP: return FsStatus::failure(FsError::PathNotFound);
+        case ELOOP:
+            return FsStatus::failure(FsError::PathNotFound);
         case EACCES:
         case EPERM:
         case EROFS:
         case EBUSY:
         case ETXTBSY:
         case EISDIR:
-        case EEXIST: return FsStatus::failure(FsError::AccessDenied);
+        case EEXIST:
+            return FsStatus::failure(FsError::AccessDenied);
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return FsStatus::failure(FsError::DiskFull);
+        case EFBIG:
+            return FsStatus::failure(FsError::DiskFull);
         case ENXIO:
         case ENODEV:
-        case ENOMEDIUM: return FsStatus::failure(FsError::DriveNotReady);
-        default: return FsStatus::failure(FsError::Other);
+        case ENOMEDIUM:
+            return FsStatus::failure(FsError::DriveNotReady);
+        default:
+            return FsStatus::failure(FsError::Other);
     }
 }
 

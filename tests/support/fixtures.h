@@ -44,7 +44,9 @@ public:
 class RecordingProgress : public ProgressView {
 public:
     void open() override { events.push_back("open"); }
-    void setComment(std::string_view text) override { events.push_back("comment:" + std::string(text)); }
+    void setComment(std::string_view text) override {
+        events.push_back("comment:" + std::string(text));
+    }
     void setValue(int percent) override { events.push_back("value:" + std::to_string(percent)); }
     void processEvents() override { events.push_back("events"); }
     void close() override { events.push_back("close"); }

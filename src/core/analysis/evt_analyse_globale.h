@@ -23,9 +23,28 @@ inline constexpr int kEventTableColumns = 23;
 
 // The column titles of the event table, in order.
 inline constexpr std::array<std::string_view, kEventTableColumns> kEventTableTitles = {
-    "référence trace"_cp, "jour", "heure", "code", "événement"_cp, "vers cadre", "fenêtre"_cp,
-    "clic", "serveur", "no serveur session", "no serveur global", "url page", "no page session",
-    "no page globale", "temps / session", "temps / navig. ou note", "durée"_cp, "titre",
-    "niveau", "moteur", "type de requête"_cp, "eq. de recherche", "no paquet"};
+    "référence trace"_cp,
+    "jour",
+    "heure",
+    "code",
+    "événement"_cp,
+    "vers cadre",
+    "fenêtre"_cp,
+    "clic",
+    "serveur",
+    "no serveur session",
+    "no serveur global",
+    "url page",
+    "no page session",
+    "no page globale",
+    "temps / session",
+    "temps / navig. ou note",
+    "durée"_cp,
+    "titre",
+    "niveau",
+    "moteur",
+    "type de requête"_cp,
+    "eq. de recherche",
+    "no paquet"};
 
 }  // namespace tovik

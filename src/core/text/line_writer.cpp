@@ -29,6 +29,8 @@ CsvLine& CsvLine::raw(std::string_view s) {
     return *this;
 }
 
-std::string quotesToApostrophes(std::string_view s) { return replaceChar(s, '"', '\''); }
+std::string quotesToApostrophes(std::string_view s) {
+    return replaceChar(s, '"', '\'');
+}
 
 }  // namespace tovik

@@ -3,7 +3,9 @@
 namespace tovik {
 
 namespace {
-std::size_t lastSeparator(std::string_view path) { return path.find_last_of("\\/"); }
+std::size_t lastSeparator(std::string_view path) {
+    return path.find_last_of("\\/");
+}
 }  // namespace
 
 std::string joinPath(std::string_view folder, std::string_view name) {

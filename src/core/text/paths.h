@@ -8,7 +8,9 @@
 
 namespace tovik {
 
-inline bool isPathSeparator(char c) { return c == '\\' || c == '/'; }
+inline bool isPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // folder & "\" & name.
 std::string joinPath(std::string_view folder, std::string_view name);

@@ -63,8 +63,12 @@ std::optional<T> parseInt(std::string_view s) {
 
 }  // namespace
 
-char foldCase(char c) { return static_cast<char>(kLower[static_cast<unsigned char>(c)]); }
-char upperCase(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
+char foldCase(char c) {
+    return static_cast<char>(kLower[static_cast<unsigned char>(c)]);
+}
+char upperCase(char c) {
+    return static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
+}
 
 std::string toLower(std::string_view s) {
     std::string out(s);
@@ -114,8 +118,12 @@ std::string_view trimRightSpaces(std::string_view s) {
     return s.substr(0, e);
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
-bool endsWith(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.starts_with(prefix);
+}
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.ends_with(suffix);
+}
 bool contains(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
 }
@@ -127,7 +135,11 @@ std::string replaceChar(std::string_view s, char from, char to) {
     return out;
 }
 
-std::optional<std::int32_t> parseInt32(std::string_view s) { return parseInt<std::int32_t>(s); }
-std::optional<std::int16_t> parseInt16(std::string_view s) { return parseInt<std::int16_t>(s); }
+std::optional<std::int32_t> parseInt32(std::string_view s) {
+    return parseInt<std::int32_t>(s);
+}
+std::optional<std::int16_t> parseInt16(std::string_view s) {
+    return parseInt<std::int16_t>(s);
+}
 
 }  // namespace tovik
