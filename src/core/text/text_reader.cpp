@@ -1,5 +1,7 @@
 #include "core/text/text_reader.h"
 
+#include <cstring>
+
 #include "core/text/text.h"
 
 namespace tovik {
@@ -47,11 +49,21 @@ bool TextReader::atEnd() {
 int TextReader::appendUntil(std::string* out, std::string_view stops) {
     for (;;) {
         if (pos_ >= data_.size() && !fill()) return -1;
-        std::size_t end = data_.find_first_of(stops, pos_);
-        std::size_t stop = end == std::string_view::npos ? data_.size() : end;
-        if (out) out->append(data_.substr(pos_, stop - pos_));
-        pos_ = stop;
-        if (end != std::string_view::npos) return static_cast<unsigned char>(data_[end]);
+        // A plain scan: the stop sets have one to three bytes (asserted by the callers' literals),
+        // and find_first_of would search the set once per byte of the text.
+        const char* begin = data_.data() + pos_;
+        const char* end = data_.data() + data_.size();
+        const char* p = begin;
+        if (stops.size() == 1) {
+            p = static_cast<const char*>(std::memchr(begin, stops[0], end - begin));
+            if (!p) p = end;
+        } else {
+            const char a = stops[0], b = stops[1], c = stops.size() > 2 ? stops[2] : stops[1];
+            while (p < end && *p != a && *p != b && *p != c) ++p;
+        }
+        if (out) out->append(begin, p);
+        pos_ += static_cast<std::size_t>(p - begin);
+        if (p < end) return static_cast<unsigned char>(*p);
     }
 }
 
