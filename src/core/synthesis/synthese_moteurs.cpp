@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/synthesis/duree.h"
+#include "core/synthesis/entete_section.h"
 #include "core/synthesis/grouper_par_nom.h"
 #include "core/synthesis/synthesis_failure.h"
 #include "core/text/cp1252.h"
@@ -79,17 +80,7 @@ void grouper_moteurs(SyntheseMoteurs& result) {
 
 void ecrire_moteurs(const SyntheseMoteurs& moteurs, std::string& out) {
     const TotauxMoteurs& result = moteurs.totaux;
-    out += CsvLine().text("").line();
-    out += CsvLine().text("MOTEURS").line();
-    out += CsvLine().text("").line();
-    out += CsvLine().text("nb de moteurs").number(result.nbMoteurs).line();
-    out += CsvLine().text("").line();
-    out += CsvLine()
-               .text("pages")
-               .text("consultations")
-               .text("durée"_cp)
-               .text("différentes"_cp)
-               .line();
+    ecrire_entete_section(out, "MOTEURS", "nb de moteurs", result.nbMoteurs);
     out += CsvLine()
                .text("appels")
                .number(result.consultationsAppels)

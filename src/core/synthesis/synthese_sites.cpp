@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/synthesis/duree.h"
+#include "core/synthesis/entete_section.h"
 #include "core/synthesis/grouper_par_nom.h"
 #include "core/synthesis/synthesis_failure.h"
 #include "core/text/cp1252.h"
@@ -58,17 +59,7 @@ void grouper_sites(SyntheseSites& result) {
 
 void ecrire_sites(const SyntheseSites& sites, std::string& out) {
     const TotauxSites& result = sites.totaux;
-    out += CsvLine().text("").line();
-    out += CsvLine().text("SITES").line();
-    out += CsvLine().text("").line();
-    out += CsvLine().text("nb de sites").number(result.nbSites).line();
-    out += CsvLine().text("").line();
-    out += CsvLine()
-               .text("pages")
-               .text("consultations")
-               .text("durée"_cp)
-               .text("différentes"_cp)
-               .line();
+    ecrire_entete_section(out, "SITES", "nb de sites", result.nbSites);
     out += CsvLine()
                .text("")
                .number(result.consultations)
