@@ -7,13 +7,6 @@
 
 namespace tovik {
 
-// Seconds since midnight of "h:mm:ss" or "h:mm" (one or two digits each, blanks around each
-// part allowed, hours 0-23, minutes and seconds 0-59); nullopt for any other text.
-std::optional<int> lire_heure(std::string_view text);
-
-// hh:mm:ss of a number of seconds below one day.
-std::string ecrire_temps(int seconds);
-
 // Time elapsed from `debut` to `fin`, two times of day. A smaller `fin` means the session ran
 // past midnight: a day is added. nullopt when either cannot be read as a time.
 std::optional<std::string> temps_ecoule(std::string_view debut, std::string_view fin);

@@ -6,6 +6,7 @@
 #include "core/synthesis/synthesis_failure.h"
 #include "core/text/cp1252.h"
 #include "core/text/line_writer.h"
+#include "core/text/time_text.h"
 
 namespace tovik {
 
@@ -62,12 +63,12 @@ void ecrire_navigations_notes(const NotesNavigations& result, std::string& out) 
     out += CsvLine()
                .text("navigations")
                .number(result.nbNavigations)
-               .text(writeDuration(result.dureeNavigations))
+               .text(writeTimeText(result.dureeNavigations))
                .line();
     out += CsvLine()
                .text("notes")
                .number(result.nbNotes)
-               .text(writeDuration(result.dureeNotes))
+               .text(writeTimeText(result.dureeNotes))
                .line();
 }
 

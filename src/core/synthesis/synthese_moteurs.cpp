@@ -10,6 +10,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/line_writer.h"
 #include "core/text/text.h"
+#include "core/text/time_text.h"
 
 namespace tovik {
 
@@ -28,7 +29,7 @@ ClassMoteur entryOf(const evtSyntheseGlobale& row, const VisitesPages::Visites& 
     page.EqRech = row.EqRech;
     page.NoPaquet = row.NoPaquet;
     page.NbVisite = std::to_string(visites.nombre);
-    page.Duree = writeDuration(visites.secondes);
+    page.Duree = writeTimeText(visites.secondes);
     return page;
 }
 
@@ -84,13 +85,13 @@ void ecrire_moteurs(const SyntheseMoteurs& moteurs, std::string& out) {
     out += CsvLine()
                .text("appels")
                .number(result.consultationsAppels)
-               .text(writeDuration(result.dureeAppels))
+               .text(writeTimeText(result.dureeAppels))
                .number(result.pagesAppels)
                .line();
     out += CsvLine()
                .text("résultats"_cp)
                .number(result.consultationsResultats)
-               .text(writeDuration(result.dureeResultats))
+               .text(writeTimeText(result.dureeResultats))
                .number(result.pagesResultats)
                .line();
     out += CsvLine().text("").line();

@@ -10,6 +10,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/line_writer.h"
 #include "core/text/text.h"
+#include "core/text/time_text.h"
 
 namespace tovik {
 
@@ -25,7 +26,7 @@ ClassSite entryOf(const evtSyntheseGlobale& row, const VisitesPages::Visites& vi
     page.UrlPage = row.adrURL;
     page.Titre = row.TitrePage;
     page.NbVisite = std::to_string(visites.nombre);
-    page.Duree = writeDuration(visites.secondes);
+    page.Duree = writeTimeText(visites.secondes);
     return page;
 }
 
@@ -63,7 +64,7 @@ void ecrire_sites(const SyntheseSites& sites, std::string& out) {
     out += CsvLine()
                .text("")
                .number(result.consultations)
-               .text(writeDuration(result.duree))
+               .text(writeTimeText(result.duree))
                .number(result.pagesDifferentes)
                .line();
 }

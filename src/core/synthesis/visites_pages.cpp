@@ -4,6 +4,7 @@
 
 #include "core/synthesis/duree.h"
 #include "core/synthesis/synthesis_failure.h"
+#include "core/text/time_text.h"
 
 namespace tovik {
 
@@ -13,7 +14,7 @@ VisitesPages::VisitesPages(const RetainedRows& rows) {
         Visites& v = visites_[row.adrURL];
         ++v.nombre;
         if (row.DureePage == kDureeNonMesuree) continue;
-        if (auto seconds = readDuration(row.DureePage))
+        if (auto seconds = readTimeText(row.DureePage))
             v.secondes += *seconds;
         else
             v.dureeIllisible = true;

@@ -12,6 +12,7 @@
 #include "core/synthesis/synthese_sites.h"
 #include "core/synthesis/synthesis_failure.h"
 #include "core/text/cp1252.h"
+#include "core/text/time_text.h"
 #include "support/fixtures.h"
 
 namespace tovik {
@@ -108,15 +109,15 @@ TEST(GarderEvtsSynthese, KeepsMarkersAndMeasuredPageEndsInOrder) {
 }
 
 TEST(Durations, ReadWriteAndSumsPastOneDay) {
-    EXPECT_EQ(readDuration("00:04:25"), 265);
-    EXPECT_EQ(readDuration(" 1:2:3 "), 3723);
-    EXPECT_EQ(readDuration("23:59"), 23 * 3600 + 59 * 60);
+    EXPECT_EQ(readTimeText("00:04:25"), 265);
+    EXPECT_EQ(readTimeText(" 1:2:3 "), 3723);
+    EXPECT_EQ(readTimeText("23:59"), 23 * 3600 + 59 * 60);
     for (const char* bad : {"", "xxxxxxxx", "24:00:00", "00:60:00", "1:2:3:4", "00:001:00", "a:b"})
-        EXPECT_EQ(readDuration(bad), std::nullopt) << bad;
-    EXPECT_EQ(writeDuration(0), "00:00:00");
-    EXPECT_EQ(writeDuration(25 * 3600), "25:00:00");
-    EXPECT_EQ(writeDuration(100 * 3600 + 61), "100:01:01");
-    EXPECT_EQ(readDurationSum("25:00:00"), 25 * 3600);
+        EXPECT_EQ(readTimeText(bad), std::nullopt) << bad;
+    EXPECT_EQ(writeTimeText(0), "00:00:00");
+    EXPECT_EQ(writeTimeText(25 * 3600), "25:00:00");
+    EXPECT_EQ(writeTimeText(100 * 3600 + 61), "100:01:01");
+    EXPECT_EQ(readTimeText("25:00:00", true), 25 * 3600);
 }
 
 struct NotesCase {
