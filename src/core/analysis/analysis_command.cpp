@@ -3,6 +3,7 @@
 #include "core/analysis/lancer_analyse_globale.h"
 #include "core/text/cp1252.h"
 #include "core/text/paths.h"
+#include "core/trace/sessions.h"
 #include "core/trace/user.h"
 
 namespace tovik {
@@ -16,15 +17,6 @@ void signaler_choix_incomplet(Dialogs& dialogs) {
         "Action impossible car ...\r\naucun utilisateur n'est sélectionné et/ou\r\n"
         "aucune séance n'est sélectionnée."_cp,
         Icon::Information, kTitreAnalyse);
-}
-
-// The message the panel shows for a user it cannot read: a name that would lead outside the
-// users folder is never analysed.
-void signaler_utilisateur_refuse(Dialogs& dialogs) {
-    dialogs.message(
-        "Problème rencontré : \r\nvérifier que cet utilisateur a un dossier et que dans\r\n"
-        "ce dossier figurent les fichiers 'traces' et 'historique'."_cp,
-        Icon::Warning, "Problème rencontré"_cp);
 }
 
 // The output folder of the user, created when missing; false (after a warning) when it cannot
@@ -73,7 +65,7 @@ void RunAnalysisCommand(Program& program, AnalysisSelection& selection, ResultPa
         return;
     }
     if (UserNameRefused(name))
-        signaler_utilisateur_refuse(program.env.dialogs);
+        ShowUserFolderProblem(program.env.dialogs);
     else
         analyser_utilisateur(program, selection, panel, name);
     // Every file of the run is closed by now; the users folder becomes the current directory.

@@ -9,13 +9,6 @@ namespace tovik {
 
 namespace {
 
-void showProblem(Dialogs& dialogs) {
-    dialogs.message(
-        "Problème rencontré : \r\nvérifier que cet utilisateur a un dossier et que dans\r\n"
-        "ce dossier figurent les fichiers 'traces' et 'historique'."_cp,
-        Icon::Warning, "Problème rencontré"_cp);
-}
-
 // Reads the sessions of an open trace; false when the file ends inside an event or fails.
 bool listSessions(TextReader& trace, std::vector<std::string>& sessionLines) {
     std::string header;
@@ -30,6 +23,13 @@ bool listSessions(TextReader& trace, std::vector<std::string>& sessionLines) {
 
 }  // namespace
 
+void ShowUserFolderProblem(Dialogs& dialogs) {
+    dialogs.message(
+        "Problème rencontré : \r\nvérifier que cet utilisateur a un dossier et que dans\r\n"
+        "ce dossier figurent les fichiers 'traces' et 'historique'."_cp,
+        Icon::Warning, "Problème rencontré"_cp);
+}
+
 std::string sessionLine(const TraceEvent& opening) {
     return opening.Jour + " " + opening.Heure;
 }
@@ -42,7 +42,7 @@ bool ReadSessions(Env& env, const User& user, std::vector<std::string>& sessionL
         if (auto trace = openTextReader(env.fs, user.FileTraceName(), status))
             read = listSessions(*trace, sessionLines);
     }
-    if (!read) showProblem(env.dialogs);
+    if (!read) ShowUserFolderProblem(env.dialogs);
     return read;
 }
 

@@ -16,6 +16,10 @@ namespace tovik {
 // The session line of a session-opening event.
 std::string sessionLine(const TraceEvent& opening);
 
+// The "Problème rencontré" box of a user whose folder or files cannot be read, or whose name is
+// refused.
+void ShowUserFolderProblem(Dialogs& dialogs);
+
 // Lists the sessions of `user` into `sessionLines` (emptied first). On any failure (no folder or
 // trace, unreadable trace, the trace ending inside an event, a refused user name) shows the
 // "Problème rencontré" warning and answers false; the lines read before the failure stay.
