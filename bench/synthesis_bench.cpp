@@ -3,6 +3,9 @@
 // per run and the per-page totals come from an index.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_support.h"
+#include "platform/silent_dialogs.h"
+
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -20,22 +23,12 @@
 namespace {
 
 using namespace tovik;
+using bench::cpuSeconds;
+using bench::Folder;
+using bench::plainReadSeconds;
 
 constexpr int kLinesAtTheLimit = 32767;
 constexpr int kPagesPerSession = 160;
-
-class SilentDialogs : public Dialogs {
-public:
-    void message(std::string_view, Icon, std::string_view) override {}
-    std::optional<std::string> input(std::string_view, std::string_view,
-                                     std::string_view) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    std::string saveFile(const SaveFileRequest&) override { return {}; }
-    std::string chooseFolder(std::string_view) override { return {}; }
-    void setBusy(bool) override {}
-};
 
 class NullPanel : public ResultPanel {
 public:
@@ -105,41 +98,6 @@ std::string eventTable(int lines, std::string& chosen) {
         }
     }
     return table;
-}
-
-// Processor time of the process, so that the ratio does not follow the load of the machine.
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Folder {
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovik-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
-};
-
-double plainReadSeconds(NativeFileSystem& fs, const std::string& path) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        double start = cpuSeconds();
-        FsStatus status;
-        auto reader = openTextReader(fs, path, status);
-        std::string field;
-        std::size_t fields = 0;
-        while (reader->readField(field)) ++fields;
-        benchmark::DoNotOptimize(fields);
-        best = std::min(best, cpuSeconds() - start);
-    }
-    return best;
 }
 
 void BM_Synthesis(benchmark::State& state) {

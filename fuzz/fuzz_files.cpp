@@ -12,6 +12,7 @@
 #include "core/trace/users.h"
 #include "fuzz/memory_file_system.h"
 #include "platform/env.h"
+#include "platform/silent_dialogs.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using namespace tovik;
 
 struct World {
     fuzzing::MemoryFileSystem fs;
-    fuzzing::SilentDialogs dialogs;
+    SilentDialogs dialogs;
     SystemClock clock;
     NullProgressView progress;
     Env env{dialogs, fs, clock, progress};

@@ -8,6 +8,7 @@
 #include "core/engines/split_url.h"
 #include "core/engines/type_lien.h"
 #include "fuzz/memory_file_system.h"
+#include "platform/silent_dialogs.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const Moteurs& definitions() {
             "[RECHERCHE AVANCE]\tM\twww.m.fr\tadv=1\t\tq=\tstart=\r\n"
             "[RECHERCHE THEMATIQUE]\tM\twww.m.fr\trub=\tq=\trub=\tp=\r\n"
             "[AVANCE COMPLEXE]\tM\twww.m.fr\t/c?\tET\top1=\tET\tw1=\tp=\r\n";
-        fuzzing::SilentDialogs dialogs;
+        SilentDialogs dialogs;
         SystemClock clock;
         NullProgressView progress;
         Env env{dialogs, fs, clock, progress};

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "platform/dialogs.h"
 #include "platform/file_system.h"
 
 namespace tovik::fuzzing {
@@ -83,20 +82,6 @@ private:
         bool close() override { return true; }
         std::string& bytes;
     };
-};
-
-// Boxes go nowhere; input boxes are cancelled.
-class SilentDialogs : public Dialogs {
-public:
-    void message(std::string_view, Icon, std::string_view) override {}
-    std::optional<std::string> input(std::string_view, std::string_view,
-                                     std::string_view) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    std::string saveFile(const SaveFileRequest&) override { return {}; }
-    std::string chooseFolder(std::string_view) override { return {}; }
-    void setBusy(bool) override {}
 };
 
 }  // namespace tovik::fuzzing
