@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/run_cli.h"
+
 #include <cstdio>
 
 #include "cli/cli_main.h"
@@ -70,31 +72,21 @@ TEST(CliOptionsTest, UsageErrors) {
     }
 }
 
-std::string contents(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
-}
-
 TEST(CliRunTest, UsageErrorIsOneLineAndStatusTwo) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    EXPECT_EQ(runCli({"users", "extra"}, "/nonexistent", out, err, nullptr), 2);
-    EXPECT_EQ(contents(out), "");
-    const std::string text = contents(err);
+    testing::CliOutcome o = testing::runCliCaptured({"users", "extra"}, "/nonexistent");
+    EXPECT_EQ(o.exit, 2);
+    EXPECT_EQ(o.out, "");
+    const std::string text = o.err;
     EXPECT_TRUE(text.starts_with("usage: tovik-at-cli ")) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
 }
 
 TEST(CliRunTest, ProgramFolderWindows1252CannotWriteEndsTheRun) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
     // Nothing may be read or written before the program's folder is known.
-    EXPECT_EQ(runCli({"users"}, "/nonexistent/日本", out, err, nullptr), 1);
-    EXPECT_EQ(contents(out), "");
-    EXPECT_NE(contents(err).find("--program-dir"), std::string::npos);
+    testing::CliOutcome o = testing::runCliCaptured({"users"}, "/nonexistent/日本");
+    EXPECT_EQ(o.exit, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("--program-dir"), std::string::npos);
 }
 
 TEST(ConsoleDialogsTest, BoxFormat) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cli/run_cli.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,19 +15,6 @@ namespace tovik {
 namespace {
 
 using testing::crlf;
-
-struct Outcome {
-    int exit;
-    std::string out, err;  // UTF-8
-};
-
-std::string contents(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
-}
 
 std::string line(const std::string& jour, const std::string& heure, int code,
                  const std::string& name, const std::string& content) {
@@ -55,16 +44,11 @@ protected:
                         line("12/03/2002", "11:00:00", 1, "OSess", "\"ouverture\"")}) +
                       tail);
     }
-    Outcome run(std::vector<std::string> command) {
+    testing::CliOutcome run(std::vector<std::string> command) {
         std::vector<std::string> args{"--program-dir", dir.path() + "/prog", "--users-dir",
                                       users()};
         args.insert(args.end(), command.begin(), command.end());
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        std::FILE* in = std::tmpfile();
-        int exit = runCli(args, dir.path() + "/prog", out, err, in);
-        std::fclose(in);
-        return {exit, contents(out), contents(err)};
+        return testing::runCliCaptured(args, dir.path() + "/prog");
     }
     std::string users() const { return dir.path() + "/prog/Users"; }
     testing::TempDir dir;
@@ -72,7 +56,7 @@ protected:
 };
 
 TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
-    Outcome o = run({"analyse", "dupont", "--all-sessions"});
+    testing::CliOutcome o = run({"analyse", "dupont", "--all-sessions"});
     EXPECT_EQ(o.exit, 0);
     EXPECT_EQ(o.err, "");
     const std::string block =
@@ -111,7 +95,7 @@ TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
 
 TEST_F(AnalyseCommand, PerSessionInTheOrderGiven) {
     dir.makeFolder("sortie");
-    Outcome o =
+    testing::CliOutcome o =
         run({"analyse", "dupont", "--session", "12/03/2002 11:00:00", "--session",
              "12/03/2002 10:00:00", "--per-session", "--out", dir.path() + "/sortie/b.csv"});
     EXPECT_EQ(o.exit, 0) << o.err;
@@ -125,7 +109,7 @@ TEST_F(AnalyseCommand, PerSessionInTheOrderGiven) {
 }
 
 TEST_F(AnalyseCommand, NoSessionChosen) {
-    Outcome o = run({"analyse", "dupont"});
+    testing::CliOutcome o = run({"analyse", "dupont"});
     EXPECT_EQ(o.exit, 1);
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err,
@@ -137,7 +121,7 @@ TEST_F(AnalyseCommand, NoSessionChosen) {
 
 TEST_F(AnalyseCommand, FailuresGiveExitStatusOne) {
     // The output folder cannot be written: the table fails, no report block.
-    Outcome o =
+    testing::CliOutcome o =
         run({"analyse", "dupont", "--all-sessions", "--out", dir.path() + "/absent/bilan.csv"});
     EXPECT_EQ(o.exit, 1);
     EXPECT_EQ(o.out, "");

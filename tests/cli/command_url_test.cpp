@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cli/run_cli.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,14 +15,6 @@ namespace {
 
 using testing::crlf;
 using testing::TempDir;
-
-std::string readAllOf(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, n);
-    return text;
-}
 
 class CommandUrlTest : public ::testing::Test {
 protected:
@@ -43,15 +37,9 @@ protected:
     int run(std::vector<std::string> addresses) {
         std::vector<std::string> args = {"--program-dir", prog.path(), "url"};
         args.insert(args.end(), addresses.begin(), addresses.end());
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        std::FILE* in = std::tmpfile();
-        int status = runCli(args, prog.path(), out, err, in);
-        output = readAllOf(out);
-        std::fclose(out);
-        std::fclose(err);
-        std::fclose(in);
-        return status;
+        testing::CliOutcome outcome = testing::runCliCaptured(args, prog.path());
+        output = outcome.out;
+        return outcome.exit;
     }
 
     TempDir prog;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cli/run_cli.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,36 +15,18 @@ namespace {
 
 using testing::crlf;
 
-struct Outcome {
-    int exit;
-    std::string out, err;
-};
-
-std::string contents(std::FILE* f) {
-    std::rewind(f);
-    std::string s;
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
-}
-
 class UsersSessionsCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.write("prog/pub.txt", crlf({"[TYPE 1]"}));
         dir.makeFolder("prog/Users");
     }
-    Outcome run(std::vector<std::string> command) { return runIn(users(), command); }
-    Outcome runIn(const std::string& usersDir, std::vector<std::string> command) {
+    testing::CliOutcome run(std::vector<std::string> command) { return runIn(users(), command); }
+    testing::CliOutcome runIn(const std::string& usersDir, std::vector<std::string> command) {
         std::vector<std::string> args{"--program-dir", dir.path() + "/prog", "--users-dir",
                                       usersDir};
         args.insert(args.end(), command.begin(), command.end());
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        std::FILE* in = std::tmpfile();
-        int exit = runCli(args, dir.path() + "/prog", out, err, in);
-        std::fclose(in);
-        return {exit, contents(out), contents(err)};
+        return testing::runCliCaptured(args, dir.path() + "/prog");
     }
     std::string users() const { return dir.path() + "/prog/Users"; }
     testing::TempDir dir;
@@ -50,20 +34,20 @@ protected:
 
 TEST_F(UsersSessionsCommands, UsersPrintsTheNamesInFileOrderAsUtf8) {
     dir.write("prog/Users/Users.txt", crlf({"durand", std::string("Hélène"_cp), "\"a,b\""}));
-    Outcome o = run({"users"});
+    testing::CliOutcome o = run({"users"});
     EXPECT_EQ(o.exit, 0);
     EXPECT_EQ(o.out, "durand\nHélène\na,b\n");
 }
 
 TEST_F(UsersSessionsCommands, UsersExitStatus) {
     // No Users.txt: no message, nothing listed.
-    Outcome missing = run({"users"});
+    testing::CliOutcome missing = run({"users"});
     EXPECT_EQ(missing.exit, 0);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err.find("Lecture du fichier des utilisateurs"), std::string::npos);
 
     // An unreachable users folder is reported: exit 1.
-    Outcome unreachable = runIn(dir.path() + "/absent/Users", {"users"});
+    testing::CliOutcome unreachable = runIn(dir.path() + "/absent/Users", {"users"});
     EXPECT_EQ(unreachable.exit, 1);
     EXPECT_NE(unreachable.err.find("[warning] Lecture du fichier des utilisateurs\n"),
               std::string::npos);
@@ -74,7 +58,7 @@ TEST_F(UsersSessionsCommands, SessionsPrintsTheOpeningsInTraceOrder) {
               crlf({"version 4.3", "dupont", R"("12/03/2002","23:50:00",1,"OSess",0,"")",
                     R"("12/03/2002","23:55:00",2,"FSess",0,"")",
                     R"("13/03/2002","08:00:00",1,"OSess",0,"")"}));
-    Outcome o = run({"sessions", "dupont"});
+    testing::CliOutcome o = run({"sessions", "dupont"});
     EXPECT_EQ(o.exit, 0);
     EXPECT_EQ(o.out, "12/03/2002 23:50:00\n13/03/2002 08:00:00\n");
 }
@@ -83,7 +67,7 @@ TEST_F(UsersSessionsCommands, SessionsThatCannotBeReadExitWithOne) {
     // What the name ".." would reach outside the users folder: Users\..\...csv
     dir.write("prog/...csv", crlf({"version 4.3", "..", R"("d","h",1,"OSess",0,"")"}));
     for (const char* user : {"absent", "..", "../Users"}) {
-        Outcome o = run({"sessions", user});
+        testing::CliOutcome o = run({"sessions", user});
         EXPECT_EQ(o.exit, 1) << user;
         EXPECT_EQ(o.out, "") << user;
         EXPECT_NE(o.err.find("[warning] Problème rencontré\n"), std::string::npos) << user;
