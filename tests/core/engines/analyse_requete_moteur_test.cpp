@@ -8,20 +8,12 @@
 #include "core/engines/moteur_line.h"
 #include "core/engines/url_valide.h"
 #include "core/text/cp1252.h"
+#include "definitions.h"
 
 namespace tovik {
 namespace {
 
-// Definition lines written as in a file, with "|" standing for the TAB.
-Moteurs definitions(const std::vector<std::string>& lines) {
-    Moteurs m;
-    for (std::string line : lines) {
-        for (char& c : line)
-            if (c == '|') c = '\t';
-        AddMoteurLine(SplitMoteurLine(line), m);
-    }
-    return m;
-}
+using testing::definitions;
 
 struct Outcome {
     std::string name, type, theme = {}, equation = {}, packet = {}, autre = {};

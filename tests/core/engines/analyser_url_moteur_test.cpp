@@ -8,19 +8,12 @@
 #include "core/engines/moteur_line.h"
 #include "core/engines/type_lien.h"
 #include "core/text/cp1252.h"
+#include "definitions.h"
 
 namespace tovik {
 namespace {
 
-Moteurs definitions(const std::vector<std::string>& lines) {
-    Moteurs m;
-    for (std::string line : lines) {
-        for (char& c : line)
-            if (c == '|') c = '\t';
-        AddMoteurLine(SplitMoteurLine(line), m);
-    }
-    return m;
-}
+using testing::definitions;
 
 const Moteurs kMoteurs = definitions({
     "[URL VALIDE]|Chercheur|www.chercheur.fr|/images",
