@@ -33,11 +33,8 @@ bool FaultyFileSystem::pathFails(std::string_view path, bool changing) const {
 }
 
 bool FaultyFileSystem::nextChangeFails(std::string_view path) {
-    ++changes;
     changedPaths.emplace_back(path);
-    bool fails = changes == failAt || pathFails(path, true);
-    if (fails) failedPaths.emplace_back(path);
-    return fails;
+    return changes() == failAt || pathFails(path, true);
 }
 
 std::string FaultyFileSystem::nativePath(std::string_view logical) const {

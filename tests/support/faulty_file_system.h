@@ -20,10 +20,10 @@ public:
     bool failOnlyChanges = false;
     FsError error = FsError::AccessDenied;
 
-    // Changing operations seen so far (to learn how many a whole run makes), and the paths of
-    // those that were made to fail.
-    int changes = 0;
-    std::vector<std::string> changedPaths, failedPaths;
+    // The paths of the changing operations seen so far (their count tells how many a whole run
+    // makes).
+    std::vector<std::string> changedPaths;
+    int changes() const { return static_cast<int>(changedPaths.size()); }
 
     std::string nativePath(std::string_view logical) const override;
     bool fileExists(std::string_view path) const override;

@@ -92,7 +92,7 @@ protected:
 TEST_F(SaveDossierTest, ReplacesTheFileWithoutEverDeletingIt) {
     ASSERT_TRUE(SaveDossierInConfig(env, config));
     // tovik.ini_new created and written, then renamed over tovik.ini: nothing deleted.
-    EXPECT_EQ(fs.changes, 3);
+    EXPECT_EQ(fs.changes(), 3);
     EXPECT_EQ(readIni(), RewriteSavePathUsers(original, "E:\\new"));
     EXPECT_FALSE(tmp.exists("prog/tovik.ini_new"));
 }

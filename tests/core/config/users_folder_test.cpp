@@ -49,7 +49,7 @@ TEST_F(CreateUsersFolderTest, ExistingFolderIsLeftAsItIs) {
 
 TEST_F(CreateUsersFolderTest, FolderWithoutSeparatorIsNotLookedAt) {
     create("D:");
-    EXPECT_EQ(fs.changes, 0);
+    EXPECT_EQ(fs.changes(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(config.SavePathUsers, "D:");
 }

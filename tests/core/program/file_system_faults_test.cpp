@@ -45,10 +45,10 @@ private:
 };
 
 struct AnalysisOutcome {
-    int changes = 0;
     int posted = 0;
     std::vector<testing::RecordedMessage> messages;
     std::vector<std::string> changedPaths;
+    int changes() const { return static_cast<int>(changedPaths.size()); }
 };
 
 // One whole analysis of the example user, the Nth change failing (0: none).
@@ -70,7 +70,7 @@ AnalysisOutcome analyse(const TempDir& dir, int failAt, FsError error) {
     Selection selection;
     FilePanel panel(program.env, program.config.SavePathUsers);
     RunAnalysisCommand(program, selection, panel, false);
-    return {fs.changes, panel.posted, dialogs.messages, fs.changedPaths};
+    return {panel.posted, dialogs.messages, fs.changedPaths};
 }
 
 TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
@@ -78,14 +78,14 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
     const AnalysisOutcome clean = analyse(dir, 0, FsError::None);
     ASSERT_EQ(clean.posted, 1);
     ASSERT_TRUE(clean.messages.empty());
-    ASSERT_GT(clean.changes, 5);
+    ASSERT_GT(clean.changes(), 5);
     // The last change made to the temporary file is its removal.
     int removal = 0;
-    for (int i = 0; i < clean.changes; ++i)
+    for (int i = 0; i < clean.changes(); ++i)
         if (clean.changedPaths[i].ends_with("temporaire1_de_martin.tmp")) removal = i + 1;
 
     for (FsError error : {FsError::AccessDenied, FsError::DiskFull}) {
-        for (int n = 1; n <= clean.changes; ++n) {
+        for (int n = 1; n <= clean.changes(); ++n) {
             SCOPED_TRACE("failing change " + std::to_string(n));
             const AnalysisOutcome run = analyse(dir, n, error);
             std::string users = dir.path() + "/Users";
@@ -125,7 +125,7 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAFolderChange) {
         dialogs.folderAnswers.push_back(dir.path() + "/nouveau");
         fs.failAt = failAt;
         auto result = ChangeDossier(env, config, true);
-        if (changes) *changes = fs.changes;
+        if (changes) *changes = fs.changes();
         return std::make_pair(result, dialogs.messages);
     };
     int total = 0;
