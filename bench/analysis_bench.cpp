@@ -14,14 +14,14 @@
 
 #include <stdlib.h>
 
-#include "core/analysis/ecrire_table_evenements.h"
-#include "core/analysis/garder_evt_utiles.h"
-#include "core/program.h"
-#include "core/text/line_writer.h"
-#include "core/text/paths.h"
-#include "core/text/text_reader.h"
-#include "core/trace/trace_event.h"
-#include "platform/native_file_system.h"
+#include "analysis/ecrire_table_evenements.h"
+#include "analysis/garder_evt_utiles.h"
+#include "io/local_file_system.h"
+#include "run/program.h"
+#include "text/line_writer.h"
+#include "text/paths.h"
+#include "text/text_reader.h"
+#include "trace/trace_event.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
     }
     std::filesystem::create_directories(userFolder + "/html");
     std::filesystem::create_directories(userFolder + "/at");
-    NativeFileSystem fs;
+    LocalFileSystem fs;
     fs.writeAll(joinPath(userFolder, "bench.csv"), trace);
     fs.writeAll(joinPath(userFolder, "bench_Histo.csv"), histo);
     for (int i = 0; i < kSavedCopies; ++i)
@@ -127,7 +127,7 @@ void BM_GlobalAnalysis(benchmark::State& state) {
     std::string chosen;
     makeUser(userFolder, kLinesAtTheLimit, static_cast<int>(state.range(0)), state.range(1) != 0,
              chosen);
-    NativeFileSystem fs;
+    LocalFileSystem fs;
     const std::string traceFile = joinPath(userFolder, "bench.csv");
     double plain = plainReadSeconds(fs, traceFile);
 
@@ -143,14 +143,15 @@ void BM_GlobalAnalysis(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         double start = cpuSeconds();
-        program.analysis.ErreurAnalyse = false;
-        program.analysis.HistoAnalyse = Histo{};
-        program.analysis.HistoAnalyse.ReadFromFile(program.env,
-                                                   joinPath(userFolder, "bench_Histo.csv"));
-        garder_evt_utiles(program, chosen, userFolder, "bench", traceFile);
-        ecrire_table_evenements(program, userFolder);
+        Histo histo;
+        histo.ReadFromFile(program.env, joinPath(userFolder, "bench_Histo.csv"));
+        const AnalysisContext context = analysisContext(program);
+        const std::string usefulFile =
+            garder_evt_utiles(context, chosen, userFolder, "bench", traceFile);
+        const bool written = ecrire_table_evenements(context, histo, usefulFile,
+                                                     program.analysis.FileEventName, userFolder);
         total += cpuSeconds() - start;
-        if (program.analysis.ErreurAnalyse || dialogs.messages > 0)
+        if (!written || dialogs.messages > 0)
             state.SkipWithError("the analysis reported a failure");
     }
     state.counters["ratio_to_plain_read"] = total / static_cast<double>(state.iterations()) / plain;

@@ -11,8 +11,9 @@
 
 #include <stdlib.h>
 
-#include "core/text/text_reader.h"
+#include "io/text_file.h"
 #include "platform/file_system.h"
+#include "text/text_reader.h"
 
 namespace tovik::bench {
 

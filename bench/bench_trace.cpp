@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/text/text_reader.h"
-#include "core/trace/histo.h"
-#include "core/trace/trace_file.h"
+#include "text/text_reader.h"
+#include "trace/histo.h"
+#include "trace/trace_file.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/engines/analyser_url_moteur.h"
-#include "core/engines/decode_url_text.h"
-#include "core/engines/moteur_line.h"
+#include "engines/analyser_url_moteur.h"
+#include "engines/decode_url_text.h"
+#include "engines/moteur_line.h"
 
 namespace {
 

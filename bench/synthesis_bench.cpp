@@ -13,12 +13,12 @@
 
 #include <stdlib.h>
 
-#include "core/synthesis/synthese_seances.h"
-#include "core/text/cp1252.h"
-#include "core/text/line_writer.h"
-#include "core/text/paths.h"
-#include "core/text/text_reader.h"
-#include "platform/native_file_system.h"
+#include "io/local_file_system.h"
+#include "synthesis/synthese_seances.h"
+#include "text/cp1252.h"
+#include "text/line_writer.h"
+#include "text/paths.h"
+#include "text/text_reader.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ std::string eventTable(int lines, std::string& chosen) {
 void BM_Synthesis(benchmark::State& state) {
     bool perSession = state.range(1) != 0;
     Folder folder;
-    NativeFileSystem fs;
+    LocalFileSystem fs;
     std::string chosen;
     std::string eventPath = joinPath(folder.path, "bench_event.csv");
     fs.writeAll(eventPath, eventTable(static_cast<int>(state.range(0)), chosen));

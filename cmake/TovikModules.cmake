@@ -1,30 +1,22 @@
-# One static library per core subsystem, made of every .cpp of its folder, so that each subsystem
-# builds (and is tested) on its own.
-function(tovik_core_module name folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        set(scope PUBLIC)
-    else()
-        add_library(${name} INTERFACE)
-        set(scope INTERFACE)
-    endif()
-    target_link_libraries(${name} ${scope} ${ARGN})
-    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+# One static library per layer of the pipeline. A layer exposes only its own include folder
+# (include/<layer>/...) and links only the layers below it, so that an include of a layer above,
+# or of a layer it does not use, fails to compile.
+function(tovik_layer name)
+    cmake_parse_arguments(arg "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_library(tovik_${name} STATIC ${arg_SOURCES})
+    target_include_directories(tovik_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(tovik_${name} PUBLIC ${arg_DEPENDS})
 endfunction()
 
-# One GoogleTest executable per folder of tests, skipped while the folder holds no test yet.
-function(tovik_gtest name folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
-    add_executable(${name} ${sources})
+# One GoogleTest executable per folder of tests; LABELS sets the CTest labels of its tests.
+function(tovik_gtest name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARGN} tovik_test_support GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${arg_LIBS} tovik_test_support GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         TOVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TOVIK_PROGRAM_DIR="${TOVIK_PROGRAM_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" LABELS "${arg_LABELS}")
 endfunction()

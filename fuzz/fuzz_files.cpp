@@ -4,15 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/config/pub_file.h"
-#include "core/config/read_config.h"
-#include "core/engines/load_moteurs.h"
-#include "core/synthesis/lire_evts_seance.h"
-#include "core/trace/histo.h"
-#include "core/trace/users.h"
+#include "config/pub_file.h"
+#include "config/read_config.h"
+#include "engines/load_moteurs.h"
+#include "event_table/lire_evts_seance.h"
 #include "fuzz/memory_file_system.h"
 #include "platform/env.h"
 #include "platform/silent_dialogs.h"
+#include "trace/histo.h"
+#include "trace/users.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/text/text_reader.h"
-#include "core/trace/trace_event.h"
-#include "core/trace/trace_file.h"
+#include "text/text_reader.h"
+#include "trace/trace_event.h"
+#include "trace/trace_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovik;

@@ -2,11 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/engines/analyser_url_moteur.h"
-#include "core/engines/decode_url_text.h"
-#include "core/engines/load_moteurs.h"
-#include "core/engines/split_url.h"
-#include "core/engines/type_lien.h"
+#include "engines/analyser_url_moteur.h"
+#include "engines/decode_url_text.h"
+#include "engines/load_moteurs.h"
+#include "engines/split_url.h"
+#include "engines/type_lien.h"
 #include "fuzz/memory_file_system.h"
 #include "platform/silent_dialogs.h"
 

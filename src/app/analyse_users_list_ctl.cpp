@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/qt_text.h"
-#include "core/text/cp1252.h"
-#include "core/text/text.h"
-#include "core/trace/analyses_report.h"
-#include "core/trace/sessions.h"
+#include "text/cp1252.h"
+#include "text/text.h"
+#include "trace/analyses_report.h"
+#include "trace/sessions.h"
 
 namespace tovik {
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include "app/qt_text.h"
-#include "core/startup.h"
-#include "core/text/app_title.h"
-#include "core/text/cp1252.h"
+#include "run/startup.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 

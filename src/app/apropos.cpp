@@ -6,7 +6,7 @@
 
 #include "app/app_resources.h"
 #include "app/qt_text.h"
-#include "core/text/cp1252.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 

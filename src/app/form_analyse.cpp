@@ -11,10 +11,10 @@
 
 #include "app/app_resources.h"
 #include "app/qt_text.h"
-#include "core/analysis/analysis_command.h"
-#include "core/config/users_folder_change.h"
-#include "core/text/app_title.h"
-#include "core/text/cp1252.h"
+#include "config/users_folder_change.h"
+#include "run/analysis_command.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 

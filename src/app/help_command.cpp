@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "core/text/text.h"
+#include "text/text.h"
 
 namespace tovik {
 

@@ -7,8 +7,8 @@
 #include "app/form_wait.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_text.h"
-#include "core/text/app_title.h"
-#include "platform/native_file_system.h"
+#include "io/local_file_system.h"
+#include "text/app_title.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tovik/icon.png")));
 
     tovik::QtDialogs dialogs;
-    tovik::NativeFileSystem fs;
+    tovik::LocalFileSystem fs;
     tovik::SystemClock clock;
     tovik::QtProgressView progress;
     tovik::Program program(tovik::Env{dialogs, fs, clock, progress});

@@ -7,9 +7,9 @@
 #include <QMessageBox>
 
 #include "app/qt_text.h"
-#include "core/text/app_title.h"
-#include "core/text/cp1252.h"
-#include "platform/native_file_system.h"
+#include "io/local_file_system.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 
@@ -64,7 +64,7 @@ void QtDialogs::beep() {
 }
 
 std::string QtDialogs::saveFile(const SaveFileRequest& request) {
-    NativeFileSystem fs;
+    LocalFileSystem fs;
     QFileDialog dialog(owner_, QStringLiteral("Enregistrer sous"),
                        QString::fromStdString(fs.nativePath(request.initialFolder)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -9,9 +9,9 @@
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/console_progress.h"
-#include "core/startup.h"
-#include "core/text/cp1252.h"
-#include "platform/native_file_system.h"
+#include "io/local_file_system.h"
+#include "run/startup.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 
@@ -54,7 +54,7 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
     }
 
     ConsoleDialogs dialogs(err, in);
-    NativeFileSystem fs;
+    LocalFileSystem fs;
     SystemClock clock;
     ConsoleProgress progress(err);
     Program program(Env{dialogs, fs, clock, progress});

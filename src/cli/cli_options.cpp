@@ -1,6 +1,6 @@
 #include "cli/cli_options.h"
 
-#include "core/text/cp1252.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "core/analysis/analysis_command.h"
-#include "core/text/cp1252.h"
-#include "core/text/paths.h"
-#include "core/trace/analyses_report.h"
-#include "core/trace/sessions.h"
-#include "core/trace/user.h"
+#include "run/analysis_command.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
+#include "trace/analyses_report.h"
+#include "trace/sessions.h"
+#include "trace/user.h"
 
 namespace tovik {
 

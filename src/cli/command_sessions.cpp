@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "core/text/cp1252.h"
-#include "core/trace/sessions.h"
-#include "core/trace/user.h"
+#include "text/cp1252.h"
+#include "trace/sessions.h"
+#include "trace/user.h"
 
 namespace tovik {
 

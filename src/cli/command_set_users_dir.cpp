@@ -1,6 +1,6 @@
 // set-users-dir DIR: the folder change with save, DIR standing for the folder chooser's answer.
 #include "cli/commands.h"
-#include "core/config/users_folder_change.h"
+#include "config/users_folder_change.h"
 
 namespace tovik {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "core/engines/analyser_url_moteur.h"
-#include "core/engines/split_url.h"
-#include "core/text/cp1252.h"
+#include "engines/analyser_url_moteur.h"
+#include "engines/split_url.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "core/text/cp1252.h"
-#include "core/text/text.h"
-#include "core/trace/users.h"
+#include "text/cp1252.h"
+#include "text/text.h"
+#include "trace/users.h"
 
 namespace tovik {
 

@@ -3,8 +3,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "core/text/app_title.h"
-#include "core/text/cp1252.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 

@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "core/text/cp1252.h"
-
 namespace tovik {
 
 namespace {
@@ -108,10 +106,10 @@ FsStatus statusFromErrno(int error, const std::string& native) {
 }
 
 std::string NativeFileSystem::nativePath(std::string_view logical) const {
-    std::string utf8 = toUtf8(logical);
-    for (char& c : utf8)
+    std::string host = encoding_.toHost(logical);
+    for (char& c : host)
         if (c == '\\') c = '/';
-    return utf8;
+    return host;
 }
 
 bool NativeFileSystem::fileExists(std::string_view path) const {
@@ -143,9 +141,7 @@ FsStatus NativeFileSystem::listFiles(std::string_view folder,
         if (name == "." || name == "..") continue;
         struct stat st {};
         if (::stat((native + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        std::string cp;
-        // A name that Windows-1252 cannot spell cannot be named by the logic either.
-        if (fromUtf8(name, cp)) names.push_back(std::move(cp));
+        if (auto logical = encoding_.fromHost(name)) names.push_back(std::move(*logical));
     }
     ::closedir(dir);
     return {};

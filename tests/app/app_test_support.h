@@ -12,7 +12,7 @@
 
 #include "app/help_command.h"
 #include "app/qt_text.h"
-#include "core/program.h"
+#include "run/program.h"
 #include "support/faulty_file_system.h"
 #include "support/fixtures.h"
 #include "support/recording_dialogs.h"

@@ -5,7 +5,7 @@
 
 #include "app/form_analyse.h"
 #include "app_test_support.h"
-#include "core/text/cp1252.h"
+#include "text/cp1252.h"
 
 using namespace tovik;
 using namespace tovik::testing;

@@ -4,8 +4,8 @@
 
 #include "app/form_analyse.h"
 #include "app_test_support.h"
-#include "core/text/app_title.h"
-#include "core/text/cp1252.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
 
 using namespace tovik;
 using namespace tovik::testing;

@@ -4,7 +4,7 @@
 
 #include "app/analyse_users_list_ctl.h"
 #include "app_test_support.h"
-#include "core/text/cp1252.h"
+#include "text/cp1252.h"
 
 using namespace tovik;
 using namespace tovik::testing;

@@ -7,8 +7,8 @@
 
 #include "app/app_startup.h"
 #include "app_test_support.h"
-#include "core/text/app_title.h"
-#include "core/text/cp1252.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
 
 using namespace tovik;
 using namespace tovik::testing;

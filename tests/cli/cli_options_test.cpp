@@ -8,7 +8,7 @@
 
 #include "cli/cli_main.h"
 #include "cli/console_dialogs.h"
-#include "core/text/cp1252.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/text/cp1252.h"
 #include "support/fixtures.h"
+#include "text/cp1252.h"
 
 namespace tovik::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/cli_main.h"
-#include "core/text/cp1252.h"
 #include "support/fixtures.h"
+#include "text/cp1252.h"
 
 namespace tovik {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/native_file_system.h"
+#include "io/local_file_system.h"
 
 namespace tovik::testing {
 
@@ -42,7 +42,7 @@ public:
 
 private:
     bool pathFails(std::string_view path, bool changing) const;
-    NativeFileSystem real_;
+    LocalFileSystem real_;
 };
 
 }  // namespace tovik::testing

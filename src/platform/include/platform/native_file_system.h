@@ -1,0 +1,41 @@
+// The host's file system. On POSIX every backslash of a logical path becomes "/" and the text
+// is encoded by the name encoding before the call; listed names come back decoded.
+#pragma once
+
+#include <optional>
+
+#include "platform/file_system.h"
+
+namespace tovik {
+
+// How logical names (the logic's texts) map to the host's file names and back. A host name that
+// cannot be decoded is left out of listings, since the logic could not name it either.
+struct NameEncoding {
+    std::string (*toHost)(std::string_view logical);
+    std::optional<std::string> (*fromHost)(std::string_view host);
+};
+
+class NativeFileSystem : public FileSystem {
+public:
+    explicit NativeFileSystem(NameEncoding encoding) : encoding_(encoding) {}
+
+    std::string nativePath(std::string_view logical) const override;
+    bool fileExists(std::string_view path) const override;
+    bool folderExists(std::string_view path) const override;
+    FsStatus createFolder(std::string_view path) override;
+    FsStatus listFiles(std::string_view folder, std::vector<std::string>& names) const override;
+    FsStatus removeFile(std::string_view path) override;
+    FsStatus renameFile(std::string_view from, std::string_view to) override;
+    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
+    std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
+                                          FsStatus& status) override;
+    FsStatus setCurrentFolder(std::string_view path) override;
+
+private:
+    NameEncoding encoding_;
+};
+
+// The status of the last failed system call (errno) on `nativePath`.
+FsStatus statusFromErrno(int error, const std::string& nativePath);
+
+}  // namespace tovik

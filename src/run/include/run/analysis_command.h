@@ -1,0 +1,33 @@
+// The analysis command behind both "Analyse" menu items and `tovik-at-cli analyse`: checks the
+// choice of user and sessions, prepares the user's "at" folder, asks where to save the grouped
+// synthesis file, tests the trace and runs the global analysis.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "run/program.h"
+#include "trace/result_panel.h"
+
+namespace tovik {
+
+// What the operator chose: the selection panel of the window, or the command line.
+class AnalysisSelection {
+public:
+    virtual ~AnalysisSelection() = default;
+    // The selected user's name; empty when no user is selected.
+    virtual std::string UserSelectionUnique() = 0;
+    // The selected session lines, each followed by CR LF, in list order; empty when none.
+    virtual std::string SeancesSelected() = 0;
+};
+
+// AnalyseUsersListCtl1_Utilisateur: CurrentUser becomes the user of that name in the users
+// folder.
+void MakeCurrentUser(Program& program, std::string_view name);
+
+// AnalyseGlobaleSeule: true for "Synthèse générale", false for "Synthèse générale et par
+// sessions". Ends with the users folder as the current directory.
+void RunAnalysisCommand(Program& program, AnalysisSelection& selection, ResultPanel& panel,
+                        bool AnalyseGlobaleSeule);
+
+}  // namespace tovik

@@ -1,0 +1,23 @@
+// The state of the analysis command and of its run: what the command sets for the global
+// analysis and the synthesis, and what one run builds. It lives in the Program.
+#pragma once
+
+#include <string>
+
+#include "platform/progress_view.h"
+#include "platform/wait_bar.h"
+#include "trace/user.h"
+
+namespace tovik {
+
+struct AnalysisState {
+    explicit AnalysisState(ProgressView& progress) : waitBar(progress) {}
+
+    User CurrentUser;
+    bool AnalyseGlobaleSeule = true;  // "Synthèse générale"; false: also one file per session
+    std::string FileSyntheseName;     // the grouped synthesis file chosen in the save dialog
+    std::string FileEventName;        // the event table, beside it
+    WaitBar waitBar;                  // WaitBarTotal, WaitBarStep and the progress window
+};
+
+}  // namespace tovik

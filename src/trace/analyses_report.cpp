@@ -1,0 +1,58 @@
+#include "trace/analyses_report.h"
+
+#include "io/text_file.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
+#include "text/text.h"
+#include "text/text_reader.h"
+
+namespace tovik {
+
+std::string analysesReportPath(std::string_view savePathUsers) {
+    return joinPath(savePathUsers, "analyses.txt");
+}
+
+std::string ReadHistoriqueAnalyse(const FileSystem& fs, std::string_view savePathUsers) {
+    std::string shown;
+    FsStatus status;
+    auto report = openTextReader(fs, analysesReportPath(savePathUsers), status);
+    if (!report) return shown;
+    std::string line;
+    while (report->readLine(line) && !report->failed()) {
+        shown += kCrLf;
+        shown += line;
+    }
+    return shown;
+}
+
+void endReportEntry(std::string& s) {
+    s.append(40, '*');
+    s += kCrLf;
+}
+
+bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_view s) {
+    std::string entry(s);
+    entry += kCrLf;
+    if (env.fs.writeAll(analysesReportPath(savePathUsers), entry, WriteMode::Append).ok())
+        return true;
+    env.dialogs.message(
+        "Problème rencontré lors de l'écriture\r\ndu fichier historique des analyses"_cp,
+        Icon::None);
+    return false;
+}
+
+bool Maj_Resultat(Env& env, std::string_view savePathUsers, std::string& s) {
+    endReportEntry(s);
+    return appendReportEntry(env, savePathUsers, s);
+}
+
+void AnalysesReportFile::Maj_Resultat(std::string& s) {
+    ++posted;
+    tovik::Maj_Resultat(env_, savePathUsers_, s);
+}
+
+void KillHistoriqueAnalyse(FileSystem& fs, std::string_view savePathUsers) {
+    fs.removeFile(analysesReportPath(savePathUsers));
+}
+
+}  // namespace tovik

@@ -1,0 +1,110 @@
+// A users folder with one user, dupont, whose trace and history the tests write, and helpers that
+// run the extraction and the event table on it and read the table back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "run/program.h"
+#include "support/faulty_file_system.h"
+#include "support/fixtures.h"
+#include "support/recording_dialogs.h"
+#include "trace/histo.h"
+
+namespace tovik::testing {
+
+// The columns of the event table.
+enum Col {
+    Ref,
+    Jour,
+    Heure,
+    Code,
+    Evt,
+    Vers,
+    Fen,
+    Clic,
+    Serveur,
+    NoSrvSess,
+    NoSrvGlob,
+    Url,
+    NoPageSess,
+    NoPageGlob,
+    TSess,
+    TSeq,
+    Duree,
+    Titre,
+    Niveau,
+    Moteur,
+    TypeReq,
+    EqRech,
+    Paquet
+};
+
+struct Row {
+    std::array<std::string, 23> f;
+    const std::string& operator[](Col c) const { return f[c]; }
+    bool isHeader() const { return f[Jour].starts_with("session du "); }
+};
+
+// One trace line of the day 12/03/2002 (another day when given), the short name from the code.
+std::string evt(const std::string& heure, int code, int fen,
+                const std::vector<std::string>& content, const std::string& jour = "12/03/2002");
+std::string ouverture(const std::string& heure, const std::string& jour = "12/03/2002");
+std::string marqueur(const std::string& heure, int code);
+std::string appel(const std::string& heure, int fen, const std::string& url,
+                  const std::string& cadre = "vers cadre : - ");
+std::string affichee(const std::string& heure, int fen, const std::string& url,
+                     const std::string& cadre = "vers cadre : - ");
+std::string finPage(const std::string& heure, int fen, const std::string& url);
+std::string clic(const std::string& heure, int fen, const std::string& tag, const std::string& url);
+
+// Rows of an event table (the three header lines skipped).
+std::vector<Row> parseTable(const std::string& bytes);
+// The rows of the events only (session header rows left out).
+std::vector<Row> eventRows(const std::vector<Row>& rows);
+
+// Fails on demand, and records the folders made current instead of changing the test's own.
+class TestFileSystem : public FaultyFileSystem {
+public:
+    FsStatus setCurrentFolder(std::string_view path) override {
+        current.emplace_back(path);
+        return {};
+    }
+    std::vector<std::string> current;
+};
+
+class AnalysisTest : public ::testing::Test {
+protected:
+    AnalysisTest();
+
+    void writeTrace(const std::vector<std::string>& events);
+    // History records after the two header lines.
+    void writeHisto(const std::vector<std::string>& records);
+    void writeHtml(const std::string& name, const std::string& bytes);
+
+    // The history read, then the extraction (the temporary file stays).
+    void extract(const std::string& seances);
+    // The history read, the extraction and the event table; the table's rows.
+    std::vector<Row> runTable(const std::string& seances);
+    // The event table from the temporary file of the last extraction.
+    void writeTable();
+
+    std::string tempFile() const { return "Users/dupont/temporaire1_de_dupont.tmp"; }
+    std::string tableFile() const { return "Users/dupont/at/dupont_event.csv"; }
+
+    TempDir dir;
+    RecordingDialogs dialogs;
+    TestFileSystem fs;
+    FixedClock clock;
+    RecordingProgress progress;
+    Program program{Env{dialogs, fs, clock, progress}};
+    std::string users, userFolder;
+    Histo histo;             // the history of the last extraction
+    std::string usefulFile;  // the temporary file of the last extraction
+    bool tableFailed = false;
+};
+
+}  // namespace tovik::testing
