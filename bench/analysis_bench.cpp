@@ -14,11 +14,11 @@
 
 #include <stdlib.h>
 
-#include "analysis/ecrire_table_evenements.h"
-#include "analysis/garder_evt_utiles.h"
+#include "analysis/extract_useful_events.h"
+#include "analysis/write_event_table.h"
 #include "io/local_file_system.h"
 #include "run/program.h"
-#include "text/line_writer.h"
+#include "text/csv_line.h"
 #include "text/paths.h"
 #include "text/text_reader.h"
 #include "trace/trace_event.h"
@@ -38,15 +38,15 @@ std::string twoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-std::string heure(int seconds) {
+std::string time(int seconds) {
     seconds %= 24 * 3600;
     return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
            twoDigits(seconds % 60);
 }
 
-std::string event(const std::string& jour, int t, int code, const std::vector<std::string>& c) {
+std::string event(const std::string& date, int t, int code, const std::vector<std::string>& c) {
     CsvLine line;
-    line.text(jour).text(heure(t)).number(code).text(evtString(code)).number(1 + t % 3);
+    line.text(date).text(time(t)).number(code).text(eventShortName(code)).number(1 + t % 3);
     for (const auto& field : c) line.text(field);
     return line.line();
 }
@@ -64,49 +64,49 @@ std::string pageUrl(int page) {
 void makeUser(const std::string& userFolder, int lines, int sessions, bool saved,
               std::string& chosen) {
     std::string trace = "version 4.3\r\nbench\r\n";
-    std::string histo = "version 4.3\r\nbench\r\n";
+    std::string history = "version 4.3\r\nbench\r\n";
     const int perSession = (lines - 2) / sessions;
     int written = 2, record = 0, t = 0, page = 0;
     for (int s = 0; s < sessions; ++s) {
-        std::string jour = twoDigits(1 + s % 28) + "/03/2002";
+        std::string date = twoDigits(1 + s % 28) + "/03/2002";
         t = 8 * 3600 + s * 60;
-        std::string key = jour + " " + heure(t);
+        std::string key = date + " " + time(t);
         chosen += key + "\r\n";
-        histo += CsvLine()
-                     .text(std::to_string(++record))
-                     .text("O")
-                     .text("s")
-                     .text(jour)
-                     .text(heure(t))
-                     .line();
+        history += CsvLine()
+                       .text(std::to_string(++record))
+                       .text("O")
+                       .text("s")
+                       .text(date)
+                       .text(time(t))
+                       .line();
         int end = s + 1 == sessions ? lines : written + perSession;
-        trace += event(jour, t, 1, {"ouverture"});
-        trace += event(jour, ++t, 3, {"navigation"});
+        trace += event(date, t, 1, {"ouverture"});
+        trace += event(date, ++t, 3, {"navigation"});
         written += 2;
         while (written + 5 <= end) {
             std::string url = pageUrl(page * 7919 % kDistinctPages);
             ++page;
-            trace += event(jour, ++t, 10, {"origine : lien", "vers cadre : - ", url});
-            trace += event(jour, ++t, 14, {"origine : lien", "vers cadre : ", url});
-            trace += event(jour, ++t, 40, {"balise : A", url});
-            trace += event(jour, ++t, 41, {"balise : img dans A", url});
-            trace += event(jour, ++t, 13, {url});
+            trace += event(date, ++t, 10, {"origine : lien", "vers cadre : - ", url});
+            trace += event(date, ++t, 14, {"origine : lien", "vers cadre : ", url});
+            trace += event(date, ++t, 40, {"balise : A", url});
+            trace += event(date, ++t, 41, {"balise : img dans A", url});
+            trace += event(date, ++t, 13, {url});
             written += 5;
             if (saved)
-                histo += CsvLine()
-                             .text(std::to_string(++record))
-                             .text("S")
-                             .text("site")
-                             .text("/")
-                             .text("")
-                             .text(url)
-                             .text(jour)
-                             .text(heure(t))
-                             .text("copie" + std::to_string(page % kSavedCopies) + ".htm")
-                             .line();
+                history += CsvLine()
+                               .text(std::to_string(++record))
+                               .text("S")
+                               .text("site")
+                               .text("/")
+                               .text("")
+                               .text(url)
+                               .text(date)
+                               .text(time(t))
+                               .text("copie" + std::to_string(page % kSavedCopies) + ".htm")
+                               .line();
         }
         while (written < end) {
-            trace += event(jour, ++t, 4, {"navigation"});
+            trace += event(date, ++t, 4, {"navigation"});
             ++written;
         }
     }
@@ -114,7 +114,7 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
     std::filesystem::create_directories(userFolder + "/at");
     LocalFileSystem fs;
     fs.writeAll(joinPath(userFolder, "bench.csv"), trace);
-    fs.writeAll(joinPath(userFolder, "bench_Histo.csv"), histo);
+    fs.writeAll(joinPath(userFolder, "bench_Histo.csv"), history);
     for (int i = 0; i < kSavedCopies; ++i)
         fs.writeAll(joinPath(userFolder, "html\\copie" + std::to_string(i) + ".htm"),
                     "<html><head><title>Copie " + std::to_string(i) + "</title></head>" +
@@ -135,21 +135,21 @@ void BM_GlobalAnalysis(benchmark::State& state) {
     SystemClock clock;
     NullProgressView progress;
     Program program(Env{dialogs, fs, clock, progress});
-    program.config.SavePathUsers = folder.path;
-    program.moteurs.UrlValides = {{"Moteur", "www.moteur.fr", ""}};
-    program.moteurs.RecherchesSimples = {{"Moteur", "www.moteur.fr", "/search", "", "q=", "p="}};
-    program.analysis.FileEventName = joinPath(userFolder, "at\\bench_event.csv");
+    program.config.savePathUsers = folder.path;
+    program.engines.validUrls = {{"Moteur", "www.moteur.fr", ""}};
+    program.engines.simpleSearches = {{"Moteur", "www.moteur.fr", "/search", "", "q=", "p="}};
+    program.analysis.eventTableFile = joinPath(userFolder, "at\\bench_event.csv");
 
     double total = 0;
     for (auto _ : state) {
         double start = cpuSeconds();
-        Histo histo;
-        histo.ReadFromFile(program.env, joinPath(userFolder, "bench_Histo.csv"));
+        History history;
+        history.readFromFile(program.env, joinPath(userFolder, "bench_Histo.csv"));
         const AnalysisContext context = analysisContext(program);
         const std::string usefulFile =
-            garder_evt_utiles(context, chosen, userFolder, "bench", traceFile);
-        const bool written = ecrire_table_evenements(context, histo, usefulFile,
-                                                     program.analysis.FileEventName, userFolder);
+            extractUsefulEvents(context, chosen, userFolder, "bench", traceFile);
+        const bool written = writeEventTable(context, history, usefulFile,
+                                             program.analysis.eventTableFile, userFolder);
         total += cpuSeconds() - start;
         if (!written || dialogs.messages > 0)
             state.SkipWithError("the analysis reported a failure");

@@ -4,31 +4,32 @@
 
 #include <string>
 
-#include "engines/analyser_url_moteur.h"
+#include "engines/analyse_engine_url.h"
 #include "engines/decode_url_text.h"
-#include "engines/moteur_line.h"
+#include "engines/engine_line.h"
 
 namespace {
 
 using namespace tovik;
 
 // `engines` engines of seven definition lines each, every one on its own server.
-Moteurs manyEngines(int engines) {
-    Moteurs m;
+EngineDefinitions manyEngines(int engines) {
+    EngineDefinitions m;
     for (int i = 0; i < engines; ++i) {
-        const std::string nom = "Moteur" + std::to_string(i);
+        const std::string name = "Moteur" + std::to_string(i);
         const std::string server = "www.moteur" + std::to_string(i) + ".example";
         for (const std::string& line : {
-                 "[URL VALIDE]\t" + nom + "\t" + server + "\t/images",
-                 "[APPEL SIMPLE]\t" + nom + "\t" + server + "\t/accueil.html",
-                 "[APPEL AVANCE]\t" + nom + "\t" + server + "\t/avance.html",
-                 "[APPEL THEMATIQUE]\t" + nom + "\t" + server + "\t/rubriques/",
-                 "[RECHERCHE SIMPLE]\t" + nom + "\t" + server + "\t/recherche\tavance=\tq=\tdebut=",
-                 "[RECHERCHE AVANCE]\t" + nom + "\t" + server + "\tavance=1\t\tq=\tdebut=",
-                 "[AVANCE COMPLEXE]\t" + nom + "\t" + server +
+                 "[URL VALIDE]\t" + name + "\t" + server + "\t/images",
+                 "[APPEL SIMPLE]\t" + name + "\t" + server + "\t/accueil.html",
+                 "[APPEL AVANCE]\t" + name + "\t" + server + "\t/avance.html",
+                 "[APPEL THEMATIQUE]\t" + name + "\t" + server + "\t/rubriques/",
+                 "[RECHERCHE SIMPLE]\t" + name + "\t" + server +
+                     "\t/recherche\tavance=\tq=\tdebut=",
+                 "[RECHERCHE AVANCE]\t" + name + "\t" + server + "\tavance=1\t\tq=\tdebut=",
+                 "[AVANCE COMPLEXE]\t" + name + "\t" + server +
                      "\t/resultats?\tET\top1=\tET\tmot1=\tpage=",
              })
-            AddMoteurLine(SplitMoteurLine(line), m);
+            addEngineLine(splitEngineLine(line), m);
     }
     return m;
 }
@@ -37,11 +38,11 @@ Moteurs manyEngines(int engines) {
 // reaches the last test.
 void BM_AnalyserUrlMoteur(benchmark::State& state) {
     const int engines = static_cast<int>(state.range(0));
-    const Moteurs m = manyEngines(engines);
+    const EngineDefinitions m = manyEngines(engines);
     const std::string address = "http://www.moteur" + std::to_string(engines - 1) +
                                 ".example/resultats?mot1=chat&op1=ET&page=2";
-    DerniereRechercheSimple last;
-    for (auto _ : state) benchmark::DoNotOptimize(analyser_url_moteur(m, last, address));
+    LastSimpleSearch last;
+    for (auto _ : state) benchmark::DoNotOptimize(analyseEngineUrl(m, last, address));
     state.SetComplexityN(engines);
 }
 BENCHMARK(BM_AnalyserUrlMoteur)->RangeMultiplier(4)->Range(4, 1024)->Complexity(benchmark::oN);
@@ -49,7 +50,7 @@ BENCHMARK(BM_AnalyserUrlMoteur)->RangeMultiplier(4)->Range(4, 1024)->Complexity(
 void BM_DecodeUrlText(benchmark::State& state) {
     std::string text;
     while (text.size() < static_cast<std::size_t>(state.range(0))) text += "%25%E9+%22a%%";
-    for (auto _ : state) benchmark::DoNotOptimize(DecodeUrlText(text));
+    for (auto _ : state) benchmark::DoNotOptimize(decodeUrlText(text));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DecodeUrlText)->RangeMultiplier(8)->Range(64, 1 << 18)->Complexity(benchmark::oN);

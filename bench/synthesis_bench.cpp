@@ -14,9 +14,9 @@
 #include <stdlib.h>
 
 #include "io/local_file_system.h"
-#include "synthesis/synthese_seances.h"
+#include "synthesis/synthesize_sessions.h"
 #include "text/cp1252.h"
-#include "text/line_writer.h"
+#include "text/csv_line.h"
 #include "text/paths.h"
 #include "text/text_reader.h"
 
@@ -32,20 +32,20 @@ constexpr int kPagesPerSession = 160;
 
 class NullPanel : public ResultPanel {
 public:
-    void Maj_Resultat(std::string& s) override { benchmark::DoNotOptimize(s); }
+    void postReportBlock(std::string& s) override { benchmark::DoNotOptimize(s); }
 };
 
-std::string row(const std::string& ref, const std::string& jour, const std::string& heure,
-                const std::string& action, const std::string& serveur = "",
-                const std::string& url = "", const std::string& duree = "",
-                const std::string& titre = "", const std::string& niveau = "",
-                const std::string& moteur = "", const std::string& type = "",
+std::string row(const std::string& ref, const std::string& date, const std::string& time,
+                const std::string& action, const std::string& server = "",
+                const std::string& url = "", const std::string& duration = "",
+                const std::string& title = "", const std::string& level = "",
+                const std::string& engine = "", const std::string& type = "",
                 const std::string& eq = "") {
     CsvLine line;
-    line.text(ref).text(jour).text(heure).text("13").text(action).text("").text("1").text("");
-    line.text(serveur).text("1").text("1").text(url).text("1").text("1");
-    line.text("00:00:10").text("00:00:10").text(duree).text(titre).text(niveau);
-    line.text(moteur).text(type).text(eq).text("");
+    line.text(ref).text(date).text(time).text("13").text(action).text("").text("1").text("");
+    line.text(server).text("1").text("1").text(url).text("1").text("1");
+    line.text("00:00:10").text("00:00:10").text(duration).text(title).text(level);
+    line.text(engine).text(type).text(eq).text("");
     return line.line();
 }
 
@@ -68,14 +68,14 @@ std::string eventTable(int lines, std::string& chosen) {
     for (int s = 0; written < lines; ++s) {
         std::string key = sessionLine(s);
         chosen += key + "\r\n";
-        std::string jour = key.substr(0, 10);
+        std::string date = key.substr(0, 10);
         table += "," + CsvLine().text("session du " + key).fields();
         for (int i = 0; i < 21; ++i) table += ",\"\"";
         table += "\r\n";
         ++written;
         for (std::string_view m : {"Ouverture Session"_cp, "Début de navigation"_cp}) {
             if (written >= lines) break;
-            table += row(std::to_string(ref++), jour, "10:00:00", std::string(m));
+            table += row(std::to_string(ref++), date, "10:00:00", std::string(m));
             ++written;
         }
         for (int p = 0; p < kPagesPerSession && written < lines; ++p, ++written) {
@@ -84,16 +84,16 @@ std::string eventTable(int lines, std::string& chosen) {
             std::string url = "http://" + site + "/page" + std::to_string(page / 3) + ".htm";
             if (p % 5 == 0)
                 table +=
-                    row(std::to_string(ref++), jour, "10:01:00", "Fin page", "www.moteur.fr",
+                    row(std::to_string(ref++), date, "10:01:00", "Fin page", "www.moteur.fr",
                         "http://www.moteur.fr/q?x=" + std::to_string(page / 2), "00:00:07", "",
                         std::string("Résultats"_cp), p % 10 ? "Moteur" : "MOTEUR", "Simple", "x");
             else
                 table +=
-                    row(std::to_string(ref++), jour, "10:01:00", "Fin page", site, url,
+                    row(std::to_string(ref++), date, "10:01:00", "Fin page", site, url,
                         p % 7 ? "00:00:05" : "xxxxxxxx", "Titre " + std::to_string(page), "Site");
         }
         if (written < lines) {
-            table += row(std::to_string(ref++), jour, "10:30:00", "Fin de navigation");
+            table += row(std::to_string(ref++), date, "10:30:00", "Fin de navigation");
             ++written;
         }
     }
@@ -117,12 +117,13 @@ void BM_Synthesis(benchmark::State& state) {
     NullPanel panel;
     double total = 0;
     for (auto _ : state) {
-        bool erreur = false;
-        SynthesisRun run{env, bar, panel, !perSession, joinPath(folder.path, "bilan.csv"), erreur};
+        bool analysisFailed = false;
+        SynthesisRun run{env,           bar, panel, !perSession, joinPath(folder.path, "bilan.csv"),
+                         analysisFailed};
         double start = cpuSeconds();
-        synthese_seances(run, eventPath, chosen);
+        synthesizeSessions(run, eventPath, chosen);
         total += cpuSeconds() - start;
-        if (erreur) state.SkipWithError("the synthesis reported a failure");
+        if (analysisFailed) state.SkipWithError("the synthesis reported a failure");
     }
     state.counters["ratio_to_plain_read"] = total / static_cast<double>(state.iterations()) / plain;
 }

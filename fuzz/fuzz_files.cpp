@@ -1,17 +1,17 @@
 // Any bytes as one of the files the program reads by path: the history, Users.txt, tovik.ini
-// (with ReadConfig whole), pub.txt, an engine definition file and the event table. The first byte
+// (with readConfig whole), pub.txt, an engine definition file and the event table. The first byte
 // picks the file; the rest is its content.
 #include <cstddef>
 #include <cstdint>
 
-#include "config/pub_file.h"
+#include "config/load_ad_filter.h"
 #include "config/read_config.h"
-#include "engines/load_moteurs.h"
-#include "event_table/lire_evts_seance.h"
+#include "engines/load_engines.h"
+#include "event_table/event_table_reader.h"
 #include "fuzz/memory_file_system.h"
 #include "platform/env.h"
 #include "platform/silent_dialogs.h"
-#include "trace/histo.h"
+#include "trace/history.h"
 #include "trace/users.h"
 
 namespace {
@@ -35,46 +35,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 6) {
         case 0: {
             w.fs.files["P\\u\\u_Histo.csv"] = bytes;
-            Histo histo;
-            histo.ReadFromFile(w.env, "P\\u\\u_Histo.csv");
-            for (int i = 1; i <= histo.Count(); ++i) histo.Item(i);
+            History history;
+            history.readFromFile(w.env, "P\\u\\u_Histo.csv");
+            for (int i = 1; i <= history.count(); ++i) history.item(i);
             break;
         }
         case 1: {
             w.fs.files["P\\Users.txt"] = bytes;
             Users users;
-            users.ReadUsers(w.env, "P");
+            users.readUsers(w.env, "P");
             break;
         }
         case 2: {
             w.fs.files["P\\tovik.ini"] = bytes;
             Config config;
-            config.ProgramDir = "P";
-            ReadConfig(w.env, config);
+            config.programDir = "P";
+            readConfig(w.env, config);
             break;
         }
         case 3: {
             w.fs.files["P\\pub.txt"] = bytes;
-            PubFilter pub;
-            LoadPubFile(w.env, "P", pub);
-            IsPubType1(pub, bytes);
-            IsPubType2(pub, bytes);
+            AdFilter adFilter;
+            loadAdFilter(w.env, "P", adFilter);
+            isAdType1(adFilter, bytes);
+            isAdType2(adFilter, bytes);
             break;
         }
         case 4: {
             w.fs.files["P\\Moteurs\\Moteur_x.txt"] = bytes;
-            Moteurs moteurs;
-            LoadMoteurs(w.env, "P", moteurs);
+            EngineDefinitions engines;
+            loadEngines(w.env, "P", engines);
             break;
         }
         case 5: {
             w.fs.files["P\\u_event.csv"] = bytes;
-            TableEvenements table;
-            if (table.charger(w.fs, "P\\u_event.csv")) {
-                std::vector<evtAnalyseGlobale> rows;
-                lire_evts_seance(rows, "session du 12/03/2002 10:15:30", table);
-                if (table.nombreChamps() > 1)
-                    lire_evts_seance(rows, std::string(table.champ(1)), table);
+            EventTableReader table;
+            if (table.load(w.fs, "P\\u_event.csv")) {
+                std::vector<EventRow> rows;
+                readSessionRows(rows, "session du 12/03/2002 10:15:30", table);
+                if (table.fieldCount() > 1)
+                    readSessionRows(rows, std::string(table.fieldAt(1)), table);
             }
             break;
         }

@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.readLine(line);
     reader.readLine(line);
     TraceEvent event;
-    while (!reader.atEnd() && ReadEvtFromFile(reader, event)) {
-        OrigineDNav(event.Contenu);
-        CadreDNav(event.Contenu);
-        URLDNav(event.Contenu);
-        TagMevt(event.Contenu);
-        URLMevt(event.Contenu);
-        evtString(event.CodeAction);
+    while (!reader.atEnd() && readEvent(reader, event)) {
+        pageOrigin(event.Contenu);
+        pageFrame(event.Contenu);
+        pageAddress(event.Contenu);
+        mouseTag(event.Contenu);
+        mouseAddress(event.Contenu);
+        eventShortName(event.code);
     }
     return 0;
 }

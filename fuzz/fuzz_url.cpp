@@ -2,11 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engines/analyser_url_moteur.h"
+#include "engines/analyse_engine_url.h"
 #include "engines/decode_url_text.h"
-#include "engines/load_moteurs.h"
+#include "engines/get_link_type.h"
+#include "engines/load_engines.h"
 #include "engines/split_url.h"
-#include "engines/type_lien.h"
 #include "fuzz/memory_file_system.h"
 #include "platform/silent_dialogs.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 using namespace tovik;
 
-const Moteurs& definitions() {
-    static const Moteurs moteurs = [] {
+const EngineDefinitions& definitions() {
+    static const EngineDefinitions engines = [] {
         fuzzing::MemoryFileSystem fs;
         fs.files["P\\Moteurs\\Moteur_f.txt"] =
             "[URL VALIDE]\tM\twww.m.fr\t/perso\r\n"
@@ -32,21 +32,21 @@ const Moteurs& definitions() {
         SystemClock clock;
         NullProgressView progress;
         Env env{dialogs, fs, clock, progress};
-        Moteurs m;
-        LoadMoteurs(env, "P", m);
+        EngineDefinitions m;
+        loadEngines(env, "P", m);
         return m;
     }();
-    return moteurs;
+    return engines;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view address(reinterpret_cast<const char*>(data), size);
-    static DerniereRechercheSimple last;
-    SplitUrl(address);
-    DecodeUrlText(address);
-    GetTypeLien(address);
-    if (!url_a_ignorer(address)) analyser_url_moteur(definitions(), last, address);
+    static LastSimpleSearch last;
+    splitUrl(address);
+    decodeUrlText(address);
+    getLinkType(address);
+    if (!isIgnoredUrl(address)) analyseEngineUrl(definitions(), last, address);
     return 0;
 }

@@ -2,17 +2,17 @@
 
 #include "engines/split_url.h"
 #include "event_table/analysis_error.h"
-#include "event_table/libelle_action.h"
+#include "event_table/code_label.h"
 #include "text/text.h"
 
 namespace tovik {
 
-const std::string* ClassUrlNumList::find(const std::string& key) const {
+const std::string* UrlNumberList::find(const std::string& key) const {
     auto it = first_.find(key);
     return it == first_.end() ? nullptr : &it->second;
 }
 
-void ClassUrlNumList::append(const std::string& key, const std::string& num) {
+void UrlNumberList::append(const std::string& key, const std::string& num) {
     first_.try_emplace(key, num);  // a later entry of the same key is never the first match
 }
 
@@ -22,80 +22,80 @@ int ServerNameList::find(const std::string& name) const {
 }
 
 int ServerNameList::append(const std::string& name) {
-    compter(length_);
+    incrementCounter(length_);
     first_.try_emplace(name, length_);
     return length_;
 }
 
-std::string adresse_normalisee(const std::string& adrURL) {
-    UrlParts parts = SplitUrl(adrURL);
-    std::string address = parts.Protocole + parts.Separateurs + parts.Serveur + parts.Chemin +
-                          parts.Fichier + parts.Extension;
-    if (parts.Extension.empty() && !endsWith(address, "/")) address += '/';
+std::string normalizedAddress(const std::string& url) {
+    UrlParts parts = splitUrl(url);
+    std::string address = parts.protocol + parts.separators + parts.server + parts.path +
+                          parts.file + parts.extension;
+    if (parts.extension.empty() && !endsWith(address, "/")) address += '/';
     return address;
 }
 
-bool est_ligne_page(const evtAnalyseGlobale& row) {
-    return row.stringAction == kLibelleAppelPage || row.stringAction == kLibellePageAffichee ||
-           row.stringAction == kLibelleFinPage;
+bool isPageRow(const EventRow& row) {
+    return row.actionLabel == kLabelPageCall || row.actionLabel == kLabelPageDisplayed ||
+           row.actionLabel == kLabelPageEnd;
 }
 
-std::vector<std::string> adresses_normalisees(const LignesSession& rows) {
-    std::vector<std::string> adresses;
-    adresses.reserve(rows.size());
-    for (const evtAnalyseGlobale& row : rows)
-        adresses.push_back(est_ligne_page(row) ? adresse_normalisee(row.adrURL) : std::string());
-    return adresses;
+std::vector<std::string> normalizedAddresses(const SessionRows& rows) {
+    std::vector<std::string> addresses;
+    addresses.reserve(rows.size());
+    for (const EventRow& row : rows)
+        addresses.push_back(isPageRow(row) ? normalizedAddress(row.url) : std::string());
+    return addresses;
 }
 
-void numeroter_pages(LignesSession& rows, const std::vector<std::string>& adresses,
-                     PageNumbering& numbering, std::string evtAnalyseGlobale::*target) {
-    std::string previousNum, previousFen;
+void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
+                 PageNumbering& numbering, std::string EventRow::*target) {
+    std::string previousNum, previousWindow;
     bool previousIsPage = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        evtAnalyseGlobale& row = rows[i];
-        if (!est_ligne_page(row)) {
+        EventRow& row = rows[i];
+        if (!isPageRow(row)) {
             previousNum.clear();
-            previousFen.clear();
+            previousWindow.clear();
             previousIsPage = false;
             continue;
         }
-        const std::string& key = adresses[i];
+        const std::string& key = addresses[i];
         std::string num;
         if (const std::string* found = numbering.pages.find(key)) {
             num = *found;
-        } else if (previousIsPage && row.NumFen == previousFen && !row.Vers.empty()) {
+        } else if (previousIsPage && row.window == previousWindow && !row.targetFrame.empty()) {
             // A page loaded into a frame of the page just shown in the same window.
             num = previousNum;
             numbering.pages.append(key, num);
         } else {
-            compter(numbering.counter);
+            incrementCounter(numbering.counter);
             num = std::to_string(numbering.counter);
             numbering.pages.append(key, num);
         }
         row.*target = num;
         previousNum = num;
-        previousFen = row.NumFen;
+        previousWindow = row.window;
         previousIsPage = true;
     }
 }
 
-void numeroter_serveurs(LignesSession& rows, ServerNumbering& numbering,
-                        std::string evtAnalyseGlobale::*target) {
-    for (evtAnalyseGlobale& row : rows) {
-        if (!est_ligne_page(row)) continue;
-        if (int position = numbering.servers.find(row.NomServeur)) {
+void numberServers(SessionRows& rows, ServerNumbering& numbering, std::string EventRow::*target) {
+    for (EventRow& row : rows) {
+        if (!isPageRow(row)) continue;
+        if (int position = numbering.servers.find(row.server)) {
             row.*target = std::to_string(position);
             continue;
         }
-        if (!row.NomMoteur.empty()) {
-            if (const std::string* engine = numbering.engines.find(row.NomMoteur)) {
+        if (!row.engineName.empty()) {
+            if (const std::string* engine = numbering.engines.find(row.engineName)) {
                 row.*target = *engine;
                 continue;
             }
-            numbering.engines.append(row.NomMoteur, std::to_string(numbering.servers.length() + 1));
+            numbering.engines.append(row.engineName,
+                                     std::to_string(numbering.servers.length() + 1));
         }
-        row.*target = std::to_string(numbering.servers.append(row.NomServeur));
+        row.*target = std::to_string(numbering.servers.append(row.server));
     }
 }
 

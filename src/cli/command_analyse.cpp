@@ -9,7 +9,7 @@
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "trace/analyses_report.h"
-#include "trace/sessions.h"
+#include "trace/read_sessions.h"
 #include "trace/user.h"
 
 namespace tovik {
@@ -20,25 +20,25 @@ namespace {
 // line of the trace with --all-sessions (as when every line of the list is selected).
 class CliSelection : public AnalysisSelection {
 public:
-    CliSelection(const CliRun& run, std::string seances)
-        : user_(run.options.user), seances_(std::move(seances)) {}
-    std::string UserSelectionUnique() override { return user_; }
-    std::string SeancesSelected() override { return seances_; }
+    CliSelection(const CliRun& run, std::string sessions)
+        : user_(run.options.user), sessions_(std::move(sessions)) {}
+    std::string chosenUser() override { return user_; }
+    std::string chosenSessions() override { return sessions_; }
 
 private:
-    std::string user_, seances_;
+    std::string user_, sessions_;
 };
 
 // The report block goes to standard output, then into analyses.txt.
 class CliResultPanel : public ResultPanel {
 public:
     explicit CliResultPanel(CliRun& run)
-        : out_(run.out), file_(run.program.env, run.program.config.SavePathUsers) {}
-    void Maj_Resultat(std::string& s) override {
+        : out_(run.out), file_(run.program.env, run.program.config.savePathUsers) {}
+    void postReportBlock(std::string& s) override {
         std::string utf8 = toUtf8(s);
         std::fwrite(utf8.data(), 1, utf8.size(), out_);
         std::fflush(out_);
-        file_.Maj_Resultat(s);
+        file_.postReportBlock(s);
     }
     bool posted() const { return file_.posted > 0; }
 
@@ -47,28 +47,28 @@ private:
     AnalysesReportFile file_;
 };
 
-std::string seances_choisies(CliRun& run) {
-    if (!run.options.allSessions) return SeancesSelected(run.options.sessions);
+std::string commandLineSessions(CliRun& run) {
+    if (!run.options.allSessions) return chosenSessions(run.options.sessions);
     std::vector<std::string> lines;
-    ReadSessions(run.program.env, makeUser(run.program.config.SavePathUsers, run.options.user),
+    readSessions(run.program.env, makeUser(run.program.config.savePathUsers, run.options.user),
                  lines);
-    return SeancesSelected(lines);
+    return chosenSessions(lines);
 }
 
 // <user folder>\at\<user>_synt.csv
-std::string sortie_par_defaut(const CliRun& run) {
+std::string defaultOutputPath(const CliRun& run) {
     const std::string& user = run.options.user;
-    std::string folder = joinPath(run.program.config.SavePathUsers, user);
+    std::string folder = joinPath(run.program.config.savePathUsers, user);
     return joinPath(joinPath(folder, "at"), user + "_synt.csv");
 }
 
 }  // namespace
 
 int commandAnalyse(CliRun& run) {
-    CliSelection selection(run, seances_choisies(run));
-    run.dialogs.saveAnswer = run.options.out ? *run.options.out : sortie_par_defaut(run);
+    CliSelection selection(run, commandLineSessions(run));
+    run.dialogs.saveAnswer = run.options.out ? *run.options.out : defaultOutputPath(run);
     CliResultPanel panel(run);
-    RunAnalysisCommand(run.program, selection, panel, !run.options.perSession);
+    runAnalysisCommand(run.program, selection, panel, !run.options.perSession);
     return run.dialogs.errorShown || !panel.posted() ? 1 : 0;
 }
 

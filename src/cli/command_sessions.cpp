@@ -5,15 +5,15 @@
 
 #include "cli/commands.h"
 #include "text/cp1252.h"
-#include "trace/sessions.h"
+#include "trace/read_sessions.h"
 #include "trace/user.h"
 
 namespace tovik {
 
 int commandSessions(CliRun& run) {
-    User user = makeUser(run.program.config.SavePathUsers, run.options.args.at(0));
+    User user = makeUser(run.program.config.savePathUsers, run.options.args.at(0));
     std::vector<std::string> lines;
-    bool read = ReadSessions(run.program.env, user, lines);
+    bool read = readSessions(run.program.env, user, lines);
     for (const auto& line : lines) std::fprintf(run.out, "%s\n", toUtf8(line).c_str());
     return read ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "engines/analyser_url_moteur.h"
+#include "engines/analyse_engine_url.h"
 #include "engines/split_url.h"
 #include "text/cp1252.h"
 
@@ -13,15 +13,15 @@ namespace tovik {
 namespace {
 
 std::string urlLine(Program& program, const std::string& address) {
-    const UrlParts parts = SplitUrl(address);
-    ResultatMoteur engine;
-    if (!url_a_ignorer(address))
-        engine = analyser_url_moteur(program.moteurs, program.LastRechercheSimple, address);
+    const UrlParts parts = splitUrl(address);
+    EngineResult engine;
+    if (!isIgnoredUrl(address))
+        engine = analyseEngineUrl(program.engines, program.lastSimpleSearch, address);
 
     const std::array<const std::string*, 11> fields = {
-        &parts.Protocole,    &parts.Separateurs, &parts.Serveur, &parts.Chemin,
-        &parts.Fichier,      &parts.Extension,   &parts.Ancre,   &engine.NomMoteur,
-        &engine.TypeRequete, &engine.EqRech,     &engine.Paquet};
+        &parts.protocol,   &parts.separators,      &parts.server, &parts.path,
+        &parts.file,       &parts.extension,       &parts.anchor, &engine.engineName,
+        &engine.queryType, &engine.searchEquation, &engine.packet};
     std::string line = *fields[0];
     for (std::size_t i = 1; i < fields.size(); ++i) {
         line += '\t';

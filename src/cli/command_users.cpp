@@ -10,8 +10,8 @@ namespace tovik {
 
 int commandUsers(CliRun& run) {
     Users users;
-    UsersReadOutcome outcome = users.ReadUsers(run.program.env, run.program.config.SavePathUsers);
-    forEachCrLfLine(users.NamesList(), [&](std::string_view name) {
+    UsersReadOutcome outcome = users.readUsers(run.program.env, run.program.config.savePathUsers);
+    forEachCrLfLine(users.namesList(), [&](std::string_view name) {
         std::fprintf(run.out, "%s\n", toUtf8(name).c_str());
     });
     return outcome == UsersReadOutcome::FailedWithMessage ? 1 : 0;

@@ -6,8 +6,8 @@
 
 namespace tovik {
 
-std::string ConfigFilePath(const Config& config) {
-    return joinPath(config.ProgramDir, kConfigFileName);
+std::string configFilePath(const Config& config) {
+    return joinPath(config.programDir, kConfigFileName);
 }
 
 bool isConfigHeader(std::string_view item) {

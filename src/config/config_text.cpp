@@ -98,16 +98,16 @@ std::string modelSection() {
 
 }  // namespace
 
-std::string ReadConfigText(Env& env, const Config& config) {
-    const std::string path = ConfigFilePath(config);
+std::string readConfigText(Env& env, const Config& config) {
+    const std::string path = configFilePath(config);
     std::string text;
     FileRead read = readRecognised(env.fs, path, text);
     if (read != FileRead::Ok) {
         env.dialogs.message(kReadFailure, Icon::None, {});
         // A file that exists but cannot be read through is kept: TOVIK reads it too.
-        if (read == FileRead::CannotOpen && WriteDefaultConfig(env.fs, config))
+        if (read == FileRead::CannotOpen && writeDefaultConfig(env.fs, config))
             read = readRecognised(env.fs, path, text);
-        if (read != FileRead::Ok) text = recognisedInMemory(DefaultConfigText(config));
+        if (read != FileRead::Ok) text = recognisedInMemory(defaultConfigText(config));
     }
     if (!containsNoCase(text, "[MODELE]")) {
         text += modelSection();

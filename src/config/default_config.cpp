@@ -5,16 +5,16 @@
 
 namespace tovik {
 
-std::string DefaultConfigText(const Config& config) {
+std::string defaultConfigText(const Config& config) {
     const std::string lines[] = {
         std::string("'TOVIK - fichier de configuration par défaut"_cp),
         "",
         "[SAVE_PATH_USERS]",
         std::string(kModeAbsolute),
-        std::string(kRepertoireKey) + config.SavePathUsers,
+        std::string(kFolderKey) + config.savePathUsers,
         "",
         "[STARTING_URL]",
-        "URL=" + config.StartingUrl,
+        "URL=" + config.startingUrl,
         "",
         "[MODELE]",
         std::string(kDefaultModelLine),
@@ -26,10 +26,10 @@ std::string DefaultConfigText(const Config& config) {
         "CODE=",
         "",
         "[PUB_PATH]",
-        std::string(kRepertoireKey) + config.PubPath,
+        std::string(kFolderKey) + config.adFilterFolder,
         "",
         "[TRACE_MODE]",
-        "MODE=" + config.TraceMode,
+        "MODE=" + config.traceMode,
         "' MODE=Complet",
         std::string("' MODE=Intermédiaire"_cp),
         "' MODE=Minimum",
@@ -42,8 +42,8 @@ std::string DefaultConfigText(const Config& config) {
     return text;
 }
 
-bool WriteDefaultConfig(FileSystem& fs, const Config& config) {
-    return fs.writeAll(ConfigFilePath(config), DefaultConfigText(config)).ok();
+bool writeDefaultConfig(FileSystem& fs, const Config& config) {
+    return fs.writeAll(configFilePath(config), defaultConfigText(config)).ok();
 }
 
 }  // namespace tovik

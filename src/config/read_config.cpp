@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "config/access_code.h"
+#include "config/check_access_code.h"
 #include "config/config_text.h"
+#include "config/create_users_folder.h"
 #include "config/default_config.h"
-#include "config/folder_section.h"
-#include "config/users_folder.h"
+#include "config/read_folder_section.h"
 #include "text/paths.h"
 #include "text/text.h"
 
@@ -23,9 +23,9 @@ bool takeValue(std::string_view& text, std::string_view key, std::string& value)
     return true;
 }
 
-void readAccesGestion(Config& config, std::string_view& text) {
+void readManagementCode(Config& config, std::string_view& text) {
     std::string code;
-    if (takeValue(text, "CODE=", code)) config.AccesGestionCode = toUpper(trimSpaces(code));
+    if (takeValue(text, "CODE=", code)) config.managementCode = toUpper(trimSpaces(code));
 }
 
 // [SAVEPAGE] and [RELOADPAGE] consume their next line whatever it is, even a header.
@@ -37,55 +37,55 @@ bool readFlag(std::string_view& text) {
 }
 
 void readSavePathUsers(Env& env, Config& config, std::string_view& text) {
-    std::string folder = ReadFolderSection(config, text);
-    if (!folder.empty()) config.SavePathUsers = folder;
+    std::string folder = readFolderSection(config, text);
+    if (!folder.empty()) config.savePathUsers = folder;
     // The folder in force is created even when the section's folder was not valid.
-    const std::string usersFolder = config.SavePathUsers;
-    CreateUsersFolder(env, config, usersFolder);
+    const std::string usersFolder = config.savePathUsers;
+    createUsersFolder(env, config, usersFolder);
 }
 
-void readPubPath(Config& config, std::string_view& text) {
-    std::string folder = ReadFolderSection(config, text);
-    if (!folder.empty()) config.PubPath = folder;
+void readAdFilterFolder(Config& config, std::string_view& text) {
+    std::string folder = readFolderSection(config, text);
+    if (!folder.empty()) config.adFilterFolder = folder;
 }
 
 }  // namespace
 
-void SetConfigDefaults(Config& config) {
-    config.SavePathUsers = joinPath(config.ProgramDir, "Users");
-    config.PubPath = config.ProgramDir;
-    config.RelativeBasePath = config.ProgramDir;
-    config.StartingUrl.clear();
-    config.TraceMode = kDefaultTraceMode;
-    config.SavePage = true;
-    config.ReloadPage = true;
-    config.AccesGestionCode.clear();
+void setConfigDefaults(Config& config) {
+    config.savePathUsers = joinPath(config.programDir, "Users");
+    config.adFilterFolder = config.programDir;
+    config.relativeBasePath = config.programDir;
+    config.startingUrl.clear();
+    config.traceMode = kDefaultTraceMode;
+    config.savePage = true;
+    config.reloadPage = true;
+    config.managementCode.clear();
 }
 
-bool ReadConfig(Env& env, Config& config) {
-    SetConfigDefaults(config);
-    const std::string configText = ReadConfigText(env, config);
+bool readConfig(Env& env, Config& config) {
+    setConfigDefaults(config);
+    const std::string configText = readConfigText(env, config);
     std::string_view text = configText;
     bool accessAllowed = false;
     while (!text.empty()) {
         const std::string line(trimSpaces(firstLine(text)));
         consumeLine(text);
         if (line == "[PASSWORD]")
-            accessAllowed = CheckAccessCode(env.dialogs, text);
+            accessAllowed = checkAccessCode(env.dialogs, text);
         else if (line == "[ACCES_GESTION]")
-            readAccesGestion(config, text);
+            readManagementCode(config, text);
         else if (line == "[SAVEPAGE]")
-            config.SavePage = readFlag(text);
+            config.savePage = readFlag(text);
         else if (line == "[RELOADPAGE]")
-            config.ReloadPage = readFlag(text);
+            config.reloadPage = readFlag(text);
         else if (line == "[SAVE_PATH_USERS]")
             readSavePathUsers(env, config, text);
         else if (line == "[PUB_PATH]")
-            readPubPath(config, text);
+            readAdFilterFolder(config, text);
         else if (line == "[STARTING_URL]")
-            takeValue(text, "URL=", config.StartingUrl);
+            takeValue(text, "URL=", config.startingUrl);
         else if (line == "[TRACE_MODE]")
-            takeValue(text, "MODE=", config.TraceMode);
+            takeValue(text, "MODE=", config.traceMode);
     }
     return accessAllowed;
 }

@@ -72,7 +72,7 @@ constexpr std::string_view kQuoteCode = "%22";
 // Decoding always restarts at the first "%" left in the text. Everything before it is final, and
 // only %25 gives a new "%" (followed by the next two characters of the text), so one pass from left
 // to right gives the same result in linear time.
-std::string DecodeUrlText(std::string_view text) {
+std::string decodeUrlText(std::string_view text) {
     std::string plain = replaceChar(text, '+', ' ');
 
     std::string unquoted;

@@ -15,24 +15,24 @@ void splitLastSegment(std::string_view segment, UrlParts& parts) {
     std::size_t dot = segment.rfind('.');
     if (dot == std::string_view::npos) {
         if (!segment.empty() && segment[0] == '#')
-            parts.Ancre = segment;
+            parts.anchor = segment;
         else
-            parts.Fichier = segment;
+            parts.file = segment;
         return;
     }
-    parts.Fichier = segment.substr(0, dot);
+    parts.file = segment.substr(0, dot);
     std::size_t hash = segment.find('#', dot);
     if (hash == std::string_view::npos) {
-        parts.Extension = segment.substr(dot);
+        parts.extension = segment.substr(dot);
     } else {
-        parts.Extension = segment.substr(dot, hash - dot);
-        parts.Ancre = segment.substr(hash);
+        parts.extension = segment.substr(dot, hash - dot);
+        parts.anchor = segment.substr(hash);
     }
 }
 
 }  // namespace
 
-UrlParts SplitUrl(std::string_view address) {
+UrlParts splitUrl(std::string_view address) {
     UrlParts parts;
     const char sep = separatorOf(address);
     const char doubled[] = {sep, sep};
@@ -40,23 +40,23 @@ UrlParts SplitUrl(std::string_view address) {
 
     std::size_t protocolEnd = address.find(std::string_view(doubled, 2));
     if (protocolEnd != std::string_view::npos) {
-        parts.Protocole = address.substr(0, protocolEnd);
+        parts.protocol = address.substr(0, protocolEnd);
         std::size_t serverStart = address.find_first_not_of(sep, protocolEnd);
         if (serverStart == std::string_view::npos) serverStart = address.size();
-        parts.Separateurs = address.substr(protocolEnd, serverStart - protocolEnd);
+        parts.separators = address.substr(protocolEnd, serverStart - protocolEnd);
         rest = address.substr(serverStart);
     }
 
     std::size_t serverEnd = rest.find(sep);
     if (serverEnd == std::string_view::npos) {
-        parts.Serveur = rest;
+        parts.server = rest;
         return parts;
     }
-    parts.Serveur = rest.substr(0, serverEnd);
+    parts.server = rest.substr(0, serverEnd);
     rest.remove_prefix(serverEnd);
 
     std::size_t lastSep = rest.rfind(sep);
-    parts.Chemin = rest.substr(0, lastSep + 1);
+    parts.path = rest.substr(0, lastSep + 1);
     splitLastSegment(rest.substr(lastSep + 1), parts);
     return parts;
 }

@@ -5,14 +5,14 @@
 
 namespace tovik {
 
-void WaitBar::OpenWaitBar() {
-    WaitBarStep = 0;
-    if (WaitBarTotal < 1) return;
+void WaitBar::open() {
+    nextPercent = 0;
+    if (total < 1) return;
     view_.open();
 }
 
-void WaitBar::StepWaitBar(std::int16_t& step, double percent) {
-    if (WaitBarTotal < 1) return;
+void WaitBar::advance(std::int16_t& step, double percent) {
+    if (total < 1) return;
     if (std::floor(percent) < step) return;
     // Round half to even, as the bar's value conversion does.
     std::fesetround(FE_TONEAREST);
@@ -21,8 +21,8 @@ void WaitBar::StepWaitBar(std::int16_t& step, double percent) {
     ++step;
 }
 
-void WaitBar::CloseWaitBar() {
-    if (WaitBarTotal > 0) view_.close();
+void WaitBar::close() {
+    if (total > 0) view_.close();
 }
 
 }  // namespace tovik

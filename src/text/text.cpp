@@ -7,8 +7,9 @@ namespace tovik {
 
 namespace {
 
-constexpr unsigned char kScaron = 0x8A, kscaron = 0x9A, kOElig = 0x8C, koelig = 0x9C,
-                        kZcaron = 0x8E, kzcaron = 0x9E, kYuml = 0x9F, kyuml = 0xFF;
+constexpr unsigned char kUpperScaron = 0x8A, kLowerScaron = 0x9A, kUpperOe = 0x8C, kLowerOe = 0x9C,
+                        kUpperZcaron = 0x8E, kLowerZcaron = 0x9E, kUpperYdiaeresis = 0x9F,
+                        kLowerYdiaeresis = 0xFF;
 
 constexpr std::array<unsigned char, 256> makeLower() {
     std::array<unsigned char, 256> t{};
@@ -16,10 +17,10 @@ constexpr std::array<unsigned char, 256> makeLower() {
     for (int i = 'A'; i <= 'Z'; ++i) t[i] = static_cast<unsigned char>(i + 32);
     for (int i = 0xC0; i <= 0xDE; ++i)
         if (i != 0xD7) t[i] = static_cast<unsigned char>(i + 32);
-    t[kScaron] = kscaron;
-    t[kOElig] = koelig;
-    t[kZcaron] = kzcaron;
-    t[kYuml] = kyuml;
+    t[kUpperScaron] = kLowerScaron;
+    t[kUpperOe] = kLowerOe;
+    t[kUpperZcaron] = kLowerZcaron;
+    t[kUpperYdiaeresis] = kLowerYdiaeresis;
     return t;
 }
 
@@ -29,10 +30,10 @@ constexpr std::array<unsigned char, 256> makeUpper() {
     for (int i = 'a'; i <= 'z'; ++i) t[i] = static_cast<unsigned char>(i - 32);
     for (int i = 0xE0; i <= 0xFE; ++i)
         if (i != 0xF7) t[i] = static_cast<unsigned char>(i - 32);
-    t[kscaron] = kScaron;
-    t[koelig] = kOElig;
-    t[kzcaron] = kZcaron;
-    t[kyuml] = kYuml;
+    t[kLowerScaron] = kUpperScaron;
+    t[kLowerOe] = kUpperOe;
+    t[kLowerZcaron] = kUpperZcaron;
+    t[kLowerYdiaeresis] = kUpperYdiaeresis;
     return t;
 }
 

@@ -12,7 +12,7 @@ std::string analysesReportPath(std::string_view savePathUsers) {
     return joinPath(savePathUsers, "analyses.txt");
 }
 
-std::string ReadHistoriqueAnalyse(const FileSystem& fs, std::string_view savePathUsers) {
+std::string readAnalysesReport(const FileSystem& fs, std::string_view savePathUsers) {
     std::string shown;
     FsStatus status;
     auto report = openTextReader(fs, analysesReportPath(savePathUsers), status);
@@ -41,17 +41,17 @@ bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_vie
     return false;
 }
 
-bool Maj_Resultat(Env& env, std::string_view savePathUsers, std::string& s) {
+bool postReportBlock(Env& env, std::string_view savePathUsers, std::string& s) {
     endReportEntry(s);
     return appendReportEntry(env, savePathUsers, s);
 }
 
-void AnalysesReportFile::Maj_Resultat(std::string& s) {
+void AnalysesReportFile::postReportBlock(std::string& s) {
     ++posted;
-    tovik::Maj_Resultat(env_, savePathUsers_, s);
+    tovik::postReportBlock(env_, savePathUsers_, s);
 }
 
-void KillHistoriqueAnalyse(FileSystem& fs, std::string_view savePathUsers) {
+void deleteAnalysesReport(FileSystem& fs, std::string_view savePathUsers) {
     fs.removeFile(analysesReportPath(savePathUsers));
 }
 

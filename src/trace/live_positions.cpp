@@ -31,7 +31,7 @@ void LivePositions::clear() {
 }
 
 std::size_t LivePositions::slotAt(std::size_t position) const {
-    if (position < 1 || position > count_) return npos;
+    if (position < 1 || position > count_) return kNoSlot;
     std::size_t step = 1;
     while (step * 2 <= tree_.size()) step *= 2;
     // Walk down to the largest index whose prefix count is below `position`.

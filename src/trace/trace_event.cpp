@@ -2,7 +2,7 @@
 
 namespace tovik {
 
-std::string_view evtString(std::int32_t code) {
+std::string_view eventShortName(std::int32_t code) {
     switch (code) {
         case 1:
             return "OSess";
@@ -47,11 +47,11 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 }
 
-std::string OrigineDNav(std::string_view c) {
+std::string pageOrigin(std::string_view c) {
     return std::string(c.substr(0, c.find(';')));
 }
 
-std::string CadreDNav(std::string_view c) {
+std::string pageFrame(std::string_view c) {
     std::size_t first = c.find(';');
     if (first == npos) return {};
     std::size_t second = c.find(';', first + 1);
@@ -59,18 +59,18 @@ std::string CadreDNav(std::string_view c) {
     return std::string(c.substr(first + 1, second - first - 1));
 }
 
-std::string URLDNav(std::string_view c) {
+std::string pageAddress(std::string_view c) {
     std::size_t first = c.find(';');
     std::size_t second = first == npos ? npos : c.find(';', first + 1);
     if (second == npos) return std::string(c);
     return std::string(c.substr(second + 1));
 }
 
-std::string TagMevt(std::string_view c) {
+std::string mouseTag(std::string_view c) {
     return std::string(c.substr(0, c.find(';')));
 }
 
-std::string URLMevt(std::string_view c) {
+std::string mouseAddress(std::string_view c) {
     std::size_t first = c.find(';');
     if (first == npos) return std::string(c);
     return std::string(c.substr(first + 1));

@@ -18,12 +18,12 @@ bool readNumber(TextReader& file, Parse parse, T& value) {
     return true;
 }
 
-bool readContent(TextReader& file, int parts, std::string& contenu) {
+bool readContent(TextReader& file, int parts, std::string& content) {
     std::string field;
     for (int i = 0; i < parts; ++i) {
         if (!readText(file, field)) return false;
-        if (i > 0) contenu += ';';
-        contenu += field;
+        if (i > 0) content += ';';
+        content += field;
     }
     return true;
 }
@@ -36,34 +36,34 @@ int contentParts(std::int32_t code) {
 
 }  // namespace
 
-bool ReadEvtFromFile(TextReader& file, TraceEvent& evt) {
+bool readEvent(TextReader& file, TraceEvent& evt) {
     evt = TraceEvent{};
     std::string shortName;
-    return readText(file, evt.Jour) && readText(file, evt.Heure) &&
-           readNumber(file, parseInt32, evt.CodeAction) && readText(file, shortName) &&
-           readNumber(file, parseInt16, evt.NumFen) &&
-           readContent(file, contentParts(evt.CodeAction), evt.Contenu);
+    return readText(file, evt.date) && readText(file, evt.time) &&
+           readNumber(file, parseInt32, evt.code) && readText(file, shortName) &&
+           readNumber(file, parseInt16, evt.window) &&
+           readContent(file, contentParts(evt.code), evt.Contenu);
 }
 
 void appendTraceFields(CsvLine& line, const TraceEvent& evt, std::string_view name) {
-    line.text(quotesToApostrophes(evt.Jour))
-        .text(quotesToApostrophes(evt.Heure))
-        .number(evt.CodeAction)
+    line.text(quotesToApostrophes(evt.date))
+        .text(quotesToApostrophes(evt.time))
+        .number(evt.code)
         .text(quotesToApostrophes(name))
-        .number(evt.NumFen);
-    const std::string contenu = quotesToApostrophes(evt.Contenu);
-    if (isPageEvent(evt.CodeAction)) {
-        line.text(OrigineDNav(contenu)).text(CadreDNav(contenu)).text(URLDNav(contenu));
-    } else if (isMouseEvent(evt.CodeAction)) {
-        line.text(TagMevt(contenu)).text(URLMevt(contenu));
+        .number(evt.window);
+    const std::string content = quotesToApostrophes(evt.Contenu);
+    if (isPageEvent(evt.code)) {
+        line.text(pageOrigin(content)).text(pageFrame(content)).text(pageAddress(content));
+    } else if (isMouseEvent(evt.code)) {
+        line.text(mouseTag(content)).text(mouseAddress(content));
     } else {
-        line.text(contenu);
+        line.text(content);
     }
 }
 
 std::string traceLine(const TraceEvent& evt) {
     CsvLine line;
-    appendTraceFields(line, evt, evtString(evt.CodeAction));
+    appendTraceFields(line, evt, eventShortName(evt.code));
     return line.line();
 }
 

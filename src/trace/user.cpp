@@ -9,14 +9,14 @@ namespace tovik {
 
 void User::setSavePath(std::string_view savePath) {
     savePath_ = savePath;
-    fileTraceName_ = joinPath(savePath_, name_ + ".csv");
-    fileHistoName_ = joinPath(savePath_, name_ + "_Histo.csv");
+    traceFilePath_ = joinPath(savePath_, name_ + ".csv");
+    historyFilePath_ = joinPath(savePath_, name_ + "_Histo.csv");
 }
 
-bool User::TraceCompatible(Env& env) const {
+bool User::isTraceCompatible(Env& env) const {
     std::string version, owner;
     FsStatus status;
-    if (auto file = openTextReader(env.fs, fileTraceName_, status)) {
+    if (auto file = openTextReader(env.fs, traceFilePath_, status)) {
         if (file->readLine(version)) file->readLine(owner);
     }
     if ((version == "version 4.3" || version == "version 4.2") && owner == name_) return true;
@@ -35,7 +35,7 @@ User makeUser(std::string_view savePathUsers, std::string_view name) {
     return user;
 }
 
-bool UserNameRefused(std::string_view name) {
+bool isUserNameRefused(std::string_view name) {
     return name == "." || name == ".." || name.find_first_of("\\/:") != std::string_view::npos;
 }
 

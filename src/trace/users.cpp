@@ -16,7 +16,7 @@ constexpr std::string_view kTitle = "Lecture du fichier des utilisateurs";
 
 }  // namespace
 
-UsersReadOutcome Users::ReadUsers(Env& env, std::string_view savePathUsers) {
+UsersReadOutcome Users::readUsers(Env& env, std::string_view savePathUsers) {
     namesList_.clear();
     FsStatus status;
     auto file = openTextReader(env.fs, joinPath(savePathUsers, "Users.txt"), status);

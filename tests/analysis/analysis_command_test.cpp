@@ -8,21 +8,21 @@ namespace tovik::testing {
 namespace {
 
 struct Selection : AnalysisSelection {
-    std::string user, seances;
-    std::string UserSelectionUnique() override { return user; }
-    std::string SeancesSelected() override { return seances; }
+    std::string user, sessions;
+    std::string chosenUser() override { return user; }
+    std::string chosenSessions() override { return sessions; }
 };
 
 class AnalysisCommand : public AnalysisTest {
 protected:
     AnalysisCommand() {
-        writeTrace({ouverture("10:00:00"), appel("10:00:01", 1, "http://s.fr/a.htm"),
-                    finPage("10:00:02", 1, "http://s.fr/a.htm"), ouverture("11:00:00")});
+        writeTrace({opening("10:00:00"), pageCall("10:00:01", 1, "http://s.fr/a.htm"),
+                    pageEnd("10:00:02", 1, "http://s.fr/a.htm"), opening("11:00:00")});
         selection.user = "dupont";
-        selection.seances = crlf({"12/03/2002 10:00:00"});
+        selection.sessions = crlf({"12/03/2002 10:00:00"});
     }
-    void run(bool globaleSeule = true) {
-        RunAnalysisCommand(program, selection, panel, globaleSeule);
+    void run(bool groupedOnly = true) {
+        runAnalysisCommand(program, selection, panel, groupedOnly);
     }
 
     Selection selection;
@@ -34,11 +34,11 @@ const std::string_view kImpossible =
     "aucune séance n'est sélectionnée."_cp;
 
 TEST_F(AnalysisCommand, NeedsAUserAndASession) {
-    for (auto [user, seances] :
+    for (auto [user, sessions] :
          {std::pair<std::string, std::string>{"", crlf({"x"})}, {"dupont", ""}, {"", ""}}) {
         dialogs.messages.clear();
         selection.user = user;
-        selection.seances = seances;
+        selection.sessions = sessions;
         run();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, kImpossible);
@@ -64,7 +64,7 @@ TEST_F(AnalysisCommand, AsksWhereToSaveInTheAtFolderCreatedFirst) {
     EXPECT_EQ(dialogs.messages[0].text, "Abandon de l'analyse pour : durand");
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
-    EXPECT_EQ(program.analysis.CurrentUser.Name(), "durand");
+    EXPECT_EQ(program.analysis.currentUser.name(), "durand");
     EXPECT_EQ(fs.current, std::vector<std::string>{users});
 }
 
@@ -93,7 +93,7 @@ TEST_F(AnalysisCommand, NeverAnalysesAUserNameLeadingOutOfTheUsersFolder) {
 }
 
 TEST_F(AnalysisCommand, AnOldTraceIsNotAnalysed) {
-    dir.write("Users/dupont/dupont.csv", crlf({"version 4.1", "dupont", ouverture("10:00:00")}));
+    dir.write("Users/dupont/dupont.csv", crlf({"version 4.1", "dupont", opening("10:00:00")}));
     dialogs.saveAnswers = {userFolder + "\\at\\bilan.csv"};
     run();
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -110,9 +110,9 @@ TEST_F(AnalysisCommand, RunsIntoTheChosenFolder) {
     dialogs.saveAnswers = {chosen};
     run(false);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(program.analysis.FileSyntheseName, chosen);
-    EXPECT_EQ(program.analysis.FileEventName, dir.path() + "/ailleurs\\dupont_event.csv");
-    EXPECT_FALSE(program.analysis.AnalyseGlobaleSeule);
+    EXPECT_EQ(program.analysis.synthesisFile, chosen);
+    EXPECT_EQ(program.analysis.eventTableFile, dir.path() + "/ailleurs\\dupont_event.csv");
+    EXPECT_FALSE(program.analysis.groupedOnly);
     EXPECT_TRUE(dir.exists("ailleurs/dupont_event.csv"));
     EXPECT_TRUE(dir.exists("ailleurs/bilan.csv"));
     EXPECT_TRUE(dir.exists("ailleurs/dupont_synt_020312_100000.csv"));

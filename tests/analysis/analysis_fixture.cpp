@@ -1,46 +1,46 @@
 #include "analysis_fixture.h"
 
-#include "analysis/ecrire_table_evenements.h"
-#include "analysis/garder_evt_utiles.h"
-#include "text/line_writer.h"
+#include "analysis/extract_useful_events.h"
+#include "analysis/write_event_table.h"
+#include "text/csv_line.h"
 #include "text/text_reader.h"
 #include "trace/trace_event.h"
 
 namespace tovik::testing {
 
-std::string evt(const std::string& heure, int code, int fen,
-                const std::vector<std::string>& content, const std::string& jour) {
+std::string evt(const std::string& time, int code, int window,
+                const std::vector<std::string>& content, const std::string& date) {
     CsvLine line;
-    line.text(jour).text(heure).number(code).text(evtString(code)).number(fen);
+    line.text(date).text(time).number(code).text(eventShortName(code)).number(window);
     for (const auto& c : content) line.text(c);
     return line.fields();
 }
 
-std::string ouverture(const std::string& heure, const std::string& jour) {
-    return evt(heure, 1, 0, {"ouverture"}, jour);
+std::string opening(const std::string& time, const std::string& date) {
+    return evt(time, 1, 0, {"ouverture"}, date);
 }
 
-std::string marqueur(const std::string& heure, int code) {
-    return evt(heure, code, 1, {"marqueur"});
+std::string marker(const std::string& time, int code) {
+    return evt(time, code, 1, {"marqueur"});
 }
 
-std::string appel(const std::string& heure, int fen, const std::string& url,
-                  const std::string& cadre) {
-    return evt(heure, 10, fen, {"origine : lien", cadre, url});
+std::string pageCall(const std::string& time, int window, const std::string& url,
+                     const std::string& frame) {
+    return evt(time, 10, window, {"origine : lien", frame, url});
 }
 
-std::string affichee(const std::string& heure, int fen, const std::string& url,
-                     const std::string& cadre) {
-    return evt(heure, 14, fen, {"origine : lien", cadre, url});
+std::string pageDisplayed(const std::string& time, int window, const std::string& url,
+                          const std::string& frame) {
+    return evt(time, 14, window, {"origine : lien", frame, url});
 }
 
-std::string finPage(const std::string& heure, int fen, const std::string& url) {
-    return evt(heure, 13, fen, {url});
+std::string pageEnd(const std::string& time, int window, const std::string& url) {
+    return evt(time, 13, window, {url});
 }
 
-std::string clic(const std::string& heure, int fen, const std::string& tag,
-                 const std::string& url) {
-    return evt(heure, 41, fen, {tag, url});
+std::string click(const std::string& time, int window, const std::string& tag,
+                  const std::string& url) {
+    return evt(time, 41, window, {tag, url});
 }
 
 std::vector<Row> parseTable(const std::string& bytes) {
@@ -66,17 +66,17 @@ std::vector<Row> eventRows(const std::vector<Row>& rows) {
 AnalysisTest::AnalysisTest() {
     users = dir.path() + "/Users";
     userFolder = users + "\\dupont";
-    program.config.SavePathUsers = users;
+    program.config.savePathUsers = users;
     dir.makeFolder("Users/dupont/at");
-    writeHisto({});
-    program.analysis.FileEventName = userFolder + "\\at\\dupont_event.csv";
+    writeHistory({});
+    program.analysis.eventTableFile = userFolder + "\\at\\dupont_event.csv";
 }
 
 void AnalysisTest::writeTrace(const std::vector<std::string>& events) {
     dir.write("Users/dupont/dupont.csv", crlf({"version 4.3", "dupont"}) + crlf(events));
 }
 
-void AnalysisTest::writeHisto(const std::vector<std::string>& records) {
+void AnalysisTest::writeHistory(const std::vector<std::string>& records) {
     dir.write("Users/dupont/dupont_Histo.csv", crlf({"version 4.3", "dupont"}) + crlf(records));
 }
 
@@ -84,22 +84,22 @@ void AnalysisTest::writeHtml(const std::string& name, const std::string& bytes) 
     dir.write("Users/dupont/html/" + name, bytes);
 }
 
-void AnalysisTest::extract(const std::string& seances) {
-    histo = Histo{};
-    histo.ReadFromFile(program.env, userFolder + "\\dupont_Histo.csv");
-    usefulFile = garder_evt_utiles(analysisContext(program), seances, userFolder, "dupont",
-                                   userFolder + "\\dupont.csv");
+void AnalysisTest::extract(const std::string& sessions) {
+    history = History{};
+    history.readFromFile(program.env, userFolder + "\\dupont_Histo.csv");
+    usefulFile = extractUsefulEvents(analysisContext(program), sessions, userFolder, "dupont",
+                                     userFolder + "\\dupont.csv");
 }
 
-std::vector<Row> AnalysisTest::runTable(const std::string& seances) {
-    extract(seances);
+std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
+    extract(sessions);
     writeTable();
     return parseTable(dir.read(tableFile()));
 }
 
 void AnalysisTest::writeTable() {
-    tableFailed = !ecrire_table_evenements(analysisContext(program), histo, usefulFile,
-                                           program.analysis.FileEventName, userFolder);
+    tableFailed = !writeEventTable(analysisContext(program), history, usefulFile,
+                                   program.analysis.eventTableFile, userFolder);
 }
 
 }  // namespace tovik::testing

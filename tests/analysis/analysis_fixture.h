@@ -12,54 +12,55 @@
 #include "support/faulty_file_system.h"
 #include "support/fixtures.h"
 #include "support/recording_dialogs.h"
-#include "trace/histo.h"
+#include "trace/history.h"
 
 namespace tovik::testing {
 
 // The columns of the event table.
-enum Col {
-    Ref,
-    Jour,
-    Heure,
+enum Column {
+    TraceRef,
+    Date,
+    Time,
     Code,
-    Evt,
-    Vers,
-    Fen,
-    Clic,
-    Serveur,
-    NoSrvSess,
-    NoSrvGlob,
+    Label,
+    Frame,
+    Window,
+    Click,
+    Server,
+    SessionServer,
+    RunServer,
     Url,
-    NoPageSess,
-    NoPageGlob,
-    TSess,
-    TSeq,
-    Duree,
-    Titre,
-    Niveau,
-    Moteur,
-    TypeReq,
-    EqRech,
-    Paquet
+    SessionPage,
+    RunPage,
+    SessionTime,
+    SequenceTime,
+    Duration,
+    Title,
+    Level,
+    Engine,
+    QueryType,
+    SearchEquation,
+    Packet
 };
 
 struct Row {
     std::array<std::string, 23> f;
-    const std::string& operator[](Col c) const { return f[c]; }
-    bool isHeader() const { return f[Jour].starts_with("session du "); }
+    const std::string& operator[](Column c) const { return f[c]; }
+    bool isHeader() const { return f[Date].starts_with("session du "); }
 };
 
 // One trace line of the day 12/03/2002 (another day when given), the short name from the code.
-std::string evt(const std::string& heure, int code, int fen,
-                const std::vector<std::string>& content, const std::string& jour = "12/03/2002");
-std::string ouverture(const std::string& heure, const std::string& jour = "12/03/2002");
-std::string marqueur(const std::string& heure, int code);
-std::string appel(const std::string& heure, int fen, const std::string& url,
-                  const std::string& cadre = "vers cadre : - ");
-std::string affichee(const std::string& heure, int fen, const std::string& url,
-                     const std::string& cadre = "vers cadre : - ");
-std::string finPage(const std::string& heure, int fen, const std::string& url);
-std::string clic(const std::string& heure, int fen, const std::string& tag, const std::string& url);
+std::string evt(const std::string& time, int code, int window,
+                const std::vector<std::string>& content, const std::string& date = "12/03/2002");
+std::string opening(const std::string& time, const std::string& date = "12/03/2002");
+std::string marker(const std::string& time, int code);
+std::string pageCall(const std::string& time, int window, const std::string& url,
+                     const std::string& frame = "vers cadre : - ");
+std::string pageDisplayed(const std::string& time, int window, const std::string& url,
+                          const std::string& frame = "vers cadre : - ");
+std::string pageEnd(const std::string& time, int window, const std::string& url);
+std::string click(const std::string& time, int window, const std::string& tag,
+                  const std::string& url);
 
 // Rows of an event table (the three header lines skipped).
 std::vector<Row> parseTable(const std::string& bytes);
@@ -82,13 +83,13 @@ protected:
 
     void writeTrace(const std::vector<std::string>& events);
     // History records after the two header lines.
-    void writeHisto(const std::vector<std::string>& records);
+    void writeHistory(const std::vector<std::string>& records);
     void writeHtml(const std::string& name, const std::string& bytes);
 
     // The history read, then the extraction (the temporary file stays).
-    void extract(const std::string& seances);
+    void extract(const std::string& sessions);
     // The history read, the extraction and the event table; the table's rows.
-    std::vector<Row> runTable(const std::string& seances);
+    std::vector<Row> runTable(const std::string& sessions);
     // The event table from the temporary file of the last extraction.
     void writeTable();
 
@@ -102,7 +103,7 @@ protected:
     RecordingProgress progress;
     Program program{Env{dialogs, fs, clock, progress}};
     std::string users, userFolder;
-    Histo histo;             // the history of the last extraction
+    History history;         // the history of the last extraction
     std::string usefulFile;  // the temporary file of the last extraction
     bool tableFailed = false;
 };

@@ -23,8 +23,8 @@ struct TestProgram {
     TestProgram() : program(Env{dialogs, fs, clock, progress}) {
         temp.makeFolder("program/aide");
         temp.makeFolder("users");
-        program.config.ProgramDir = temp.path() + "/program";
-        program.config.SavePathUsers = temp.path() + "/users";
+        program.config.programDir = temp.path() + "/program";
+        program.config.savePathUsers = temp.path() + "/users";
     }
 
     // A user folder with a trace of the given session-opening times (12/03/2002).

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/form_analyse.h"
+#include "app/main_window.h"
 #include "app_test_support.h"
 #include "text/cp1252.h"
 
@@ -15,14 +15,14 @@ namespace {
 // A progress window that notes whether the main window's menus could be used while it shows.
 class MenuWatchingProgress : public RecordingProgress {
 public:
-    FormAnalyse* window = nullptr;
+    MainWindow* window = nullptr;
     std::vector<bool> menusEnabledWhileOpen;
     void open() override {
         RecordingProgress::open();
-        for (QMenu* menu : {window->MenuAnalyse, window->MenuFolder, window->MenuRapport,
-                            window->MenuInformations})
+        for (QMenu* menu :
+             {window->analysisMenu, window->folderMenu, window->reportMenu, window->infoMenu})
             menusEnabledWhileOpen.push_back(menu->menuAction()->isEnabled());
-        menusEnabledWhileOpen.push_back(window->AnalyseUsersListCtl1->UserList->isEnabled());
+        menusEnabledWhileOpen.push_back(window->selectionPanel->userList->isEnabled());
     }
 };
 
@@ -33,14 +33,14 @@ struct ExampleRun {
                               std::filesystem::copy_options::recursive);
         t.temp.write("users/Users.txt", crlf({"martin"}));
         program.config = t.program.config;
-        window = std::make_unique<FormAnalyse>(program, t.recordingViewer());
+        window = std::make_unique<MainWindow>(program, t.recordingViewer());
         progress.window = window.get();
     }
 
     void selectUserAndSessions(std::initializer_list<int> rows) {
-        auto* panel = window->AnalyseUsersListCtl1;
-        panel->UserList->item(0)->setSelected(true);
-        for (int row : rows) panel->Liste_des_sessions->item(row)->setSelected(true);
+        auto* panel = window->selectionPanel;
+        panel->userList->item(0)->setSelected(true);
+        for (int row : rows) panel->sessionList->item(row)->setSelected(true);
     }
 
     std::string atFolder() const { return t.temp.path() + "/users/martin/at"; }
@@ -49,7 +49,7 @@ struct ExampleRun {
     RecordingDialogs dialogs;
     MenuWatchingProgress progress;
     Program program;
-    std::unique_ptr<FormAnalyse> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace
@@ -60,9 +60,9 @@ class AnalysisCommandTest : public QObject {
 private Q_SLOTS:
     void withoutUserOrSessionNothingIsAnalysed() {
         ExampleRun run;
-        run.window->MenuAnalyseGlobaleSeule->trigger();
-        run.window->AnalyseUsersListCtl1->UserList->item(0)->setSelected(true);
-        run.window->MenuAnalyseGlobaleEtSessions->trigger();
+        run.window->globalSynthesisAction->trigger();
+        run.window->selectionPanel->userList->item(0)->setSelected(true);
+        run.window->perSessionSynthesisAction->trigger();
         QCOMPARE(run.dialogs.messages.size(), std::size_t(2));
         for (const auto& box : run.dialogs.messages) {
             QCOMPARE(box.icon, Icon::Information);
@@ -78,9 +78,9 @@ private Q_SLOTS:
     void perSessionRunWritesEveryFileAndPostsTheReport() {
         ExampleRun run;
         run.selectUserAndSessions({0, 1});
-        QCOMPARE(run.window->AnalyseUsersListCtl1->Liste_des_sessions->count(), 2);
+        QCOMPARE(run.window->selectionPanel->sessionList->count(), 2);
         run.dialogs.saveAnswers.push_back(run.atFolder() + "/bilan.csv");
-        run.window->MenuAnalyseGlobaleEtSessions->trigger();
+        run.window->perSessionSynthesisAction->trigger();
 
         QCOMPARE(run.dialogs.saveRequests.size(), std::size_t(1));
         const SaveFileRequest& asked = run.dialogs.saveRequests[0];
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(asked.proposedName, std::string("martin_synt"));
         QCOMPARE(asked.filterDescription, std::string("Fichiers csv (*.csv)"));
         QCOMPARE(asked.filterPattern, std::string("*.csv"));
-        QVERIFY(!run.program.analysis.AnalyseGlobaleSeule);
+        QVERIFY(!run.program.analysis.groupedOnly);
 
         for (const char* name : {"bilan.csv", "martin_event.csv", "martin_synt_261104_090000.csv",
                                  "martin_synt_261105_143000.csv"})
@@ -97,15 +97,15 @@ private Q_SLOTS:
         // The menus and the lists were off while the progress window showed, and are back.
         QVERIFY(!run.progress.menusEnabledWhileOpen.empty());
         for (bool enabled : run.progress.menusEnabledWhileOpen) QVERIFY(!enabled);
-        QVERIFY(run.window->MenuAnalyse->menuAction()->isEnabled());
-        QVERIFY(run.window->AnalyseUsersListCtl1->UserList->isEnabled());
+        QVERIFY(run.window->analysisMenu->menuAction()->isEnabled());
+        QVERIFY(run.window->selectionPanel->userList->isEnabled());
         QVERIFY(!run.window->analysisRunning());
         QCOMPARE(run.progress.events.back(), std::string("close"));
 
         const std::string report = run.t.temp.read("users/analyses.txt");
         QVERIFY(report.find("martin - Analyse de 2 session(s) :") != std::string::npos);
         QVERIFY(report.ends_with(std::string(40, '*') + "\r\n\r\n"));
-        QVERIFY(run.window->AnalyseUsersListCtl1->TexteResultat->toPlainText().contains(
+        QVERIFY(run.window->selectionPanel->reportBox->toPlainText().contains(
             "martin_synt_261105_143000.csv   session du 05/11/2026 14:30:00"));
     }
 
@@ -113,24 +113,24 @@ private Q_SLOTS:
         ExampleRun run;
         run.selectUserAndSessions({1});
         run.dialogs.saveAnswers.push_back(run.atFolder() + "/martin_synt.csv");
-        run.window->MenuAnalyseGlobaleSeule->trigger();
-        QVERIFY(run.program.analysis.AnalyseGlobaleSeule);
+        run.window->globalSynthesisAction->trigger();
+        QVERIFY(run.program.analysis.groupedOnly);
         QVERIFY(run.t.temp.exists("users/martin/at/martin_synt.csv"));
         QVERIFY(run.t.temp.exists("users/martin/at/martin_event.csv"));
         QVERIFY(!run.t.temp.exists("users/martin/at/martin_synt_261105_143000.csv"));
-        QVERIFY(run.window->AnalyseUsersListCtl1->TexteResultat->toPlainText().contains(
+        QVERIFY(run.window->selectionPanel->reportBox->toPlainText().contains(
             q("2 fichiers décrits ci-dessous"_cp)));
     }
 
     void cancellingTheSaveDialogAbandons() {
         ExampleRun run;
         run.selectUserAndSessions({0});
-        run.window->MenuAnalyseGlobaleSeule->trigger();
+        run.window->globalSynthesisAction->trigger();
         QCOMPARE(run.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(run.dialogs.messages[0].text, std::string("Abandon de l'analyse pour : martin"));
         QVERIFY(run.t.temp.exists("users/martin/at"));
-        QVERIFY(run.window->AnalyseUsersListCtl1->TexteResultat->toPlainText().isEmpty());
-        QVERIFY(run.window->MenuAnalyse->menuAction()->isEnabled());
+        QVERIFY(run.window->selectionPanel->reportBox->toPlainText().isEmpty());
+        QVERIFY(run.window->analysisMenu->menuAction()->isEnabled());
     }
 };
 

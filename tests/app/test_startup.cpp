@@ -5,7 +5,7 @@
 #include <QLockFile>
 #include <QTest>
 
-#include "app/app_startup.h"
+#include "app/start_windowed_program.h"
 #include "app_test_support.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
@@ -34,7 +34,7 @@ private Q_SLOTS:
         QVERIFY(first.acquire());
 
         SingleInstance second(lockPath);
-        auto window = StartWindowedProgram(t.program, second, t.recordingViewer());
+        auto window = startWindowedProgram(t.program, second, t.recordingViewer());
         QVERIFY(!window);
         QVERIFY(!anyWindowVisible());
         QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
@@ -77,10 +77,10 @@ private Q_SLOTS:
     void aRefusedAccessCodeOpensNoWindow() {
         TestProgram t;
         t.temp.write("program/tovik.ini", crlf({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE",
-                                                "REPERTOIRE=" + t.program.config.SavePathUsers,
+                                                "REPERTOIRE=" + t.program.config.savePathUsers,
                                                 "[PASSWORD]", "CODE=secret"}));
         SingleInstance instance(QString::fromStdString(t.temp.path() + "/tovik-at.lock"));
-        auto window = StartWindowedProgram(t.program, instance, t.recordingViewer());
+        auto window = startWindowedProgram(t.program, instance, t.recordingViewer());
         QVERIFY(!window);
         QVERIFY(!anyWindowVisible());
         QCOMPARE(t.dialogs.inputs.size(), std::size_t(1));
@@ -91,14 +91,14 @@ private Q_SLOTS:
         TestProgram t;
         const QString lockPath = QString::fromStdString(t.temp.path() + "/tovik-at.lock");
         SingleInstance instance(lockPath);
-        auto window = StartWindowedProgram(t.program, instance, t.recordingViewer());
+        auto window = startWindowedProgram(t.program, instance, t.recordingViewer());
         QVERIFY(window);
         QVERIFY(window->isVisible());
         // tovik.ini was missing: the default file names the Users folder of the program folder.
         QVERIFY(t.temp.exists("program/tovik.ini"));
-        QCOMPARE(t.program.config.SavePathUsers, t.program.config.ProgramDir + "\\Users");
+        QCOMPARE(t.program.config.savePathUsers, t.program.config.programDir + "\\Users");
         QCOMPARE(window->windowTitle(), q(kAppTitle));
-        QCOMPARE(window->Dossier->toPlainText(), q(t.program.config.SavePathUsers));
+        QCOMPARE(window->folderBox->toPlainText(), q(t.program.config.savePathUsers));
     }
 };
 

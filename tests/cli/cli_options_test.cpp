@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/run_cli.h"
+#include "cli/run_cli_captured.h"
 
 #include <cstdio>
 
-#include "cli/cli_main.h"
 #include "cli/console_dialogs.h"
+#include "cli/run_cli.h"
 #include "text/cp1252.h"
 
 namespace tovik {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "cli/run_cli.h"
+#include "cli/run_cli_captured.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "cli/cli_main.h"
+#include "cli/run_cli.h"
 #include "support/fixtures.h"
 #include "text/cp1252.h"
 
@@ -16,9 +16,9 @@ namespace {
 
 using testing::crlf;
 
-std::string line(const std::string& jour, const std::string& heure, int code,
+std::string line(const std::string& date, const std::string& time, int code,
                  const std::string& name, const std::string& content) {
-    return "\"" + jour + "\",\"" + heure + "\"," + std::to_string(code) + ",\"" + name + "\",1," +
+    return "\"" + date + "\",\"" + time + "\"," + std::to_string(code) + ",\"" + name + "\",1," +
            content;
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "cli/run_cli.h"
+#include "cli/run_cli_captured.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "cli/cli_main.h"
+#include "cli/run_cli.h"
 #include "support/fixtures.h"
 
 namespace tovik {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "cli/run_cli.h"
+#include "cli/run_cli_captured.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "cli/cli_main.h"
+#include "cli/run_cli.h"
 #include "support/fixtures.h"
 #include "text/cp1252.h"
 

@@ -18,12 +18,12 @@ class ConfigFixture : public ::testing::Test {
 protected:
     ConfigFixture() {
         tmp.makeFolder("prog");
-        config.ProgramDir = tmp.path() + "/prog";
+        config.programDir = tmp.path() + "/prog";
     }
 
     // The logical path of a file of the program's folder, as the logic builds it.
     std::string inProgram(std::string_view name) const {
-        return config.ProgramDir + "\\" + std::string(name);
+        return config.programDir + "\\" + std::string(name);
     }
     void writeIni(std::string_view bytes) const { tmp.write("prog/tovik.ini", bytes); }
     std::string readIni() const { return tmp.read("prog/tovik.ini"); }

@@ -26,15 +26,15 @@ protected:
         all.push_back("[MODELE]");
         all.push_back("NOM=m.txt");
         writeIni(crlf(all));
-        return ReadConfig(env, config);
+        return readConfig(env, config);
     }
-    std::string defaultUsers() const { return config.ProgramDir + "\\Users"; }
+    std::string defaultUsers() const { return config.programDir + "\\Users"; }
 };
 
 TEST_F(ReadConfigTest, WithoutFileWritesTheDefaultFileAndCreatesTheUsersFolder) {
-    ASSERT_TRUE(ReadConfig(env, config));
+    ASSERT_TRUE(readConfig(env, config));
 
-    const std::string prog = config.ProgramDir;
+    const std::string prog = config.programDir;
     EXPECT_EQ(readIni(), crlf({
                              std::string("'TOVIK - fichier de configuration par défaut"_cp),
                              "",
@@ -73,14 +73,14 @@ TEST_F(ReadConfigTest, WithoutFileWritesTheDefaultFileAndCreatesTheUsersFolder) 
                                             std::string("a été créé"_cp));
     EXPECT_TRUE(tmp.exists("prog/Users"));
     EXPECT_TRUE(dialogs.inputs.empty());
-    EXPECT_EQ(config.SavePathUsers, prog + "\\Users");
-    EXPECT_EQ(config.PubPath, prog);
-    EXPECT_EQ(config.TraceMode, "Intermédiaire"_cp);
+    EXPECT_EQ(config.savePathUsers, prog + "\\Users");
+    EXPECT_EQ(config.adFilterFolder, prog);
+    EXPECT_EQ(config.traceMode, "Intermédiaire"_cp);
 
     // The next start reads the file as written: no message, file unchanged.
     const std::string written = readIni();
     dialogs.messages.clear();
-    ASSERT_TRUE(ReadConfig(env, config));
+    ASSERT_TRUE(readConfig(env, config));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readIni(), written);
 }
@@ -88,12 +88,12 @@ TEST_F(ReadConfigTest, WithoutFileWritesTheDefaultFileAndCreatesTheUsersFolder) 
 TEST_F(ReadConfigTest, DefaultFileThatCannotBeWrittenIsReadFromMemory) {
     fs.failPathContaining = "tovik.ini";
     fs.failOnlyChanges = true;
-    ASSERT_TRUE(ReadConfig(env, config));
+    ASSERT_TRUE(readConfig(env, config));
     EXPECT_FALSE(tmp.exists("prog/tovik.ini"));
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages[0].text, kReadFailure);
-    EXPECT_EQ(config.SavePathUsers, defaultUsers());
-    EXPECT_EQ(config.PubPath, config.ProgramDir);
+    EXPECT_EQ(config.savePathUsers, defaultUsers());
+    EXPECT_EQ(config.adFilterFolder, config.programDir);
 }
 
 TEST_F(ReadConfigTest, FileThatCannotBeReadThroughIsKeptAndDefaultsApply) {
@@ -101,11 +101,11 @@ TEST_F(ReadConfigTest, FileThatCannotBeReadThroughIsKeptAndDefaultsApply) {
         crlf({"[PASSWORD]", "CODE=secret", "[TRACE_MODE]", "MODE=Complet"});
     writeIni(original);
     fs.readFailsAfter = 10;
-    ASSERT_TRUE(ReadConfig(env, config));
+    ASSERT_TRUE(readConfig(env, config));
     EXPECT_EQ(readIni(), original);
     EXPECT_EQ(dialogs.messages.at(0).text, kReadFailure);
     EXPECT_TRUE(dialogs.inputs.empty());
-    EXPECT_EQ(config.TraceMode, "Intermédiaire"_cp);
+    EXPECT_EQ(config.traceMode, "Intermédiaire"_cp);
 }
 
 TEST_F(ReadConfigTest, BinaryFileOrHugeLinesDoNotStopTheReader) {
@@ -113,44 +113,44 @@ TEST_F(ReadConfigTest, BinaryFileOrHugeLinesDoNotStopTheReader) {
     for (int round = 0; round < 64; ++round)
         for (int b = 0; b < 256; ++b) binary += static_cast<char>((b * 7 + round) & 0xFF);
     writeIni(binary);
-    EXPECT_FALSE(ReadConfig(env, config));
+    EXPECT_FALSE(readConfig(env, config));
     EXPECT_EQ(readIni(), binary + kModelAppended);
 
     const std::string huge(8 << 20, 'x');
     EXPECT_TRUE(startWith({"' " + huge, "[TRACE_MODE]", "MODE=" + huge, "\"" + huge}));
-    EXPECT_EQ(config.TraceMode, huge);
+    EXPECT_EQ(config.traceMode, huge);
 }
 
 TEST_F(ReadConfigTest, SectionValuesAreRead) {
     ASSERT_TRUE(startWith({"[ACCES_GESTION]", "CODE=  abc ", "[SAVEPAGE]", "VALUE=FALSE",
                            "[RELOADPAGE]", "VALUE=TRUE", "[STARTING_URL]",
                            "URL=http://www.example.org/", "[TRACE_MODE]", "MODE=Minimum"}));
-    EXPECT_EQ(config.AccesGestionCode, "ABC");
-    EXPECT_FALSE(config.SavePage);
-    EXPECT_TRUE(config.ReloadPage);
-    EXPECT_EQ(config.StartingUrl, "http://www.example.org/");
-    EXPECT_EQ(config.TraceMode, "Minimum");
+    EXPECT_EQ(config.managementCode, "ABC");
+    EXPECT_FALSE(config.savePage);
+    EXPECT_TRUE(config.reloadPage);
+    EXPECT_EQ(config.startingUrl, "http://www.example.org/");
+    EXPECT_EQ(config.traceMode, "Minimum");
 }
 
 TEST_F(ReadConfigTest, HeadersAndKeysCountOnlyInUpperCase) {
     const std::string users = tmp.path() + "/classes";
     ASSERT_TRUE(startWith({"[SAVE_PATH_USERS]", "mode=absolute", "REPERTOIRE=" + users,
                            "[trace_mode]", "MODE=Complet"}));
-    EXPECT_EQ(config.SavePathUsers, defaultUsers());
-    EXPECT_EQ(config.TraceMode, "Intermédiaire"_cp);
+    EXPECT_EQ(config.savePathUsers, defaultUsers());
+    EXPECT_EQ(config.traceMode, "Intermédiaire"_cp);
     EXPECT_FALSE(tmp.exists("classes"));
     // The default users folder is still created.
     EXPECT_TRUE(tmp.exists("prog/Users"));
 
     writeIni(crlf({"[password]", "' CODE=", "[MODELE]", "NOM=m.txt"}));
-    EXPECT_FALSE(ReadConfig(env, config));
+    EXPECT_FALSE(readConfig(env, config));
 }
 
 TEST_F(ReadConfigTest, OfConsecutiveLinesWithTheSameKeyOnlyTheFirstCounts) {
     const std::string first = tmp.path() + "/premier", second = tmp.path() + "/second";
     ASSERT_TRUE(startWith(
         {"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + first, "REPERTOIRE=" + second}));
-    EXPECT_EQ(config.SavePathUsers, first);
+    EXPECT_EQ(config.savePathUsers, first);
     EXPECT_TRUE(tmp.exists("premier"));
     EXPECT_FALSE(tmp.exists("second"));
 }
@@ -159,8 +159,8 @@ TEST_F(ReadConfigTest, SavePageWithoutValueSwallowsTheNextHeader) {
     const std::string users = tmp.path() + "/classes";
     ASSERT_TRUE(
         startWith({"[SAVEPAGE]", "[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + users}));
-    EXPECT_EQ(config.SavePathUsers, defaultUsers());
-    EXPECT_TRUE(config.SavePage);
+    EXPECT_EQ(config.savePathUsers, defaultUsers());
+    EXPECT_TRUE(config.savePage);
     EXPECT_FALSE(tmp.exists("classes"));
 }
 
@@ -168,50 +168,50 @@ TEST_F(ReadConfigTest, ItemsAreCutAtCommas) {
     // A value holding a comma is cut there.
     ASSERT_TRUE(startWith(
         {"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + tmp.path() + "/Cours, 2002"}));
-    EXPECT_EQ(config.SavePathUsers, tmp.path() + "/Cours");
+    EXPECT_EQ(config.savePathUsers, tmp.path() + "/Cours");
     EXPECT_TRUE(tmp.exists("Cours"));
 
     // A comment holding a comma yields a key line.
     ASSERT_TRUE(startWith({"[SAVE_PATH_USERS]", "' ancien,MODE=RELATIVE", "REPERTOIRE=\\Classes"}));
-    EXPECT_EQ(config.SavePathUsers, config.ProgramDir + "\\Classes");
+    EXPECT_EQ(config.savePathUsers, config.programDir + "\\Classes");
 }
 
 TEST_F(ReadConfigTest, RelativePubPathFollowsTheUsersFolder) {
     const std::string users = tmp.path() + "/classes";
     ASSERT_TRUE(startWith({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + users,
                            "[PUB_PATH]", "MODE=RELATIVE", "REPERTOIRE=\\filtres"}));
-    EXPECT_EQ(config.PubPath, users + "\\filtres");
-    EXPECT_EQ(config.RelativeBasePath, users + "\\filtres");
+    EXPECT_EQ(config.adFilterFolder, users + "\\filtres");
+    EXPECT_EQ(config.relativeBasePath, users + "\\filtres");
 
     // After a folder that is not valid, the base is the empty text.
     ASSERT_TRUE(startWith({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=classes", "[PUB_PATH]",
                            "MODE=RELATIVE", "REPERTOIRE=\\filtres"}));
-    EXPECT_EQ(config.SavePathUsers, defaultUsers());
-    EXPECT_EQ(config.PubPath, "\\filtres");
+    EXPECT_EQ(config.savePathUsers, defaultUsers());
+    EXPECT_EQ(config.adFilterFolder, "\\filtres");
 }
 
 TEST_F(ReadConfigTest, ModelSectionIsAppendedWhenMissing) {
     const std::string original = crlf({"[PASSWORD]", "' CODE=", "[TRACE_MODE]", "MODE=Complet"});
     writeIni(original);
-    ASSERT_TRUE(ReadConfig(env, config));
+    ASSERT_TRUE(readConfig(env, config));
     EXPECT_EQ(readIni(), original + kModelAppended);
-    ASSERT_TRUE(ReadConfig(env, config));
+    ASSERT_TRUE(readConfig(env, config));
     EXPECT_EQ(readIni(), original + kModelAppended);
 
     // A lower-case header is not one.
     const std::string lower = crlf({"[PASSWORD]", "[modele]", "NOM=x.txt"});
     writeIni(lower);
-    ASSERT_TRUE(ReadConfig(env, config));
+    ASSERT_TRUE(readConfig(env, config));
     EXPECT_EQ(readIni(), lower + kModelAppended);
 }
 
 TEST_F(ReadConfigTest, WithoutPasswordSectionTheProgramEnds) {
     writeIni(crlf({"[TRACE_MODE]", "MODE=Complet", "[MODELE]", "NOM=x.txt"}));
-    EXPECT_FALSE(ReadConfig(env, config));
+    EXPECT_FALSE(readConfig(env, config));
     EXPECT_TRUE(dialogs.messages.empty());
 
     writeIni(crlf({"rien ici", "MODE=Complet"}));
-    EXPECT_FALSE(ReadConfig(env, config));
+    EXPECT_FALSE(readConfig(env, config));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(ReadConfigTest, ConfigurationTextHoldsOnlyRecognisedLines) {
     writeIni(crlf({"' entete", "[ARCHIVAGE_SEANCE]", "[PASSWORD]", "[PASSWORD]", "CODE= x ",
                    "AUTRE=1", "", "VALUE=maybe", "VALUE=TRUE", "=suite", "MODE=Complet",
                    "MODE=ABSOLUTE", "[MODELE]", "NOM=a.txt", "NOM=b.txt"}));
-    EXPECT_EQ(ReadConfigText(env, config), crlf({"[PASSWORD]", "CODE= x", "VALUE=TRUE",
+    EXPECT_EQ(readConfigText(env, config), crlf({"[PASSWORD]", "CODE= x", "VALUE=TRUE",
                                                  "MODE=Complet", "[MODELE]", "NOM=a.txt"}));
 }
 
@@ -227,7 +227,7 @@ class AccessCodeTest : public ReadConfigTest {
 protected:
     bool startWithCode(const std::string& codeLine) {
         writeIni(crlf({"[PASSWORD]", codeLine, "[MODELE]", "NOM=m.txt"}));
-        return ReadConfig(env, config);
+        return readConfig(env, config);
     }
     static std::string question(std::string_view prompt) {
         return std::string(prompt) + "\r\n\r\n" + std::string("Tapez le code d'accès :"_cp);
@@ -274,13 +274,13 @@ TEST_F(AccessCodeTest, NothingIsAskedWithoutACode) {
 
 TEST_F(AccessCodeTest, TheLastPasswordSectionDecides) {
     writeIni(crlf({"[PASSWORD]", "CODE=secret", "[PASSWORD]", "CODE=", "[MODELE]", "NOM=m.txt"}));
-    EXPECT_TRUE(ReadConfig(env, config));
+    EXPECT_TRUE(readConfig(env, config));
     EXPECT_EQ(dialogs.inputs.size(), 1u);
 
     dialogs.inputAnswers = {"secret"};
     writeIni(crlf({"[PASSWORD]", "[PASSWORD]", "CODE=secret", "[MODELE]", "NOM=m.txt"}));
     // The repeated header counts once, so its code is asked.
-    EXPECT_TRUE(ReadConfig(env, config));
+    EXPECT_TRUE(readConfig(env, config));
     EXPECT_EQ(dialogs.inputs.size(), 2u);
 }
 

@@ -11,7 +11,7 @@
 namespace tovik {
 namespace {
 
-TEST(DecodeUrlText, DecodesTheCodesOfItsTable) {
+TEST(decodeUrlText, DecodesTheCodesOfItsTable) {
     struct Case {
         std::string encoded, decoded;
     } cases[] = {
@@ -39,27 +39,27 @@ TEST(DecodeUrlText, DecodesTheCodesOfItsTable) {
         {"%zz%", "...%"},
         {"+%2B+", " + "},
     };
-    for (const Case& c : cases) EXPECT_EQ(DecodeUrlText(c.encoded), c.decoded) << c.encoded;
+    for (const Case& c : cases) EXPECT_EQ(decodeUrlText(c.encoded), c.decoded) << c.encoded;
 }
 
-TEST(DecodeUrlText, LeavesAPercentWithoutTwoFollowingCharactersUnchanged) {
-    EXPECT_EQ(DecodeUrlText("chat%"), "chat%");
-    EXPECT_EQ(DecodeUrlText("chat%2"), "chat%2");
-    EXPECT_EQ(DecodeUrlText("chat%25"), "chat%");
-    EXPECT_EQ(DecodeUrlText("%E9%2"), std::string("é%2"_cp));
-    EXPECT_EQ(DecodeUrlText("%25%"), "%%");
-    EXPECT_EQ(DecodeUrlText("%"), "%");
+TEST(decodeUrlText, LeavesAPercentWithoutTwoFollowingCharactersUnchanged) {
+    EXPECT_EQ(decodeUrlText("chat%"), "chat%");
+    EXPECT_EQ(decodeUrlText("chat%2"), "chat%2");
+    EXPECT_EQ(decodeUrlText("chat%25"), "chat%");
+    EXPECT_EQ(decodeUrlText("%E9%2"), std::string("é%2"_cp));
+    EXPECT_EQ(decodeUrlText("%25%"), "%%");
+    EXPECT_EQ(decodeUrlText("%"), "%");
 }
 
-TEST(DecodeUrlText, HandlesLongTextsOfCodes) {
-    EXPECT_EQ(DecodeUrlText(std::string(99999, '%')), std::string(33333 * 3, '.'));
+TEST(decodeUrlText, HandlesLongTextsOfCodes) {
+    EXPECT_EQ(decodeUrlText(std::string(99999, '%')), std::string(33333 * 3, '.'));
     std::string chained, expected;
     for (int i = 0; i < 15000; ++i) {
         chained += "%25%25";  // "%" then "%" & "%2", not a code, then the "5" left over
         expected += "...5";
     }
-    EXPECT_EQ(DecodeUrlText(chained + "20"), expected + "20");
-    EXPECT_EQ(DecodeUrlText(std::string(100000, '+')), std::string(100000, ' '));
+    EXPECT_EQ(decodeUrlText(chained + "20"), expected + "20");
+    EXPECT_EQ(decodeUrlText(std::string(100000, '+')), std::string(100000, ' '));
 }
 
 // The decoding as it is described: a pass that always starts again from the first "%" of the text.
@@ -85,14 +85,14 @@ std::string decodeStepByStep(std::string text) {
     return text.substr(1);
 }
 
-TEST(DecodeUrlText, AgreesWithTheStepByStepDecoding) {
+TEST(decodeUrlText, AgreesWithTheStepByStepDecoding) {
     const std::string alphabet = "%%%2258AEFacf+ \xE9";
     std::mt19937 random(20020317);
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         for (std::size_t n = random() % 14; n > 0; --n)
             text += alphabet[random() % alphabet.size()];
-        ASSERT_EQ(DecodeUrlText(text), decodeStepByStep(text)) << text;
+        ASSERT_EQ(decodeUrlText(text), decodeStepByStep(text)) << text;
     }
 }
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engines/moteur_line.h"
+#include "engines/engine_line.h"
 
 namespace tovik::testing {
 
-inline Moteurs definitions(const std::vector<std::string>& lines) {
-    Moteurs m;
+inline EngineDefinitions definitions(const std::vector<std::string>& lines) {
+    EngineDefinitions m;
     for (std::string line : lines) {
         for (char& c : line)
             if (c == '|') c = '\t';
-        AddMoteurLine(SplitMoteurLine(line), m);
+        addEngineLine(splitEngineLine(line), m);
     }
     return m;
 }

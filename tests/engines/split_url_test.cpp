@@ -14,16 +14,16 @@ struct SplitCase {
 
 void expectParts(const UrlParts& actual, const UrlParts& expected, const std::string& address) {
     SCOPED_TRACE(address);
-    EXPECT_EQ(actual.Protocole, expected.Protocole);
-    EXPECT_EQ(actual.Separateurs, expected.Separateurs);
-    EXPECT_EQ(actual.Serveur, expected.Serveur);
-    EXPECT_EQ(actual.Chemin, expected.Chemin);
-    EXPECT_EQ(actual.Fichier, expected.Fichier);
-    EXPECT_EQ(actual.Extension, expected.Extension);
-    EXPECT_EQ(actual.Ancre, expected.Ancre);
+    EXPECT_EQ(actual.protocol, expected.protocol);
+    EXPECT_EQ(actual.separators, expected.separators);
+    EXPECT_EQ(actual.server, expected.server);
+    EXPECT_EQ(actual.path, expected.path);
+    EXPECT_EQ(actual.file, expected.file);
+    EXPECT_EQ(actual.extension, expected.extension);
+    EXPECT_EQ(actual.anchor, expected.anchor);
 }
 
-TEST(SplitUrl, SplitsAddressesIntoTheirSevenParts) {
+TEST(splitUrl, SplitsAddressesIntoTheirSevenParts) {
     const SplitCase cases[] = {
         {"proto://serveur/rech/result.php?q=chat#haut",
          {"proto:", "//", "serveur", "/rech/", "result", ".php?q=chat", "#haut"}},
@@ -53,14 +53,14 @@ TEST(SplitUrl, SplitsAddressesIntoTheirSevenParts) {
         {"a//", {"a", "//", "", "", "", "", ""}},
         {"...", {"", "", "...", "", "", "", ""}},
     };
-    for (const SplitCase& c : cases) expectParts(SplitUrl(c.address), c.parts, c.address);
+    for (const SplitCase& c : cases) expectParts(splitUrl(c.address), c.parts, c.address);
 }
 
 std::string joined(const UrlParts& p) {
-    return p.Protocole + p.Separateurs + p.Serveur + p.Chemin + p.Fichier + p.Extension + p.Ancre;
+    return p.protocol + p.separators + p.server + p.path + p.file + p.extension + p.anchor;
 }
 
-TEST(SplitUrl, PartsJoinBackIntoAnyAddress) {
+TEST(splitUrl, PartsJoinBackIntoAnyAddress) {
     const std::string addresses[] = {"",
                                      "#",
                                      "#.#",
@@ -75,17 +75,17 @@ TEST(SplitUrl, PartsJoinBackIntoAnyAddress) {
                                      "/\\a\\b/",
                                      "\xE9t\xE9//\xFF/\x01.\x7F",
                                      std::string(3, '\0') + "//" + std::string(2, '\0')};
-    for (const std::string& a : addresses) EXPECT_EQ(joined(SplitUrl(a)), a) << a;
+    for (const std::string& a : addresses) EXPECT_EQ(joined(splitUrl(a)), a) << a;
 
     std::string longAddress = "http://serveur/";
     for (int i = 0; i < 20000; ++i) longAddress += "ab/.#";
-    EXPECT_EQ(joined(SplitUrl(longAddress)), longAddress);
-    EXPECT_EQ(joined(SplitUrl(std::string(100000, '/'))), std::string(100000, '/'));
+    EXPECT_EQ(joined(splitUrl(longAddress)), longAddress);
+    EXPECT_EQ(joined(splitUrl(std::string(100000, '/'))), std::string(100000, '/'));
 }
 
-TEST(SplitUrl, RestIsWhatFollowsTheServer) {
-    EXPECT_EQ(SplitUrl("http://www.chercheur.fr/search?q=velo#r").rest(), "/search?q=velo#r");
-    EXPECT_EQ(SplitUrl("http://www.chercheur.fr").rest(), "");
+TEST(splitUrl, RestIsWhatFollowsTheServer) {
+    EXPECT_EQ(splitUrl("http://www.chercheur.fr/search?q=velo#r").rest(), "/search?q=velo#r");
+    EXPECT_EQ(splitUrl("http://www.chercheur.fr").rest(), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace tovik {
 namespace {
 
-TEST(FindParam, OnlyTheFirstOccurrenceCounts) {
+TEST(findParam, OnlyTheFirstOccurrenceCounts) {
     struct Case {
         std::string rest, name;
         std::size_t position;
@@ -24,28 +24,28 @@ TEST(FindParam, OnlyTheFirstOccurrenceCounts) {
         {"/search?q=chat", "start=", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindParam(c.rest, c.name), c.position) << c.rest << " / " << c.name;
+        EXPECT_EQ(findParam(c.rest, c.name), c.position) << c.rest << " / " << c.name;
 }
 
-TEST(GetParamValue, RunsToTheNextAmpersand) {
-    EXPECT_EQ(GetParamValue("?q=chat&start=20", 4), "chat");
-    EXPECT_EQ(GetParamValue("?q=chat&start=20", 15), "20");
-    EXPECT_EQ(GetParamValue("?q=chat&start=20", 1), "?q=chat");
-    EXPECT_EQ(GetParamValue("?q=&start=20", 4), "");
-    EXPECT_EQ(GetParamValue("?q=chat", 8), "");  // just past the end
-    EXPECT_EQ(GetParamValue("?q=chat", 100), "");
-    EXPECT_EQ(GetParamValue("", 1), "");
+TEST(getParamValue, RunsToTheNextAmpersand) {
+    EXPECT_EQ(getParamValue("?q=chat&start=20", 4), "chat");
+    EXPECT_EQ(getParamValue("?q=chat&start=20", 15), "20");
+    EXPECT_EQ(getParamValue("?q=chat&start=20", 1), "?q=chat");
+    EXPECT_EQ(getParamValue("?q=&start=20", 4), "");
+    EXPECT_EQ(getParamValue("?q=chat", 8), "");  // just past the end
+    EXPECT_EQ(getParamValue("?q=chat", 100), "");
+    EXPECT_EQ(getParamValue("", 1), "");
 }
 
 TEST(RestMatching, EmptyTextsFollowTheDefinitionConvention) {
-    EXPECT_TRUE(RestBeginsWith("/Search?q", "/search"));
-    EXPECT_FALSE(RestBeginsWith("/se", "/search"));
-    EXPECT_TRUE(RestBeginsWith("/", ""));
-    EXPECT_FALSE(RestBeginsWith("", ""));
-    EXPECT_TRUE(RestContains("/a/IMAGES/b", "images"));
-    EXPECT_FALSE(RestContains("", ""));
-    EXPECT_EQ(FindInRest("abc", ""), 1u);
-    EXPECT_EQ(FindInRest("abcbc", "BC"), 2u);
+    EXPECT_TRUE(restBeginsWith("/Search?q", "/search"));
+    EXPECT_FALSE(restBeginsWith("/se", "/search"));
+    EXPECT_TRUE(restBeginsWith("/", ""));
+    EXPECT_FALSE(restBeginsWith("", ""));
+    EXPECT_TRUE(restContains("/a/IMAGES/b", "images"));
+    EXPECT_FALSE(restContains("", ""));
+    EXPECT_EQ(findInRest("abc", ""), 1u);
+    EXPECT_EQ(findInRest("abcbc", "BC"), 2u);
 }
 
 }  // namespace

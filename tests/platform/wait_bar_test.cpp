@@ -12,13 +12,13 @@ using Events = std::vector<std::string>;
 TEST(WaitBar, RedrawsOnlyWhenTheNextWholePercentIsReached) {
     testing::RecordingProgress view;
     WaitBar bar(view);
-    bar.WaitBarTotal = 5;
-    bar.WaitBarStep = 7;
-    bar.OpenWaitBar();
-    EXPECT_EQ(bar.WaitBarStep, 0);
-    for (double percent : {0.4, 0.9, 1.0, 1.5, 2.7}) bar.StepWaitBar(bar.WaitBarStep, percent);
-    EXPECT_EQ(bar.WaitBarStep, 3);
-    bar.CloseWaitBar();
+    bar.total = 5;
+    bar.nextPercent = 7;
+    bar.open();
+    EXPECT_EQ(bar.nextPercent, 0);
+    for (double percent : {0.4, 0.9, 1.0, 1.5, 2.7}) bar.advance(bar.nextPercent, percent);
+    EXPECT_EQ(bar.nextPercent, 3);
+    bar.close();
     EXPECT_EQ(view.events, (Events{"open", "value:0", "events", "value:1", "events", "value:3",
                                    "events", "close"}));
 }
@@ -31,9 +31,9 @@ TEST(WaitBar, RoundsHalfToEven) {
     for (const auto& c : cases) {
         testing::RecordingProgress view;
         WaitBar bar(view);
-        bar.WaitBarTotal = 1;
+        bar.total = 1;
         std::int16_t step = 0;
-        bar.StepWaitBar(step, c.percent);
+        bar.advance(step, c.percent);
         ASSERT_FALSE(view.events.empty());
         EXPECT_EQ(view.events[0], "value:" + std::to_string(c.shown)) << c.percent;
     }
@@ -43,13 +43,13 @@ TEST(WaitBar, TotalBelowOneShowsNothing) {
     for (std::int16_t total : {0, -3}) {
         testing::RecordingProgress view;
         WaitBar bar(view);
-        bar.WaitBarTotal = total;
-        bar.WaitBarStep = 9;
-        bar.OpenWaitBar();
-        EXPECT_EQ(bar.WaitBarStep, 0);  // still reset
+        bar.total = total;
+        bar.nextPercent = 9;
+        bar.open();
+        EXPECT_EQ(bar.nextPercent, 0);  // still reset
         std::int16_t step = 0;
-        bar.StepWaitBar(step, 50.0);
-        bar.CloseWaitBar();
+        bar.advance(step, 50.0);
+        bar.close();
         EXPECT_EQ(step, 0);
         EXPECT_TRUE(view.events.empty());
     }

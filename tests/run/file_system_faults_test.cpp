@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "config/users_folder_change.h"
-#include "engines/load_moteurs.h"
+#include "config/change_users_folder.h"
+#include "engines/load_engines.h"
 #include "run/analysis_command.h"
 #include "support/faulty_file_system.h"
 #include "support/fixtures.h"
@@ -23,8 +23,8 @@ using testing::TempDir;
 
 class Selection : public AnalysisSelection {
 public:
-    std::string UserSelectionUnique() override { return "martin"; }
-    std::string SeancesSelected() override {
+    std::string chosenUser() override { return "martin"; }
+    std::string chosenSessions() override {
         return "04/11/2026 09:00:00\r\n05/11/2026 14:30:00\r\n";
     }
 };
@@ -32,7 +32,7 @@ public:
 class FilePanel : public ResultPanel {
 public:
     explicit FilePanel(Env& env, std::string users) : env_(env), users_(std::move(users)) {}
-    void Maj_Resultat(std::string& s) override {
+    void postReportBlock(std::string& s) override {
         s += std::string(40, '*') + "\r\n";
         env_.fs.writeAll(users_ + "\\analyses.txt", s + "\r\n", WriteMode::Append);
         ++posted;
@@ -61,15 +61,15 @@ AnalysisOutcome analyse(const TempDir& dir, int failAt, FsError error) {
     FixedClock clock;
     NullProgressView progress;
     Program program(Env{dialogs, fs, clock, progress});
-    program.config.ProgramDir = std::string(TOVIK_SOURCE_DIR) + "/data";
-    program.config.SavePathUsers = dir.path() + "/Users";
-    LoadMoteurs(program.env, program.config.ProgramDir, program.moteurs);
-    dialogs.saveAnswers.push_back(program.config.SavePathUsers + "\\martin\\at\\bilan.csv");
+    program.config.programDir = std::string(TOVIK_SOURCE_DIR) + "/data";
+    program.config.savePathUsers = dir.path() + "/Users";
+    loadEngines(program.env, program.config.programDir, program.engines);
+    dialogs.saveAnswers.push_back(program.config.savePathUsers + "\\martin\\at\\bilan.csv");
     fs.failAt = failAt;
     fs.error = error;
     Selection selection;
-    FilePanel panel(program.env, program.config.SavePathUsers);
-    RunAnalysisCommand(program, selection, panel, false);
+    FilePanel panel(program.env, program.config.savePathUsers);
+    runAnalysisCommand(program, selection, panel, false);
     return {panel.posted, dialogs.messages, fs.changedPaths};
 }
 
@@ -120,11 +120,11 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAFolderChange) {
         NullProgressView progress;
         Env env{dialogs, fs, clock, progress};
         Config config;
-        config.ProgramDir = dir.path() + "/prog";
-        config.SavePathUsers = config.ProgramDir + "\\Users";
+        config.programDir = dir.path() + "/prog";
+        config.savePathUsers = config.programDir + "\\Users";
         dialogs.folderAnswers.push_back(dir.path() + "/nouveau");
         fs.failAt = failAt;
-        auto result = ChangeDossier(env, config, true);
+        auto result = changeUsersFolder(env, config, true);
         if (changes) *changes = fs.changes();
         return std::make_pair(result, dialogs.messages);
     };

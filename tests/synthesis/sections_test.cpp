@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "support/fixtures.h"
-#include "synthesis/duree.h"
-#include "synthesis/ecrire_synthese.h"
-#include "synthesis/garder_evts_synthese.h"
-#include "synthesis/notes_navigations.h"
-#include "synthesis/synthese_moteurs.h"
-#include "synthesis/synthese_sites.h"
+#include "synthesis/add_duration.h"
+#include "synthesis/engine_synthesis.h"
+#include "synthesis/retain_synthesis_rows.h"
+#include "synthesis/sequence_synthesis.h"
+#include "synthesis/site_synthesis.h"
 #include "synthesis/synthesis_failure.h"
+#include "synthesis/synthesis_files.h"
 #include "text/cp1252.h"
 #include "text/time_text.h"
 
@@ -20,41 +20,40 @@ namespace {
 
 using testing::crlf;
 
-const std::string kDebutNav(std::string("Début de navigation"_cp));
-const std::string kDebutNotes(std::string("Début de notes"_cp));
+const std::string kNavigationStart(std::string("Début de navigation"_cp));
+const std::string kNotesStart(std::string("Début de notes"_cp));
 
-evtSyntheseGlobale marker(const std::string& action, const std::string& heure = "10:00:00",
-                          const std::string& noteOuNav = "00:00:00") {
-    evtSyntheseGlobale row;
-    row.Jour = "12/03/2002";
-    row.Heure = heure;
-    row.stringAction = action;
-    row.HeureEvtNoteOuNav = noteOuNav;
+RetainedRow marker(const std::string& action, const std::string& time = "10:00:00",
+                   const std::string& timeInSequence = "00:00:00") {
+    RetainedRow row;
+    row.date = "12/03/2002";
+    row.time = time;
+    row.actionLabel = action;
+    row.timeInSequence = timeInSequence;
     return row;
 }
 
-evtSyntheseGlobale sitePage(const std::string& serveur, const std::string& url,
-                            const std::string& duree, const std::string& titre = "") {
-    evtSyntheseGlobale row = marker("Fin page");
-    row.NomServeur = serveur;
-    row.adrURL = url;
-    row.DureePage = duree;
-    row.TitrePage = titre;
-    row.Niveau = "Site";
+RetainedRow sitePage(const std::string& server, const std::string& url, const std::string& duration,
+                     const std::string& title = "") {
+    RetainedRow row = marker("Fin page");
+    row.server = server;
+    row.url = url;
+    row.pageDuration = duration;
+    row.pageTitle = title;
+    row.level = "Site";
     return row;
 }
 
-evtSyntheseGlobale enginePage(const std::string& moteur, const std::string& url,
-                              const std::string& type, const std::string& duree,
-                              const std::string& eq = "") {
-    evtSyntheseGlobale row = marker("Fin page");
-    row.NomServeur = "www." + moteur + ".fr";
-    row.adrURL = url;
-    row.DureePage = duree;
-    row.Niveau = type == "Appel" ? "Appel" : std::string("Résultats"_cp);
-    row.NomMoteur = moteur;
-    row.TypeDeRequete = type;
-    row.EqRech = eq;
+RetainedRow enginePage(const std::string& engine, const std::string& url, const std::string& type,
+                       const std::string& duration, const std::string& eq = "") {
+    RetainedRow row = marker("Fin page");
+    row.server = "www." + engine + ".fr";
+    row.url = url;
+    row.pageDuration = duration;
+    row.level = type == "Appel" ? "Appel" : std::string("Résultats"_cp);
+    row.engineName = engine;
+    row.queryType = type;
+    row.searchEquation = eq;
     return row;
 }
 
@@ -67,15 +66,15 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-TEST(GarderEvtsSynthese, KeepsMarkersAndMeasuredPageEndsInOrder) {
+TEST(RetainSynthesisRows, KeepsMarkersAndMeasuredPageEndsInOrder) {
     struct Case {
-        std::string action, duree;
+        std::string action, duration;
         bool kept;
     };
     const std::vector<Case> cases = {
-        {kDebutNav, "", true},
+        {kNavigationStart, "", true},
         {"Fin de navigation", "", true},
-        {kDebutNotes, "", true},
+        {kNotesStart, "", true},
         {"Fin de notes", "", true},
         {"Ouverture Session", "", true},
         {"Fermeture Session", "", true},
@@ -89,21 +88,21 @@ TEST(GarderEvtsSynthese, KeepsMarkersAndMeasuredPageEndsInOrder) {
         {"Clic", "", false},
         {"fin page", "00:00:10", false},  // the comparison is exact
     };
-    std::vector<evtAnalyseGlobale> rows;
+    std::vector<EventRow> rows;
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        evtAnalyseGlobale row;
-        row.RefFichierTrace = std::to_string(i);
-        row.stringAction = cases[i].action;
-        row.DureePage = cases[i].duree;
+        EventRow row;
+        row.traceRef = std::to_string(i);
+        row.actionLabel = cases[i].action;
+        row.pageDuration = cases[i].duration;
         rows.push_back(row);
         if (cases[i].kept) expected.push_back(std::to_string(i));
     }
     RetainedRows retained(1);  // rows already there stay in front
-    garder_evts_synthese(rows, retained);
+    retainSynthesisRows(rows, retained);
 
     std::vector<std::string> refs;
-    for (std::size_t i = 1; i < retained.size(); ++i) refs.push_back(retained[i].RefFichierTrace);
+    for (std::size_t i = 1; i < retained.size(); ++i) refs.push_back(retained[i].traceRef);
     EXPECT_EQ(refs, expected);
     EXPECT_EQ(rows.size(), expected.size());
 }
@@ -122,19 +121,19 @@ TEST(Durations, ReadWriteAndSumsPastOneDay) {
 
 struct NotesCase {
     const char* name;
-    std::vector<evtSyntheseGlobale> rows;
+    std::vector<RetainedRow> rows;
     std::vector<std::string> section;     // lines 5 and 6 of NAVIGATIONS / NOTES
     std::vector<std::string> chronology;  // the chronology rows
 };
 
-TEST(CalculerNotesNavigations, CountsStartsAndTimesOnlySequencesEndingTheirOwnStart) {
+TEST(ComputeSequences, CountsStartsAndTimesOnlySequencesEndingTheirOwnStart) {
     const std::vector<NotesCase> cases = {
         {"no marker",
          {marker("Ouverture Session"), sitePage("s", "u", "00:00:05")},
          {R"("navigations",0,"00:00:00")", R"("notes",0,"00:00:00")"},
          {}},
         {"notes around a navigation",
-         {marker(kDebutNotes), marker(kDebutNav),
+         {marker(kNotesStart), marker(kNavigationStart),
           marker("Fin de navigation", "10:05:00", "00:04:00"),
           marker("Fin de notes", "10:06:00", "00:05:00")},
          {R"("navigations",1,"00:04:00")", R"("notes",1,"00:00:00")"},
@@ -145,27 +144,27 @@ TEST(CalculerNotesNavigations, CountsStartsAndTimesOnlySequencesEndingTheirOwnSt
          {R"("navigations",0,"00:00:00")", R"("notes",0,"00:00:00")"},
          {R"(" 12/03/2002","10:05:00","xxxxxxxx","")"}},
         {"started never ended",
-         {marker(kDebutNav), marker("Fermeture Session")},
+         {marker(kNavigationStart), marker("Fermeture Session")},
          {R"("navigations",1,"00:00:00")", R"("notes",0,"00:00:00")"},
          {}},
         {"marker carried across a session boundary",
-         {marker(kDebutNav), marker("Fermeture Session"), marker("Ouverture Session"),
+         {marker(kNavigationStart), marker("Fermeture Session"), marker("Ouverture Session"),
           marker("Fin de navigation", "14:01:20", "00:01:20")},
          {R"("navigations",1,"00:01:20")", R"("notes",0,"00:00:00")"},
          {R"(" 12/03/2002","14:01:20","00:01:20","")"}},
         {"totals of a day and more keep counting hours",
-         {marker(kDebutNotes), marker("Fin de notes", "20:00:00", "20:00:00"), marker(kDebutNotes),
+         {marker(kNotesStart), marker("Fin de notes", "20:00:00", "20:00:00"), marker(kNotesStart),
           marker("Fin de notes", "23:00:00", "05:00:00")},
          {R"("navigations",0,"00:00:00")", R"("notes",2,"25:00:00")"},
          {R"(" 12/03/2002","20:00:00","","20:00:00")",
           R"(" 12/03/2002","23:00:00","","05:00:00")"}},
     };
     for (const auto& c : cases) {
-        NotesNavigations result;
-        calculer_notes_navigations(c.rows, result);
+        SequenceSynthesis result;
+        computeSequences(c.rows, result);
         std::string section, chronology;
-        ecrire_navigations_notes(result, section);
-        ecrire_chronologie(result, chronology);
+        writeSequences(result, section);
+        writeChronology(result, chronology);
         auto sectionLines = linesOf(section);
         ASSERT_EQ(sectionLines.size(), 6u) << c.name;
         EXPECT_EQ(std::vector<std::string>(sectionLines.begin() + 4, sectionLines.end()), c.section)
@@ -178,19 +177,19 @@ TEST(CalculerNotesNavigations, CountsStartsAndTimesOnlySequencesEndingTheirOwnSt
     }
 }
 
-TEST(CalculerNotesNavigations, UnreadableSequenceTimeIsAnErrorOfTheFile) {
-    NotesNavigations result;
-    RetainedRows rows = {marker(kDebutNav), marker("Fin de navigation", "10:05:00", "")};
-    EXPECT_THROW(calculer_notes_navigations(rows, result), SynthesisFailure);
+TEST(ComputeSequences, UnreadableSequenceTimeIsAnErrorOfTheFile) {
+    SequenceSynthesis result;
+    RetainedRows rows = {marker(kNavigationStart), marker("Fin de navigation", "10:05:00", "")};
+    EXPECT_THROW(computeSequences(rows, result), SynthesisFailure);
 }
 
-SyntheseMoteurs moteursOf(const RetainedRows& rows) {
-    SyntheseMoteurs result;
-    calculer_moteurs(rows, VisitesPages(rows), result);
+EngineSynthesis enginesOf(const RetainedRows& rows) {
+    EngineSynthesis result;
+    computeEngines(rows, PageVisits(rows), result);
     return result;
 }
 
-TEST(CalculerMoteurs, ResultPageDisplayedTwiceCountsOnceAsAQuery) {
+TEST(ComputeEngines, ResultPageDisplayedTwiceCountsOnceAsAQuery) {
     RetainedRows rows = {
         enginePage("A", "a/", "Appel", "00:00:15"),
         enginePage("A", "a/q", "Simple", "00:00:10", "velo"),
@@ -200,7 +199,7 @@ TEST(CalculerMoteurs, ResultPageDisplayedTwiceCountsOnceAsAQuery) {
         enginePage("A", "a/v", std::string("Avancée"_cp), "00:00:01"),
     };
     std::string out;
-    ecrire_moteurs(moteursOf(rows), out);
+    writeEngines(enginesOf(rows), out);
     EXPECT_EQ(out,
               crlf({R"("")", R"("MOTEURS")", R"("")", R"("nb de moteurs",1)", R"("")",
                     std::string(R"("pages","consultations","durée","différentes")"_cp),
@@ -210,7 +209,7 @@ TEST(CalculerMoteurs, ResultPageDisplayedTwiceCountsOnceAsAQuery) {
                     R"("autres","1")"}));
 }
 
-TEST(CalculerMoteurs, PagesGroupedByEngineInOrderOfFirstDisplay) {
+TEST(ComputeEngines, PagesGroupedByEngineInOrderOfFirstDisplay) {
     RetainedRows rows = {
         enginePage("A", "a1", "Appel", "00:00:01"),
         enginePage("B", "b1", "Appel", "00:00:02"),
@@ -218,7 +217,7 @@ TEST(CalculerMoteurs, PagesGroupedByEngineInOrderOfFirstDisplay) {
         enginePage("A", "a1", "Appel", "xxxxxxxx"),
     };
     std::string out;
-    ecrire_moteurs_requetes(moteursOf(rows), out);
+    writeEnginesAndQueries(enginesOf(rows), out);
     auto lines = linesOf(out);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[1], R"("MOTEURS ET REQUETES")");
@@ -230,16 +229,16 @@ TEST(CalculerMoteurs, PagesGroupedByEngineInOrderOfFirstDisplay) {
               }));
 }
 
-TEST(CalculerMoteurs, NamesDifferingOnlyInCaseAreOneEngine) {
+TEST(ComputeEngines, NamesDifferingOnlyInCaseAreOneEngine) {
     RetainedRows rows = {
         enginePage("Chercheur", "c1", "Appel", "00:00:01"),
         enginePage("Autre", "o1", "Appel", "00:00:01"),
         enginePage("CHERCHEUR", "c2", "Simple", "00:00:01", "eq"),
     };
-    auto result = moteursOf(rows);
-    EXPECT_EQ(result.totaux.nbMoteurs, 2);
+    auto result = enginesOf(rows);
+    EXPECT_EQ(result.totals.engineCount, 2);
     std::string out;
-    ecrire_moteurs_requetes(result, out);
+    writeEnginesAndQueries(result, out);
     auto lines = linesOf(out);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[4].substr(0, 13), R"("Chercheur",")");
@@ -248,18 +247,18 @@ TEST(CalculerMoteurs, NamesDifferingOnlyInCaseAreOneEngine) {
     EXPECT_EQ(lines[6].substr(0, 9), R"("Autre",")");
 }
 
-TEST(CalculerMoteurs, UnreadableDisplayTimeIsAnErrorOfTheFile) {
+TEST(ComputeEngines, UnreadableDisplayTimeIsAnErrorOfTheFile) {
     RetainedRows rows = {enginePage("A", "a1", "Appel", "10 secondes")};
-    EXPECT_THROW(moteursOf(rows), SynthesisFailure);
+    EXPECT_THROW(enginesOf(rows), SynthesisFailure);
 }
 
-SyntheseSites sitesOf(const RetainedRows& rows) {
-    SyntheseSites result;
-    calculer_sites(rows, VisitesPages(rows), result);
+SiteSynthesis sitesOf(const RetainedRows& rows) {
+    SiteSynthesis result;
+    computeSites(rows, PageVisits(rows), result);
     return result;
 }
 
-TEST(CalculerSites, VisitsTimesAndTitleOfFirstDisplay) {
+TEST(ComputeSites, VisitsTimesAndTitleOfFirstDisplay) {
     RetainedRows rows = {
         sitePage("A", "a1", "00:01:00", "Premier titre"), sitePage("B", "b1", "00:00:05", "B"),
         sitePage("A", "a1", "xxxxxxxx", "Second titre"),  sitePage("A", "a2", "00:00:07", "A2"),
@@ -267,8 +266,8 @@ TEST(CalculerSites, VisitsTimesAndTitleOfFirstDisplay) {
     };
     auto result = sitesOf(rows);
     std::string quantitative, detailed;
-    ecrire_sites(result, quantitative);
-    ecrire_sites_pages(result, detailed);
+    writeSites(result, quantitative);
+    writeSitesAndPages(result, detailed);
     EXPECT_EQ(quantitative,
               crlf({R"("")", R"("SITES")", R"("")", R"("nb de sites",2)", R"("")",
                     std::string(R"("pages","consultations","durée","différentes")"_cp),
@@ -280,35 +279,35 @@ TEST(CalculerSites, VisitsTimesAndTitleOfFirstDisplay) {
                     R"("B","b1","1","00:00:05","B")"}));
 }
 
-TEST(CalculerSites, OnlyPagesOfLevelSiteAndCaseInsensitiveSites) {
+TEST(ComputeSites, OnlyPagesOfLevelSiteAndCaseInsensitiveSites) {
     RetainedRows rows = {
         sitePage("www.site.fr", "s1", "00:00:01"),
         enginePage("A", "a1", "Appel", "00:00:02"),
         sitePage("WWW.SITE.FR", "s2", "00:00:03"),
     };
     rows.push_back(sitePage("local", "l1", "00:00:04"));
-    rows.back().Niveau = "Page locale";
+    rows.back().level = "Page locale";
     auto result = sitesOf(rows);
-    EXPECT_EQ(result.totaux.nbSites, 1);
-    EXPECT_EQ(result.totaux.pagesDifferentes, 2);
+    EXPECT_EQ(result.totals.siteCount, 1);
+    EXPECT_EQ(result.totals.distinctPages, 2);
     std::string out;
-    ecrire_sites_pages(result, out);
+    writeSitesAndPages(result, out);
     auto lines = linesOf(out);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], R"("www.site.fr","s1","1","00:00:01","")");
     EXPECT_EQ(lines[5], R"("WWW.SITE.FR","s2","1","00:00:03","")");
 }
 
-TEST(EcrireEnteteSynthese, OneTextFieldPerPieceEndedByCrLf) {
+TEST(WriteSynthesisHeader, OneTextFieldPerPieceEndedByCrLf) {
     std::string out;
-    ecrire_entete_synthese(out, "version 4.3", "dupont",
-                           "\r\nsession du 12/03/2002 10:15:30\r\nlost");
+    writeSynthesisHeader(out, "version 4.3", "dupont",
+                         "\r\nsession du 12/03/2002 10:15:30\r\nlost");
     EXPECT_EQ(out, crlf({R"("version 4.3")", R"("dupont")", R"("")",
                          R"("session du 12/03/2002 10:15:30")"}));
 }
 
-TEST(EcrireCorpsSynthese, EmptyRowsGiveEveryBlockWithZeroes) {
-    auto lines = linesOf(ecrire_corps_synthese({}));
+TEST(WriteSynthesisBody, EmptyRowsGiveEveryBlockWithZeroes) {
+    auto lines = linesOf(writeSynthesisBody({}));
     // 2 + 6 + 14 + 7 lines of the quantitative part, 2 + 4 + 4 + 4 of the qualitative part.
     ASSERT_EQ(lines.size(), 43u);
     EXPECT_EQ(lines[1], R"("SYNTHESE QUANTITATIVE")");

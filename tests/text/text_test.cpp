@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "text/cp1252.h"
-#include "text/line_writer.h"
+#include "text/csv_line.h"
 #include "text/paths.h"
 
 namespace tovik {
@@ -73,7 +73,7 @@ TEST(TextTest, NumberFields) {
     EXPECT_FALSE(parseInt16("32768"));
 }
 
-TEST(LineWriterTest, QuotedTextsBareNumbersCrLf) {
+TEST(CsvLineTest, QuotedTextsBareNumbersCrLf) {
     EXPECT_EQ(CsvLine().text("a").number(-4).raw("").text("b").line(), "\"a\",-4,,\"b\"\r\n");
     EXPECT_EQ(quotesToApostrophes("un \"mot\""), "un 'mot'");
 }

@@ -17,8 +17,8 @@ const std::string kStars(40, '*');
 TEST_F(AnalysesReportTest, EntriesEndWithTheAsteriskLineAndAnEmptyLine) {
     std::string first = crlf({"12/12/2002  14:05:09", "Utilisateur : dupont"});
     std::string second = crlf({"second"});
-    EXPECT_TRUE(Maj_Resultat(env, dir.path(), first));
-    EXPECT_TRUE(Maj_Resultat(env, dir.path(), second));
+    EXPECT_TRUE(postReportBlock(env, dir.path(), first));
+    EXPECT_TRUE(postReportBlock(env, dir.path(), second));
     // The caller's text receives the asterisk line.
     EXPECT_EQ(second, crlf({"second", kStars}));
     EXPECT_EQ(dir.read("analyses.txt"), crlf({"12/12/2002  14:05:09", "Utilisateur : dupont",
@@ -26,7 +26,7 @@ TEST_F(AnalysesReportTest, EntriesEndWithTheAsteriskLineAndAnEmptyLine) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Shown with CR LF before every line, so the text begins with an empty line.
-    EXPECT_EQ(ReadHistoriqueAnalyse(fs, dir.path()),
+    EXPECT_EQ(readAnalysesReport(fs, dir.path()),
               "\r\n12/12/2002  14:05:09\r\nUtilisateur : dupont\r\n" + kStars +
                   "\r\n\r\nsecond\r\n" + kStars + "\r\n");
 }
@@ -35,27 +35,27 @@ TEST_F(AnalysesReportTest, TheFilePanelPostsIntoTheReport) {
     AnalysesReportFile panel(env, dir.path());
     ResultPanel& asPanel = panel;
     std::string s = crlf({"bloc"});
-    asPanel.Maj_Resultat(s);
+    asPanel.postReportBlock(s);
     EXPECT_EQ(panel.posted, 1);
     EXPECT_EQ(s, crlf({"bloc", kStars}));
     EXPECT_EQ(dir.read("analyses.txt"), crlf({"bloc", kStars, ""}));
 }
 
 TEST_F(AnalysesReportTest, NoReportShowsNothingAndKillingItIsQuiet) {
-    EXPECT_EQ(ReadHistoriqueAnalyse(fs, dir.path()), "");
-    KillHistoriqueAnalyse(fs, dir.path());
+    EXPECT_EQ(readAnalysesReport(fs, dir.path()), "");
+    deleteAnalysesReport(fs, dir.path());
     EXPECT_TRUE(dialogs.messages.empty());
 
     dir.write("analyses.txt", crlf({"old"}));
-    KillHistoriqueAnalyse(fs, dir.path());
+    deleteAnalysesReport(fs, dir.path());
     EXPECT_FALSE(dir.exists("analyses.txt"));
-    EXPECT_EQ(ReadHistoriqueAnalyse(fs, dir.path()), "");
+    EXPECT_EQ(readAnalysesReport(fs, dir.path()), "");
 }
 
 TEST_F(AnalysesReportTest, WriteFailureIsReportedWithoutIcon) {
     fs.failPathContaining = "analyses.txt";
     std::string s = crlf({"bloc"});
-    EXPECT_FALSE(Maj_Resultat(env, dir.path(), s));
+    EXPECT_FALSE(postReportBlock(env, dir.path(), s));
     EXPECT_EQ(s, crlf({"bloc", kStars}));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, Icon::None);
@@ -67,7 +67,7 @@ TEST_F(AnalysesReportTest, WriteFailureIsReportedWithoutIcon) {
 TEST_F(AnalysesReportTest, ReadBreakingDownShowsWhatWasGathered) {
     dir.write("analyses.txt", crlf({"un", "deux", "trois"}));
     fs.readFailsAfter = 6;
-    EXPECT_EQ(ReadHistoriqueAnalyse(fs, dir.path()), "\r\nun");
+    EXPECT_EQ(readAnalysesReport(fs, dir.path()), "\r\nun");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ ReadAll readEvents(const std::string& bytes) {
     ReadAll result;
     while (!reader.atEnd()) {
         TraceEvent evt;
-        if (!ReadEvtFromFile(reader, evt)) {
+        if (!readEvent(reader, evt)) {
             result.endedInsideEvent = true;
             break;
         }
@@ -38,7 +38,7 @@ ReadAll readEvents(const std::string& bytes) {
 
 const std::string kHeader = crlf({"version 4.3", "dupont"});
 
-TEST(ReadEvtFromFile, ReadsEachContentFamily) {
+TEST(readEvent, ReadsEachContentFamily) {
     auto read = readEvents(
         kHeader +
         crlf({
@@ -49,30 +49,30 @@ TEST(ReadEvtFromFile, ReadsEachContentFamily) {
         }));
     ASSERT_FALSE(read.endedInsideEvent);
     ASSERT_EQ(read.events.size(), 4u);
-    EXPECT_EQ(read.events[0].Jour, "12/03/2002");
-    EXPECT_EQ(read.events[0].Heure, "10:15:30");
-    EXPECT_EQ(read.events[0].CodeAction, 1);
+    EXPECT_EQ(read.events[0].date, "12/03/2002");
+    EXPECT_EQ(read.events[0].time, "10:15:30");
+    EXPECT_EQ(read.events[0].code, 1);
     EXPECT_EQ(read.events[0].Contenu, "debut");
-    EXPECT_EQ(read.events[1].NumFen, 2);
+    EXPECT_EQ(read.events[1].window, 2);
     EXPECT_EQ(read.events[1].Contenu, "origine : lien;vers cadre : haut;http://a.fr/x?q=1,2");
-    EXPECT_EQ(read.events[2].NumFen, -3);
+    EXPECT_EQ(read.events[2].window, -3);
     EXPECT_EQ(read.events[2].Contenu, "<A IMG >;http://b.fr/");
     EXPECT_EQ(read.events[3].Contenu, "http://a.fr/x");
 }
 
-TEST(ReadEvtFromFile, HeaderOnlyHasNoEvents) {
+TEST(readEvent, HeaderOnlyHasNoEvents) {
     auto read = readEvents(kHeader);
     EXPECT_TRUE(read.events.empty());
     EXPECT_FALSE(read.endedInsideEvent);
 }
 
-TEST(ReadEvtFromFile, TrailingEmptyLineFailsOneMoreRead) {
+TEST(readEvent, TrailingEmptyLineFailsOneMoreRead) {
     auto read = readEvents(kHeader + crlf({R"("d","h",2,"FSess",0,"fin")", ""}));
     EXPECT_EQ(read.events.size(), 1u);
     EXPECT_TRUE(read.endedInsideEvent);
 }
 
-TEST(ReadEvtFromFile, MissingFieldIsTakenFromTheNextLine) {
+TEST(readEvent, MissingFieldIsTakenFromTheNextLine) {
     // The first line lacks its content: the next line's Jour fills it, and the rest shifts.
     auto read = readEvents(kHeader + crlf({
                                          R"("d1","h1",3,"ONavig",0)",
@@ -84,22 +84,22 @@ TEST(ReadEvtFromFile, MissingFieldIsTakenFromTheNextLine) {
     EXPECT_TRUE(read.endedInsideEvent);  // "h2",4,"FNavig",0,"x" then the file ends
 }
 
-TEST(ReadEvtFromFile, SurplusFieldStartsTheNextEvent) {
+TEST(readEvent, SurplusFieldStartsTheNextEvent) {
     auto read =
         readEvents(kHeader + crlf({R"("d1","h1",3,"ONavig",0,"a","b","h2",4,"FNavig",1,"c")"}));
     ASSERT_EQ(read.events.size(), 2u);
     EXPECT_EQ(read.events[0].Contenu, "a");
-    EXPECT_EQ(read.events[1].Jour, "b");
-    EXPECT_EQ(read.events[1].Heure, "h2");
-    EXPECT_EQ(read.events[1].CodeAction, 4);
+    EXPECT_EQ(read.events[1].date, "b");
+    EXPECT_EQ(read.events[1].time, "h2");
+    EXPECT_EQ(read.events[1].code, 4);
     EXPECT_EQ(read.events[1].Contenu, "c");
 }
 
-TEST(ReadEvtFromFile, NumberFields) {
+TEST(readEvent, NumberFields) {
     struct Case {
-        std::string code, fen;
+        std::string code, window;
         std::int32_t wantCode;
-        std::int16_t wantFen;
+        std::int16_t wantWindow;
     } cases[] = {
         {"7", "1", 7, 1},               // outside the table: one content field
         {"abc", "1", 0, 1},             // not a number: code 0
@@ -110,16 +110,16 @@ TEST(ReadEvtFromFile, NumberFields) {
     };
     for (const auto& c : cases) {
         auto read = readEvents(
-            kHeader + crlf({R"("d","h",)" + c.code + R"(,"x",)" + c.fen + R"(,"contenu")"}));
+            kHeader + crlf({R"("d","h",)" + c.code + R"(,"x",)" + c.window + R"(,"contenu")"}));
         ASSERT_EQ(read.events.size(), 1u) << c.code;
-        EXPECT_EQ(read.events[0].CodeAction, c.wantCode) << c.code;
-        EXPECT_EQ(read.events[0].NumFen, c.wantFen) << c.fen;
+        EXPECT_EQ(read.events[0].code, c.wantCode) << c.code;
+        EXPECT_EQ(read.events[0].window, c.wantWindow) << c.window;
         EXPECT_EQ(read.events[0].Contenu, "contenu") << c.code;
         EXPECT_FALSE(read.endedInsideEvent);
     }
 }
 
-TEST(ReadEvtFromFile, BareLineEndsAndBadBytesDoNotCrash) {
+TEST(readEvent, BareLineEndsAndBadBytesDoNotCrash) {
     auto read = readEvents("version 4.3\nx\n\"d\",\"h\",1,\"OSess\",0,\"a\"\n");
     ASSERT_EQ(read.events.size(), 1u);
     EXPECT_EQ(read.events[0].Contenu, "a");
@@ -133,7 +133,7 @@ TEST(ReadEvtFromFile, BareLineEndsAndBadBytesDoNotCrash) {
 
 TEST(ContentParts, SplitsAtTheFirstSemicolons) {
     struct Case {
-        std::string c, origine, cadre, url, tag, urlMevt;
+        std::string c, origin, frame, url, tag, mouseUrl;
     } cases[] = {
         {"o;f;u", "o", "f", "u", "o", "f;u"},
         {"o;f;u;v", "o", "f", "u;v", "o", "f;u;v"},  // ";" inside an address stays
@@ -143,21 +143,21 @@ TEST(ContentParts, SplitsAtTheFirstSemicolons) {
         {";;", "", "", "", "", ";"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OrigineDNav(c.c), c.origine) << c.c;
-        EXPECT_EQ(CadreDNav(c.c), c.cadre) << c.c;
-        EXPECT_EQ(URLDNav(c.c), c.url) << c.c;
-        EXPECT_EQ(TagMevt(c.c), c.tag) << c.c;
-        EXPECT_EQ(URLMevt(c.c), c.urlMevt) << c.c;
+        EXPECT_EQ(pageOrigin(c.c), c.origin) << c.c;
+        EXPECT_EQ(pageFrame(c.c), c.frame) << c.c;
+        EXPECT_EQ(pageAddress(c.c), c.url) << c.c;
+        EXPECT_EQ(mouseTag(c.c), c.tag) << c.c;
+        EXPECT_EQ(mouseAddress(c.c), c.mouseUrl) << c.c;
     }
 }
 
-TEST(EvtString, NamesTheTableAndNothingElse) {
-    EXPECT_EQ(evtString(1), "OSess");
-    EXPECT_EQ(evtString(14), "PostTrace");
-    EXPECT_EQ(evtString(31), "NouvLiaison");
-    EXPECT_EQ(evtString(41), "MDown");
-    EXPECT_EQ(evtString(7), "");
-    EXPECT_EQ(evtString(0), "");
+TEST(EventShortName, NamesTheTableAndNothingElse) {
+    EXPECT_EQ(eventShortName(1), "OSess");
+    EXPECT_EQ(eventShortName(14), "PostTrace");
+    EXPECT_EQ(eventShortName(31), "NouvLiaison");
+    EXPECT_EQ(eventShortName(41), "MDown");
+    EXPECT_EQ(eventShortName(7), "");
+    EXPECT_EQ(eventShortName(0), "");
 }
 
 TEST(TraceLine, WritesTheLayoutAndReadsBack) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "text/cp1252.h"
-#include "trace/sessions.h"
+#include "trace/read_sessions.h"
 #include "trace/user.h"
 #include "trace_test_env.h"
 
@@ -28,16 +28,16 @@ protected:
 
 TEST(User, DerivesTheFileNamesFromFolderAndName) {
     User user = makeUser("D:", "classe1");
-    EXPECT_EQ(user.SavePath(), "D:\\classe1");
-    EXPECT_EQ(user.FileTraceName(), "D:\\classe1\\classe1.csv");
-    EXPECT_EQ(user.FileHistoName(), "D:\\classe1\\classe1_Histo.csv");
+    EXPECT_EQ(user.savePath(), "D:\\classe1");
+    EXPECT_EQ(user.traceFilePath(), "D:\\classe1\\classe1.csv");
+    EXPECT_EQ(user.historyFilePath(), "D:\\classe1\\classe1_Histo.csv");
 }
 
 TEST(User, NamesLeadingOutOfTheUsersFolderAreRefused) {
     for (const char* name : {"..", ".", "a/b", "a\\b", "C:", "../x", "..\\x"})
-        EXPECT_TRUE(UserNameRefused(name)) << name;
+        EXPECT_TRUE(isUserNameRefused(name)) << name;
     for (const char* name : {"dupont", "", "...", "a.b", ".x", "jean-paul dupont"})
-        EXPECT_FALSE(UserNameRefused(name)) << name;
+        EXPECT_FALSE(isUserNameRefused(name)) << name;
 }
 
 TEST_F(UserSessionsTest, TraceCompatibleChecksBothHeaderLinesExactly) {
@@ -61,7 +61,7 @@ TEST_F(UserSessionsTest, TraceCompatibleChecksBothHeaderLinesExactly) {
     for (const auto& c : cases) {
         dialogs.messages.clear();
         dir.write("dupont/dupont.csv", c.file);
-        EXPECT_EQ(dupont().TraceCompatible(env), c.compatible) << c.file;
+        EXPECT_EQ(dupont().isTraceCompatible(env), c.compatible) << c.file;
         if (c.compatible) {
             EXPECT_TRUE(dialogs.messages.empty());
         } else {
@@ -74,7 +74,7 @@ TEST_F(UserSessionsTest, TraceCompatibleChecksBothHeaderLinesExactly) {
 }
 
 TEST_F(UserSessionsTest, MissingTraceFailsTheCheck) {
-    EXPECT_FALSE(dupont().TraceCompatible(env));
+    EXPECT_FALSE(dupont().isTraceCompatible(env));
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
@@ -85,7 +85,7 @@ TEST_F(UserSessionsTest, ListsTheSessionOpeningsInTraceOrder) {
                 R"("12/03/2002","09:00:00",1,"OSess",0,"")",
                 R"("12/03/2002","09:00:00",1,"OSess",0,"")"});
     std::vector<std::string> lines{"left over"};
-    EXPECT_TRUE(ReadSessions(env, dupont(), lines));
+    EXPECT_TRUE(readSessions(env, dupont(), lines));
     EXPECT_EQ(lines, (std::vector<std::string>{"12/03/2002 10:15:30", "12/03/2002 09:00:00",
                                                "12/03/2002 09:00:00"}));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -94,7 +94,7 @@ TEST_F(UserSessionsTest, ListsTheSessionOpeningsInTraceOrder) {
 TEST_F(UserSessionsTest, NoOpeningGivesAnEmptyListWithoutMessage) {
     writeTrace({"version 4.3", "dupont", R"("d","h",3,"ONavig",0,"")"});
     std::vector<std::string> lines;
-    EXPECT_TRUE(ReadSessions(env, dupont(), lines));
+    EXPECT_TRUE(readSessions(env, dupont(), lines));
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -103,14 +103,14 @@ TEST_F(UserSessionsTest, FailuresShowTheProblemAndKeepWhatWasListed) {
     // The trace ends with an empty line: the last read fails after the sessions were listed.
     writeTrace({"version 4.3", "dupont", R"("d","h1",1,"OSess",0,"")", ""});
     std::vector<std::string> lines;
-    EXPECT_FALSE(ReadSessions(env, dupont(), lines));
+    EXPECT_FALSE(readSessions(env, dupont(), lines));
     EXPECT_EQ(lines, std::vector<std::string>{"d h1"});
     EXPECT_TRUE(sawProblem());
 }
 
 TEST_F(UserSessionsTest, UserWithoutFolderShowsTheProblem) {
     std::vector<std::string> lines;
-    EXPECT_FALSE(ReadSessions(env, makeUser(dir.path(), "absent"), lines));
+    EXPECT_FALSE(readSessions(env, makeUser(dir.path(), "absent"), lines));
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(sawProblem());
 }
@@ -120,7 +120,7 @@ TEST_F(UserSessionsTest, RefusedNameIsNeverRead) {
     dir.write("...csv", crlf({"version 4.3", "..", R"("d","h",1,"OSess",0,"")"}));
     dir.makeFolder("Users");
     std::vector<std::string> lines;
-    EXPECT_FALSE(ReadSessions(env, makeUser(dir.path() + "/Users", ".."), lines));
+    EXPECT_FALSE(readSessions(env, makeUser(dir.path() + "/Users", ".."), lines));
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(sawProblem());
 }
@@ -130,13 +130,13 @@ TEST_F(UserSessionsTest, ReadBreakingDownShowsTheProblem) {
         {"version 4.3", "dupont", R"("d","h1",1,"OSess",0,"")", R"("d","h2",1,"OSess",0,"")"});
     fs.readFailsAfter = 45;
     std::vector<std::string> lines;
-    EXPECT_FALSE(ReadSessions(env, dupont(), lines));
+    EXPECT_FALSE(readSessions(env, dupont(), lines));
     EXPECT_TRUE(sawProblem());
 }
 
-TEST(SeancesSelected, EachChosenLineEndsWithCrLf) {
-    EXPECT_EQ(SeancesSelected({}), "");
-    EXPECT_EQ(SeancesSelected({"12/03/2002 10:15:30", "12/03/2002 23:50:00"}),
+TEST(chosenSessions, EachChosenLineEndsWithCrLf) {
+    EXPECT_EQ(chosenSessions({}), "");
+    EXPECT_EQ(chosenSessions({"12/03/2002 10:15:30", "12/03/2002 23:50:00"}),
               "12/03/2002 10:15:30\r\n12/03/2002 23:50:00\r\n");
 }
 

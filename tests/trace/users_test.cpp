@@ -32,34 +32,34 @@ TEST_F(UsersTest, ItemsAreCutAtLineEndsAndCommasUnlessQuoted) {
     for (const auto& c : cases) {
         dir.write("Users.txt", c.file);
         Users users;
-        EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::Read) << c.file;
-        EXPECT_EQ(users.NamesList(), c.names) << c.file;
+        EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::Read) << c.file;
+        EXPECT_EQ(users.namesList(), c.names) << c.file;
     }
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(UsersTest, MissingFileIsSilentAndCountsAsReported) {
     Users users;
-    EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
-    EXPECT_EQ(users.NamesList(), "");
+    EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
+    EXPECT_EQ(users.namesList(), "");
     // The silent failure set the flag: an unreachable folder now goes unreported too.
     failUsersTxt(FsError::PathNotFound);
-    EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
+    EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(UsersTest, AFailureIsReportedOnceUntilAReadSucceeds) {
     Users users;
     failUsersTxt(FsError::PathNotFound);
-    EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
-    EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
+    EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
+    EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::FailedSilently);
     ASSERT_EQ(dialogs.messages.size(), 1u);
 
     fs.failPathContaining.clear();
     dir.write("Users.txt", crlf({"dupont"}));
-    EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::Read);
+    EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::Read);
     failUsersTxt(FsError::PathNotFound);
-    EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
+    EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
     EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
@@ -87,7 +87,7 @@ TEST_F(UsersTest, EachKindOfFailureHasItsMessage) {
         dialogs.messages.clear();
         failUsersTxt(c.error);
         Users users;
-        EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
+        EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].icon, c.icon);
         EXPECT_EQ(dialogs.messages[0].title, c.title);
@@ -99,8 +99,8 @@ TEST_F(UsersTest, AReadBreakingDownKeepsTheNamesReadBefore) {
     dir.write("Users.txt", crlf({"dupont", "durand", "martin"}));
     fs.readFailsAfter = 10;  // "dupont\r\ndu"
     Users users;
-    EXPECT_EQ(users.ReadUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
-    EXPECT_EQ(users.NamesList(), "dupont\r\n");
+    EXPECT_EQ(users.readUsers(env, dir.path()), UsersReadOutcome::FailedWithMessage);
+    EXPECT_EQ(users.namesList(), "dupont\r\n");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.starts_with("Users (ReadUsers) - Erreur : 57"));
 }

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "config/pub_filter.h"
-#include "engines/last_recherche_simple.h"
-#include "engines/moteurs.h"
+#include "config/ad_filter.h"
+#include "engines/engine_definitions.h"
+#include "engines/last_simple_search.h"
 #include "platform/env.h"
 #include "platform/wait_bar.h"
 
@@ -15,9 +15,9 @@ namespace tovik {
 struct AnalysisContext {
     Env& env;
     WaitBar& waitBar;
-    const PubFilter& pub;
-    const Moteurs& moteurs;
-    DerniereRechercheSimple& lastSimpleSearch;  // carried from one address to the next
+    const AdFilter& adFilter;
+    const EngineDefinitions& engines;
+    LastSimpleSearch& lastSimpleSearch;  // carried from one address to the next
     const std::string& usersFolder;
 };
 

@@ -9,9 +9,9 @@ namespace tovik {
 
 // Time elapsed from `debut` to `fin`, two times of day. A smaller `fin` means the session ran
 // past midnight: a day is added. nullopt when either cannot be read as a time.
-std::optional<std::string> temps_ecoule(std::string_view debut, std::string_view fin);
+std::optional<std::string> elapsedTime(std::string_view start, std::string_view end);
 
 // The absolute difference of two times (the display time of a page, between two elapsed times).
-std::optional<std::string> ecart_absolu(std::string_view a, std::string_view b);
+std::optional<std::string> absoluteDifference(std::string_view a, std::string_view b);
 
 }  // namespace tovik

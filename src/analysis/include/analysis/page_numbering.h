@@ -9,13 +9,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "event_table/evt_analyse_globale.h"
-#include "event_table/lignes_session.h"
+#include "event_table/event_row.h"
+#include "event_table/session_rows.h"
 
 namespace tovik {
 
 // A list of ClassUrlNum entries (key, number), searched for the first entry of a key.
-class ClassUrlNumList {
+class UrlNumberList {
 public:
     // The number of the first entry whose key equals `key`; null when there is none.
     const std::string* find(const std::string& key) const;
@@ -40,34 +40,33 @@ private:
 };
 
 struct PageNumbering {
-    ClassUrlNumList pages;
+    UrlNumberList pages;
     int counter = 0;  // NoPageGlobal for the run-wide numbering
 };
 
 struct ServerNumbering {
     ServerNameList servers;
-    ClassUrlNumList engines;
+    UrlNumberList engines;
 };
 
 // The address a page is numbered under: the anchor dropped, and "/" appended to an address
 // without extension that does not already end with it.
-std::string adresse_normalisee(const std::string& adrURL);
+std::string normalizedAddress(const std::string& url);
 
 // A row of "Appel page", "Page affichée" or "Fin page".
-bool est_ligne_page(const evtAnalyseGlobale& row);
+bool isPageRow(const EventRow& row);
 
 // The normalised address of every row of a session (empty for the rows that are not page rows),
 // computed once for both page numberings.
-std::vector<std::string> adresses_normalisees(const LignesSession& rows);
+std::vector<std::string> normalizedAddresses(const SessionRows& rows);
 
-// Fills `target` (NoURLSeance or NoURLAllSeances) of every page row of a session; `adresses`
-// comes from adresses_normalisees.
-void numeroter_pages(LignesSession& rows, const std::vector<std::string>& adresses,
-                     PageNumbering& numbering, std::string evtAnalyseGlobale::*target);
+// Fills `target` (sessionPageNumber or runPageNumber) of every page row of a session; `adresses`
+// comes from normalizedAddresses.
+void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
+                 PageNumbering& numbering, std::string EventRow::*target);
 
-// Fills `target` (NoServeurSeance or NoServeurAllSeances) of every page row of a session; all the
+// Fills `target` (sessionServerNumber or runServerNumber) of every page row of a session; all the
 // servers of one search engine share the number of the first of them met.
-void numeroter_serveurs(LignesSession& rows, ServerNumbering& numbering,
-                        std::string evtAnalyseGlobale::*target);
+void numberServers(SessionRows& rows, ServerNumbering& numbering, std::string EventRow::*target);
 
 }  // namespace tovik

@@ -16,7 +16,7 @@ using HelpViewer = std::function<void(const std::string& nativePath)>;
 // The viewer the desktop associates with the file's kind.
 HelpViewer desktopHelpViewer();
 
-// ProgramDir & "\aide\tovik-at.chm".
+// programDir & "\aide\tovik-at.chm".
 std::string helpFilePath(std::string_view programDir);
 
 class HelpCommand {

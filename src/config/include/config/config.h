@@ -6,15 +6,15 @@
 namespace tovik {
 
 struct Config {
-    std::string ProgramDir;        // the program's folder (tovik.ini, pub.txt, Moteurs, aide)
-    std::string SavePathUsers;     // the users folder, without a final separator
-    std::string PubPath;           // the folder of pub.txt
-    std::string RelativeBasePath;  // base of the next RELATIVE folder
-    std::string StartingUrl;
-    std::string TraceMode;
-    bool SavePage = true;
-    bool ReloadPage = true;
-    std::string AccesGestionCode;
+    std::string programDir;        // the program's folder (tovik.ini, pub.txt, Moteurs, aide)
+    std::string savePathUsers;     // the users folder, without a final separator
+    std::string adFilterFolder;    // the folder of pub.txt
+    std::string relativeBasePath;  // base of the next RELATIVE folder
+    std::string startingUrl;
+    std::string traceMode;
+    bool savePage = true;
+    bool reloadPage = true;
+    std::string managementCode;
 };
 
 }  // namespace tovik

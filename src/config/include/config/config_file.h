@@ -19,10 +19,10 @@ inline constexpr std::array<std::string_view, 9> kConfigHeaders = {
 
 inline constexpr std::string_view kModeAbsolute = "MODE=ABSOLUTE";
 inline constexpr std::string_view kModeRelative = "MODE=RELATIVE";
-inline constexpr std::string_view kRepertoireKey = "REPERTOIRE=";
+inline constexpr std::string_view kFolderKey = "REPERTOIRE=";
 
 // <program's folder>\tovik.ini
-std::string ConfigFilePath(const Config& config);
+std::string configFilePath(const Config& config);
 
 bool isConfigHeader(std::string_view item);
 

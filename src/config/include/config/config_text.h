@@ -15,7 +15,7 @@ namespace tovik {
 // says so, writes the default file and reads that; when the default file cannot be written or the
 // file cannot be read through, reads the default text from memory. Appends a [MODELE] section to
 // the file when the text has none.
-std::string ReadConfigText(Env& env, const Config& config);
+std::string readConfigText(Env& env, const Config& config);
 
 // Line access to a configuration text.
 bool holdsLineEnd(std::string_view text);

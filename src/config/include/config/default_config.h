@@ -15,10 +15,10 @@ inline constexpr std::string_view kDefaultTraceMode = "Intermédiaire"_cp;
 
 // The 26 lines of the default file, each ended by CR LF, with the current values of `config`
 // (at start-up, the defaults).
-std::string DefaultConfigText(const Config& config);
+std::string defaultConfigText(const Config& config);
 
 // Creates or empties tovik.ini in the program's folder and writes the default text into it.
 // False when the file could not be written whole.
-bool WriteDefaultConfig(FileSystem& fs, const Config& config);
+bool writeDefaultConfig(FileSystem& fs, const Config& config);
 
 }  // namespace tovik

@@ -6,14 +6,14 @@
 
 namespace tovik {
 
-// The defaults of every configuration value; config.ProgramDir must be set.
-void SetConfigDefaults(Config& config);
+// The defaults of every configuration value; config.programDir must be set.
+void setConfigDefaults(Config& config);
 
 // Reads the configuration: defaults, then the sections of tovik.ini in file order (the default file
 // written first when tovik.ini cannot be opened), creating the users folder of [SAVE_PATH_USERS]
-// and asking the access code of [PASSWORD]. config.ProgramDir is set by the caller before.
+// and asking the access code of [PASSWORD]. config.programDir is set by the caller before.
 // False when the program must end at once, without any message: the access code was refused, or
 // the configuration holds no [PASSWORD] section (the last one decides when there are several).
-bool ReadConfig(Env& env, Config& config);
+bool readConfig(Env& env, Config& config);
 
 }  // namespace tovik

@@ -8,6 +8,6 @@
 
 namespace tovik {
 
-std::string DecodeUrlText(std::string_view text);
+std::string decodeUrlText(std::string_view text);
 
 }  // namespace tovik

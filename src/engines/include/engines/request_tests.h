@@ -1,12 +1,12 @@
-// The eight request tests, tried in this order by AnalyseRequeteMoteur. Each goes through its list
+// The eight request tests, tried in this order by analyseEngineQuery. Each goes through its list
 // in load order; the first line that passes decides and sets `name` to its Nom.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engines/last_recherche_simple.h"
-#include "engines/moteurs.h"
+#include "engines/engine_definitions.h"
+#include "engines/last_simple_search.h"
 
 namespace tovik {
 
@@ -23,14 +23,14 @@ struct RequestFound {
     std::string packet;
 };
 
-bool IsAppelSimple(const Moteurs& m, RequestFound& f, const RequestQuery& q);
-bool IsAppelIndirect(const Moteurs& m, RequestFound& f, const RequestQuery& q);
-bool IsAppelAvance(const Moteurs& m, RequestFound& f, const RequestQuery& q);
-bool IsAppelThematique(const Moteurs& m, RequestFound& f, const RequestQuery& q);
-bool IsRechercheThematique(const Moteurs& m, RequestFound& f, const RequestQuery& q);
-bool IsRechercheSimple(const Moteurs& m, DerniereRechercheSimple& last, RequestFound& f,
-                       const RequestQuery& q);
-bool IsRechercheAvancee(const Moteurs& m, RequestFound& f, const RequestQuery& q);
-bool IsAvanceComplexe(const Moteurs& m, RequestFound& f, const RequestQuery& q);
+bool isSimpleCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
+bool isIndirectCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
+bool isAdvancedCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
+bool isThematicCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
+bool isThematicSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
+bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, RequestFound& f,
+                    const RequestQuery& q);
+bool isAdvancedSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
+bool isComplexSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
 
 }  // namespace tovik

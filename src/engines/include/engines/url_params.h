@@ -13,16 +13,16 @@
 namespace tovik {
 
 // Position of the first occurrence of `text` in `rest` under the convention above; 0 when absent.
-std::size_t FindInRest(std::string_view rest, std::string_view text);
-bool RestContains(std::string_view rest, std::string_view text);
-bool RestBeginsWith(std::string_view rest, std::string_view text);
+std::size_t findInRest(std::string_view rest, std::string_view text);
+bool restContains(std::string_view rest, std::string_view text);
+bool restBeginsWith(std::string_view rest, std::string_view text);
 
 // Position of the parameter `name` in `rest`: its first occurrence, provided it is at the start
 // or right after "?" or "&"; 0 otherwise (a later occurrence is not looked at).
-std::size_t FindParam(std::string_view rest, std::string_view name);
+std::size_t findParam(std::string_view rest, std::string_view name);
 
 // The text of `rest` from position `start` up to the next "&" (or its end); empty when `rest` is
 // empty or `start` is beyond its end.
-std::string_view GetParamValue(std::string_view rest, std::size_t start);
+std::string_view getParamValue(std::string_view rest, std::size_t start);
 
 }  // namespace tovik

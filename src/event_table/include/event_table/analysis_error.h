@@ -13,7 +13,7 @@ struct AnalysisError {
 // Counters of lines, events, pages and servers are 16-bit signed.
 inline constexpr int kMaxCounter = 32767;
 
-inline void compter(int& counter) {
+inline void incrementCounter(int& counter) {
     if (counter >= kMaxCounter) throw AnalysisError{};
     ++counter;
 }

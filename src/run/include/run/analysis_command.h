@@ -16,18 +16,18 @@ class AnalysisSelection {
 public:
     virtual ~AnalysisSelection() = default;
     // The selected user's name; empty when no user is selected.
-    virtual std::string UserSelectionUnique() = 0;
+    virtual std::string chosenUser() = 0;
     // The selected session lines, each followed by CR LF, in list order; empty when none.
-    virtual std::string SeancesSelected() = 0;
+    virtual std::string chosenSessions() = 0;
 };
 
-// AnalyseUsersListCtl1_Utilisateur: CurrentUser becomes the user of that name in the users
+// setCurrentUser: currentUser becomes the user of that name in the users
 // folder.
-void MakeCurrentUser(Program& program, std::string_view name);
+void makeCurrentUser(Program& program, std::string_view name);
 
-// AnalyseGlobaleSeule: true for "Synthèse générale", false for "Synthèse générale et par
+// groupedOnly: true for "Synthèse générale", false for "Synthèse générale et par
 // sessions". Ends with the users folder as the current directory.
-void RunAnalysisCommand(Program& program, AnalysisSelection& selection, ResultPanel& panel,
-                        bool AnalyseGlobaleSeule);
+void runAnalysisCommand(Program& program, AnalysisSelection& selection, ResultPanel& panel,
+                        bool groupedOnly);
 
 }  // namespace tovik

@@ -13,11 +13,11 @@ namespace tovik {
 struct AnalysisState {
     explicit AnalysisState(ProgressView& progress) : waitBar(progress) {}
 
-    User CurrentUser;
-    bool AnalyseGlobaleSeule = true;  // "Synthèse générale"; false: also one file per session
-    std::string FileSyntheseName;     // the grouped synthesis file chosen in the save dialog
-    std::string FileEventName;        // the event table, beside it
-    WaitBar waitBar;                  // WaitBarTotal, WaitBarStep and the progress window
+    User currentUser;
+    bool groupedOnly = true;     // "Synthèse générale"; false: also one file per session
+    std::string synthesisFile;   // the grouped synthesis file chosen in the save dialog
+    std::string eventTableFile;  // the event table, beside it
+    WaitBar waitBar;             // total, nextPercent and the progress window
 };
 
 }  // namespace tovik

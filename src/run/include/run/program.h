@@ -6,10 +6,10 @@
 #include <string>
 
 #include "analysis/analysis_context.h"
+#include "config/ad_filter.h"
 #include "config/config.h"
-#include "config/pub_filter.h"
-#include "engines/last_recherche_simple.h"
-#include "engines/moteurs.h"
+#include "engines/engine_definitions.h"
+#include "engines/last_simple_search.h"
 #include "platform/env.h"
 #include "run/analysis_state.h"
 
@@ -20,16 +20,16 @@ struct Program {
 
     Env env;
     Config config;
-    PubFilter pub;
-    Moteurs moteurs;
-    DerniereRechercheSimple LastRechercheSimple;  // lives for the whole process
+    AdFilter adFilter;
+    EngineDefinitions engines;
+    LastSimpleSearch lastSimpleSearch;  // lives for the whole process
     AnalysisState analysis{env.progress};
 };
 
 // What the steps of the global analysis use of the program.
 inline AnalysisContext analysisContext(Program& program) {
-    return {program.env,     program.analysis.waitBar,    program.pub,
-            program.moteurs, program.LastRechercheSimple, program.config.SavePathUsers};
+    return {program.env,     program.analysis.waitBar, program.adFilter,
+            program.engines, program.lastSimpleSearch, program.config.savePathUsers};
 }
 
 }  // namespace tovik

@@ -16,7 +16,7 @@ std::string analysesReportPath(std::string_view savePathUsers);
 
 // The text shown in the report box: CR LF before every line of analyses.txt (so it begins with
 // an empty line). What was gathered before a failure, and no message (no report yet is usual).
-std::string ReadHistoriqueAnalyse(const FileSystem& fs, std::string_view savePathUsers);
+std::string readAnalysesReport(const FileSystem& fs, std::string_view savePathUsers);
 
 // Ends a report entry: s & 40 asterisks & CR LF. The caller's text is lengthened.
 void endReportEntry(std::string& s);
@@ -27,17 +27,17 @@ bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_vie
 
 // The file part of posting a report block: endReportEntry, then appendReportEntry. The windowed
 // panel shows s in its report box between the two.
-bool Maj_Resultat(Env& env, std::string_view savePathUsers, std::string& s);
+bool postReportBlock(Env& env, std::string_view savePathUsers, std::string& s);
 
 // Deletes analyses.txt, whatever comes of it (a missing report is usual).
-void KillHistoriqueAnalyse(FileSystem& fs, std::string_view savePathUsers);
+void deleteAnalysesReport(FileSystem& fs, std::string_view savePathUsers);
 
 // A report panel without a report box: it keeps analyses.txt only (the command line, tests).
 class AnalysesReportFile : public ResultPanel {
 public:
     AnalysesReportFile(Env& env, std::string savePathUsers)
         : env_(env), savePathUsers_(std::move(savePathUsers)) {}
-    void Maj_Resultat(std::string& s) override;
+    void postReportBlock(std::string& s) override;
 
     // How many report blocks were posted.
     int posted = 0;

@@ -10,7 +10,7 @@ namespace tovik {
 
 class LivePositions {
 public:
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     // A new present slot after the last one.
     void push();
@@ -20,7 +20,7 @@ public:
 
     std::size_t count() const { return count_; }
     std::size_t slots() const { return tree_.size(); }
-    // The slot of the present record at a 1-based position; npos when there is none.
+    // The slot of the present record at a 1-based position; kNoSlot when there is none.
     std::size_t slotAt(std::size_t position) const;
 
 private:

@@ -10,7 +10,7 @@ class ResultPanel {
 public:
     virtual ~ResultPanel() = default;
     // Appends one report entry; s receives the asterisk line as the caller's text does.
-    virtual void Maj_Resultat(std::string& s) = 0;
+    virtual void postReportBlock(std::string& s) = 0;
 };
 
 }  // namespace tovik

@@ -9,10 +9,10 @@
 namespace tovik {
 
 struct TraceEvent {
-    std::string Jour;  // as TOVIK wrote it; only shown and compared as text
-    std::string Heure;
-    std::int32_t CodeAction = 0;
-    std::int16_t NumFen = 0;
+    std::string date;  // as TOVIK wrote it; only shown and compared as text
+    std::string time;
+    std::int32_t code = 0;
+    std::int16_t window = 0;
     std::string Contenu;
 };
 
@@ -25,17 +25,17 @@ inline bool isMouseEvent(std::int32_t code) {
 }
 
 // The short name TOVIK writes in the fourth field; empty for a code outside the table.
-std::string_view evtString(std::int32_t code);
+std::string_view eventShortName(std::int32_t code);
 
 // Page events. A content lacking the separators (never built by the reader) gives: the whole
 // text as origin, an empty frame (the text after a lone ";" when there is one) and the whole text
 // as address.
-std::string OrigineDNav(std::string_view c);
-std::string CadreDNav(std::string_view c);
-std::string URLDNav(std::string_view c);
+std::string pageOrigin(std::string_view c);
+std::string pageFrame(std::string_view c);
+std::string pageAddress(std::string_view c);
 
 // Mouse events; without a ";" the tag and the address are both the whole text.
-std::string TagMevt(std::string_view c);
-std::string URLMevt(std::string_view c);
+std::string mouseTag(std::string_view c);
+std::string mouseAddress(std::string_view c);
 
 }  // namespace tovik

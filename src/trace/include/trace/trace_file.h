@@ -1,7 +1,7 @@
 // The line layout of a trace file: reading one event from an open trace, and writing one event
 // in the same layout (the temporary file of the analysis reuses it).
 //
-// Fields: "Jour","Heure",CodeAction,"short name",NumFen, then the content fields of the code's
+// Fields: "Jour","Heure",code,"short name",window, then the content fields of the code's
 // family: three for page events (origin, frame, address), two for mouse events (tag, address),
 // one for every other code.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/line_writer.h"
+#include "text/csv_line.h"
 #include "text/text_reader.h"
 #include "trace/trace_event.h"
 
@@ -19,7 +19,7 @@ namespace tovik {
 // an event; callers test for the end before each call. False when the file ends (or fails) before
 // every field of the event is read: `evt` then holds the fields read so far. Malformed lines are
 // not detected: a missing field is taken from the next line, a surplus one starts the next event.
-bool ReadEvtFromFile(TextReader& file, TraceEvent& evt);
+bool readEvent(TextReader& file, TraceEvent& evt);
 
 // Appends the fields of `evt` to `line`, with `name` in the fourth field (the short name in a
 // trace, a French label in the analysis' temporary file). Double quotes become apostrophes.

@@ -11,30 +11,30 @@ namespace tovik {
 
 class User {
 public:
-    const std::string& Name() const { return name_; }
+    const std::string& name() const { return name_; }
     void setName(std::string_view name) { name_ = name; }
 
     // Set the name first: the file names are derived from it here.
-    const std::string& SavePath() const { return savePath_; }
+    const std::string& savePath() const { return savePath_; }
     void setSavePath(std::string_view savePath);
 
-    const std::string& FileTraceName() const { return fileTraceName_; }
-    const std::string& FileHistoName() const { return fileHistoName_; }
+    const std::string& traceFilePath() const { return traceFilePath_; }
+    const std::string& historyFilePath() const { return historyFilePath_; }
 
     // Whether the trace file is of a version this system reads ("version 4.3" or "version 4.2")
     // and names this user; otherwise shows the warning and answers false. A missing or unreadable
     // trace fails the check the same way.
-    bool TraceCompatible(Env& env) const;
+    bool isTraceCompatible(Env& env) const;
 
 private:
-    std::string name_, savePath_, fileTraceName_, fileHistoName_;
+    std::string name_, savePath_, traceFilePath_, historyFilePath_;
 };
 
-// The record made whenever a user is chosen: Name, then SavePath = users folder \ name.
+// The record made whenever a user is chosen: Name, then savePath = users folder \ name.
 User makeUser(std::string_view savePathUsers, std::string_view name);
 
 // A name that would lead outside the users folder once joined to it ("\", "/" or ":" inside, or
 // "." or ".."). Such a user is never read nor analysed.
-bool UserNameRefused(std::string_view name);
+bool isUserNameRefused(std::string_view name);
 
 }  // namespace tovik

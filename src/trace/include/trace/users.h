@@ -17,12 +17,12 @@ enum class UsersReadOutcome {
 
 class Users {
 public:
-    // Reads <savePathUsers>\Users.txt into NamesList. A failure keeps the names read before it
+    // Reads <savePathUsers>\Users.txt into namesList. A failure keeps the names read before it
     // and is reported once: the next failures stay silent until a read succeeds.
-    UsersReadOutcome ReadUsers(Env& env, std::string_view savePathUsers);
+    UsersReadOutcome readUsers(Env& env, std::string_view savePathUsers);
 
     // The names in file order, each followed by CR LF.
-    const std::string& NamesList() const { return namesList_; }
+    const std::string& namesList() const { return namesList_; }
 
 private:
     UsersReadOutcome fail(Env& env, const FsStatus& status);

@@ -1,0 +1,110 @@
+#include "analysis/extract_useful_events.h"
+
+#include "config/load_ad_filter.h"
+#include "event_table/analysis_error.h"
+#include "event_table/code_label.h"
+#include "io/text_file.h"
+#include "text/csv_line.h"
+#include "text/paths.h"
+#include "text/text.h"
+#include "text/text_reader.h"
+#include "trace/trace_file.h"
+
+namespace tovik {
+
+namespace {
+
+struct Extraction {
+    const AnalysisContext& context;
+    std::string_view chosenSessions;
+    std::string usefulFile;
+    int reference = 0;  // the line number in the trace
+    int total = 0;      // total: the lines of the temporary file
+    bool barOpen = false;
+};
+
+bool isAdvertisement(const AdFilter& adFilter, std::string_view content) {
+    bool type2 = isAdType2(adFilter, content);
+    bool type1 = isAdType1(adFilter, content);
+    return type2 || type1;
+}
+
+// The selection switch follows the last session opening: on when its date and time, followed by
+// CR LF, occur in the chosen-sessions text.
+bool isChosenSession(std::string_view chosenSessions, const TraceEvent& opening) {
+    std::string line = opening.date + " " + opening.time + std::string(kCrLf);
+    return containsNoCase(chosenSessions, line);
+}
+
+void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
+    bool selected = false;
+    TraceEvent evt;
+    while (!trace.atEnd()) {
+        if (!readEvent(trace, evt)) throw AnalysisError{};
+        incrementCounter(x.reference);
+        if (evt.code == 1) selected = isChosenSession(x.chosenSessions, evt);
+        if (!selected || isAdvertisement(x.context.adFilter, evt.Contenu) ||
+            !isUsefulCode(evt.code))
+            continue;
+        if (!writeUsefulEvent(out, std::to_string(x.reference), evt)) throw AnalysisError{};
+        incrementCounter(x.total);
+        x.context.waitBar.total = static_cast<std::int16_t>(x.total);
+    }
+    if (trace.failed()) throw AnalysisError{};
+}
+
+void extract(Extraction& x, std::string_view traceFile, std::unique_ptr<BufferedOutput>& out) {
+    WaitBar& bar = x.context.waitBar;
+    FileSystem& fs = x.context.env.fs;
+    FsStatus status;
+    auto trace = openTextReader(fs, traceFile, status);
+    if (!trace) throw AnalysisError{};
+    auto file = fs.openWrite(x.usefulFile, WriteMode::Truncate, status);
+    if (!file) throw AnalysisError{};
+    out = std::make_unique<BufferedOutput>(std::move(file));
+    std::string line;
+    for (int i = 0; i < 2; ++i) {
+        if (!trace->readLine(line) || trace->failed()) throw AnalysisError{};
+        incrementCounter(x.reference);
+        if (!out->write(line + std::string(kCrLf))) throw AnalysisError{};
+    }
+    x.total = 2;
+    bar.total = 2;
+    bar.open();  // shown, not advanced, during the extraction
+    x.barOpen = true;
+    copyUsefulEvents(x, *trace, *out);
+    if (!out->close()) throw AnalysisError{};
+}
+
+}  // namespace
+
+std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName) {
+    return joinPath(userFolder, "temporaire1_de_" + std::string(userName) + ".tmp");
+}
+
+bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& evt) {
+    evt.Contenu = quotesToApostrophes(evt.Contenu);
+    CsvLine line;
+    line.text(reference);
+    appendTraceFields(line, evt, codeLabel(evt.code));
+    return out.write(line.line());
+}
+
+std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+                                std::string_view userFolder, std::string_view userName,
+                                std::string_view traceFile) {
+    Extraction x{context, chosenSessions, usefulEventsFileName(userFolder, userName)};
+    std::unique_ptr<BufferedOutput> out;
+    try {
+        extract(x, traceFile, out);
+    } catch (const AnalysisError&) {
+        if (out) out->close();  // the lines already written stay
+        if (x.barOpen) context.waitBar.close();
+        context.env.dialogs.message("Problème rencontré (garder_evt_utiles)"_cp, Icon::Error);
+        return x.usefulFile;
+    }
+    context.waitBar.close();
+    return x.usefulFile;
+}
+
+}  // namespace tovik

@@ -1,0 +1,29 @@
+// The extraction of the useful events: the events of the chosen sessions, minus advertisements,
+// of the twelve useful codes, copied from the trace into a temporary file in the user folder,
+// each line preceded by its line number in the trace.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis_context.h"
+#include "io/buffered_output.h"
+#include "trace/trace_event.h"
+
+namespace tovik {
+
+// userFolder \ "temporaire1_de_" & userName & ".tmp"
+std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName);
+
+// Sets total (2 + the events kept) and writes the temporary file, streamed event by event;
+// returns the temporary file's path. A failure ends the extraction with "Problème rencontré
+// (extractUsefulEvents)"; the lines already written stay.
+std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+                                std::string_view userFolder, std::string_view userName,
+                                std::string_view traceFile);
+
+// One line of the temporary file; the event's content keeps its double quotes turned into
+// apostrophes. False when the write fails.
+bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& evt);
+
+}  // namespace tovik

@@ -1,0 +1,51 @@
+// The event table: one comma-separated row per useful event of the chosen sessions, session
+// after session, each session introduced by a header row, with times, windows, frames, servers,
+// page numbers, display times, titles, levels and the search-engine columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analysis_context.h"
+#include "analysis/fill_page_titles.h"
+#include "analysis/page_numbering.h"
+#include "event_table/event_row.h"
+#include "event_table/session_rows.h"
+#include "io/buffered_output.h"
+
+namespace tovik {
+
+// What the table keeps from one session to the next.
+struct TableRun {
+    TableRun(const AnalysisContext& c, std::string_view folder, const History& h)
+        : context(c), userFolder(folder), history(h) {}
+
+    const AnalysisContext& context;
+    std::string userFolder;
+    HistoSessionIndex history;
+    PageNumbering runPages;  // runPages.counter is NoPageGlobal
+    ServerNumbering runServers;
+    int linesRead = 2;
+    int linesWritten = 2;
+};
+
+// Writes the table at `tableFile` from the temporary file of useful events, then deletes the
+// temporary file (on every path). A failure shows its message and returns false (the run's
+// file-creation failure: no report block).
+[[nodiscard]] bool writeEventTable(const AnalysisContext& context, const History& history,
+                                   std::string_view usefulFile, std::string_view tableFile,
+                                   std::string_view userFolder);
+
+// Line 3: the column titles.
+void writeTableHeader(BufferedOutput& out, int& linesWritten);
+
+// One line per row, in order. Throws AnalysisError when the counter passes its limit (nothing
+// of the list is written then) or the write fails.
+void writeEventRows(const SessionRows& rows, BufferedOutput& out, int& linesWritten);
+
+// Completes the rows of a session (numbers, display times, titles) and writes them.
+void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
+                  BufferedOutput& out);
+
+}  // namespace tovik

@@ -1,0 +1,262 @@
+#include "analysis/write_event_table.h"
+
+#include <optional>
+
+#include "analysis/compute_page_durations.h"
+#include "analysis/elapsed_time.h"
+#include "analysis/extract_target_frame.h"
+#include "engines/analyse_engine_url.h"
+#include "engines/get_link_type.h"
+#include "engines/split_url.h"
+#include "event_table/analysis_error.h"
+#include "event_table/code_label.h"
+#include "io/text_file.h"
+#include "text/cp1252.h"
+#include "text/csv_line.h"
+#include "text/text.h"
+#include "text/text_reader.h"
+#include "trace/trace_file.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kSavingComment =
+    "Sauvegarde du fichiers des événements utiles.\r\nVeuiller patienter ..."_cp;
+
+// The session being read: its key, its start, the start of the current sequence and its rows.
+struct CurrentSession {
+    std::string key;
+    std::string sessionStart;
+    std::string sequenceStart;
+    SessionRows rows;
+};
+
+std::string requireElapsed(std::string_view start, std::string_view end) {
+    auto elapsed = elapsedTime(start, end);
+    if (!elapsed) throw AnalysisError{};  // a time that cannot be read as a time
+    return *elapsed;
+}
+
+std::string nonEngineLevel(const TableRun& run, const std::string& url) {
+    if (url == reportPage(run.userFolder)) return "Rapport";
+    const std::string& users = run.context.usersFolder;
+    if (url.size() >= users.size() &&
+        equalsNoCase(std::string_view(url).substr(0, users.size()), users))
+        return "Page locale";
+    return "Site";
+}
+
+// Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
+void fillPageColumns(TableRun& run, const TraceEvent& evt, EventRow& row) {
+    // A page end's content is the bare address, whole.
+    std::string address = evt.code == 13 ? evt.Contenu : pageAddress(evt.Contenu);
+    if (isIgnoredUrl(address)) return;
+    row.window = std::to_string(evt.window);
+    row.server = splitUrl(evt.Contenu).server;
+    row.url = address;
+    EngineResult engine =
+        analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, address);
+    if (engine.isEngine) {
+        row.engineName = engine.engineName;
+        row.queryType = engine.queryType;
+        row.searchEquation = engine.searchEquation;
+        row.packetNumber = engine.packet;
+        row.level = row.searchEquation.empty() ? "Appel" : "Résultats"_cp;
+    } else {
+        row.level = nonEngineLevel(run, row.url);
+    }
+}
+
+void fillClickColumns(const TraceEvent& evt, EventRow& row) {
+    row.linkType = containsNoCase(getLinkType(evt.Contenu), " IMG ") ? "Image" : "Texte";
+    UrlParts parts = splitUrl(evt.Contenu);
+    row.url = parts.file + parts.extension;
+}
+
+// A session opening: the previous session ends when the key changes; a new key starts a session
+// with its header row; every opening restarts the sequence time.
+void openSession(TableRun& run, const TraceEvent& evt, CurrentSession& session,
+                 BufferedOutput& out) {
+    std::string key = evt.date + " " + evt.time;
+    if (!session.key.empty() && session.key != key) {
+        closeSession(run, session.key, session.rows, out);
+        session.rows.clear();
+    }
+    if (session.key != key) {
+        session.key = key;
+        session.sessionStart = evt.time;
+        EventRow header;
+        header.date = "session du " + key;
+        session.rows.push_back(std::move(header));
+    }
+    session.sequenceStart = evt.time;
+}
+
+EventRow eventRow(TableRun& run, const TraceEvent& evt, const CurrentSession& session) {
+    EventRow row;
+    const std::int32_t code = evt.code;
+    if (isUsefulCode(code)) {
+        row.date = evt.date;
+        row.time = evt.time;
+        row.code = std::to_string(code);
+        row.actionLabel = codeLabel(code);
+        row.timeInSequence = requireElapsed(session.sequenceStart, evt.time);
+        row.timeInSession = requireElapsed(session.sessionStart, evt.time);
+    }
+    if (code == 10 || code == 13 || code == 14) fillPageColumns(run, evt, row);
+    if (code == 10 || code == 14) row.targetFrame = extractTargetFrame(pageFrame(evt.Contenu));
+    if (code == 41) fillClickColumns(evt, row);
+    return row;
+}
+
+void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
+    WaitBar& bar = run.context.waitBar;
+    CurrentSession session;
+    std::string reference;
+    TraceEvent evt;
+    while (!in.atEnd()) {
+        incrementCounter(run.linesRead);
+        if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
+        bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
+        if (!in.readField(reference) || in.failed() || !readEvent(in, evt)) throw AnalysisError{};
+        if (evt.code == 1) openSession(run, evt, session, out);
+        if (evt.code == 3 || evt.code == 5) session.sequenceStart = evt.time;
+        EventRow row = eventRow(run, evt, session);
+        row.traceRef = reference;
+        session.rows.push_back(std::move(row));
+    }
+    if (in.failed()) throw AnalysisError{};
+    closeSession(run, session.key, session.rows, out);
+}
+
+void reportTableFailure(Dialogs& dialogs, const AnalysisError& error, const std::string& table) {
+    if (error.status.error == FsError::AccessDenied) {
+        dialogs.message(std::string("Erreur dans la création du fichier "_cp) + table +
+                            "\r\n\r\nCause probable : ce fichier est ouvert par une autre "
+                            "application.",
+                        Icon::Information, "Analyse des traces");
+    } else {
+        dialogs.message(std::string("Erreur détectée lors de la création du fichier "_cp) + table,
+                        Icon::Error);
+    }
+}
+
+void writeOrThrow(BufferedOutput& out, std::string_view line) {
+    if (!out.write(line)) throw AnalysisError{};
+}
+
+// Writes the whole table; throws AnalysisError on the first failure.
+void writeTable(TableRun& run, std::string_view usefulFile, std::string_view tableFile,
+                std::unique_ptr<BufferedOutput>& out) {
+    FileSystem& fs = run.context.env.fs;
+    FsStatus status;
+    // The table is created first, so that a run that fails never leaves the table of an
+    // earlier run for the synthesis to read.
+    auto file = fs.openWrite(tableFile, WriteMode::Truncate, status);
+    if (!file) throw AnalysisError{status};
+    out = std::make_unique<BufferedOutput>(std::move(file));
+    auto in = openTextReader(fs, usefulFile, status);
+    if (!in) throw AnalysisError{};
+    std::string line;
+    for (int i = 0; i < 2; ++i) {
+        if (!in->readLine(line) || in->failed()) throw AnalysisError{};
+        writeOrThrow(*out, line + std::string(kCrLf));
+    }
+    writeTableHeader(*out, run.linesWritten);
+    readUsefulEvents(run, *in, *out);
+    if (!out->close()) throw AnalysisError{};
+}
+
+}  // namespace
+
+void writeTableHeader(BufferedOutput& out, int& linesWritten) {
+    CsvLine line;
+    for (std::string_view title : kEventTableTitles) line.text(title);
+    incrementCounter(linesWritten);
+    writeOrThrow(out, line.line());
+}
+
+void writeEventRows(const SessionRows& rows, BufferedOutput& out, int& linesWritten) {
+    std::string text;
+    auto append = [&text](const std::string& field) {
+        text += '"';
+        text += field;
+        text += '"';
+    };
+    for (const EventRow& r : rows) {
+        incrementCounter(linesWritten);
+        if (r.traceRef) append(*r.traceRef);  // nothing at all when unset
+        for (const std::string* field : {&r.date,
+                                         &r.time,
+                                         &r.code,
+                                         &r.actionLabel,
+                                         &r.targetFrame,
+                                         &r.window,
+                                         &r.linkType,
+                                         &r.server,
+                                         &r.sessionServerNumber,
+                                         &r.runServerNumber,
+                                         &r.url,
+                                         &r.sessionPageNumber,
+                                         &r.runPageNumber,
+                                         &r.timeInSession,
+                                         &r.timeInSequence,
+                                         &r.pageDuration,
+                                         &r.pageTitle,
+                                         &r.level,
+                                         &r.engineName,
+                                         &r.queryType,
+                                         &r.searchEquation,
+                                         &r.packetNumber}) {
+            text += ',';
+            append(*field);
+        }
+        text += kCrLf;
+    }
+    writeOrThrow(out, text);
+}
+
+void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
+                  BufferedOutput& out) {
+    const std::vector<std::string> addresses = normalizedAddresses(rows);
+    PageNumbering sessionPages;
+    numberPages(rows, addresses, sessionPages, &EventRow::sessionPageNumber);
+    numberPages(rows, addresses, run.runPages, &EventRow::runPageNumber);
+    ServerNumbering sessionServers;
+    numberServers(rows, sessionServers, &EventRow::sessionServerNumber);
+    numberServers(rows, run.runServers, &EventRow::runServerNumber);
+    computePageDurations(rows);
+    fillPageTitles(rows, sessionKey, run.userFolder, run.history, run.context.env.fs);
+    writeEventRows(rows, out, run.linesWritten);
+}
+
+bool writeEventTable(const AnalysisContext& context, const History& history,
+                     std::string_view usefulFile, std::string_view tableFile,
+                     std::string_view userFolder) {
+    WaitBar& bar = context.waitBar;
+    TableRun run(context, userFolder, history);
+    bar.open();
+    std::optional<AnalysisError> failure;
+    {
+        std::unique_ptr<BufferedOutput> out;
+        try {
+            writeTable(run, usefulFile, tableFile, out);
+        } catch (const AnalysisError& error) {
+            failure = error;
+        }
+        // The table keeps the sessions already closed.
+        if (out) out->close();
+    }
+    context.env.fs.removeFile(usefulFile);
+    if (failure) {
+        // The progress window stays: the synthesis, which runs next, opens and closes it.
+        reportTableFailure(context.env.dialogs, *failure, std::string(tableFile));
+        return false;
+    }
+    bar.close();
+    bar.total = static_cast<std::int16_t>(run.linesWritten);
+    return true;
+}
+
+}  // namespace tovik

@@ -1,0 +1,80 @@
+#include "app/about_window.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include "app/app_resources.h"
+#include "app/qt_text.h"
+#include "text/cp1252.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kOrganisation = "Université de Valbrune"_cp;
+constexpr std::string_view kDepartment = "Département des sciences de l'éducation"_cp;
+constexpr std::string_view kUnit = "Laboratoire des usages numériques"_cp;
+constexpr std::string_view kNewsAddress = "https://lun.univ-valbrune.example/tovik-at";
+constexpr std::string_view kDesigners = "Claire Morvan, Étienne Delaunay"_cp;
+constexpr std::string_view kDevelopers = "Julien Ferrand, Sophie Aubertin";
+
+}  // namespace
+
+std::string aboutText() {
+    std::string text;
+    text += "Ce logiciel permet d'exploiter toutes les traces enregistrées par TOVIK "_cp;
+    text += "lors de recherches d'informations sur Internet.\r\n";
+    text += "\r\n";
+    text += "Informations complémentaires, dernières nouvelles, mises à jour :\r\n"_cp;
+    text += std::string(kNewsAddress) + "\r\n";
+    text += "\r\n";
+    text += "Conception : " + std::string(kDesigners) + "\r\n";
+    text += "Réalisation : "_cp;
+    text += kDevelopers;
+    return text;
+}
+
+AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog) {
+    initAppResources();
+    setObjectName(QStringLiteral("Apropos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("A propos du logiciel"));
+    setFixedSize(twips(5790), twips(3750));
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+
+    logoPicture = new QLabel(this);
+    logoPicture->setObjectName(QStringLiteral("Picture1"));
+    logoPicture->setGeometry(twips(60), twips(105), twips(1395), twips(810));
+    logoPicture->setPixmap(QPixmap(QStringLiteral(":/tovik/logo.png")));
+    logoPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    headerLabel = new QLabel(this);
+    headerLabel->setObjectName(QStringLiteral("Label1"));
+    headerLabel->setGeometry(twips(1560), twips(135), twips(3870), twips(690));
+    headerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    headerLabel->setText(toDisplayText(std::string(kOrganisation) + "\r\n" +
+                                       std::string(kDepartment) + "\r\n" + std::string(kUnit)));
+
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("Text1"));
+    textBox->setGeometry(twips(120), twips(1095), twips(5505), twips(1980));
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox->setReadOnly(true);
+    QPalette textPalette = textBox->palette();
+    textPalette.setColor(QPalette::Base, palette().color(QPalette::Button));
+    textBox->setPalette(textPalette);
+    textBox->setPlainText(toDisplayText(aboutText()));
+
+    versionLabel = new QLabel(QStringLiteral("Version 1.2"), this);
+    versionLabel->setObjectName(QStringLiteral("LabelNumVersion"));
+    versionLabel->setGeometry(twips(270), twips(3285), twips(1440), twips(240));
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+}  // namespace tovik

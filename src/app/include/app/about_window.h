@@ -1,0 +1,25 @@
+// The About window: what the program is for, who made it, where news are published, its version.
+// It does not block the main window; the main window closes it when it becomes active again.
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace tovik {
+
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    AboutWindow();
+
+    QLabel* logoPicture;
+    QLabel* headerLabel;
+    QPlainTextEdit* textBox;
+    QLabel* versionLabel;
+};
+
+// The seven lines of Text1, joined with CR LF (Windows-1252).
+std::string aboutText();
+
+}  // namespace tovik

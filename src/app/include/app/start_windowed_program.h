@@ -1,0 +1,28 @@
+// Start-up of the windowed program: one copy at a time, then the configuration, the advertisement
+// filter and the engine definitions, then the main window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/help_command.h"
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "run/program.h"
+
+namespace tovik {
+
+// The text of the box shown by a second copy.
+std::string alreadyRunningText();
+
+// The program's folder (the executable's) as a Windows-1252 text; false when the code page
+// cannot hold it.
+bool programFolder(std::string& folder);
+
+// Runs start-up; the main window, shown, or null when the program must end (another copy runs,
+// or the configuration ended it). Program.config.programDir must be set.
+std::unique_ptr<MainWindow> startWindowedProgram(Program& program, SingleInstance& instance,
+                                                 HelpViewer helpViewer);
+
+}  // namespace tovik

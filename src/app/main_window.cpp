@@ -1,0 +1,215 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/app_resources.h"
+#include "app/qt_text.h"
+#include "config/change_users_folder.h"
+#include "run/analysis_command.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
+
+namespace tovik {
+
+namespace {
+
+QMenu* addMenu(QMenuBar* bar, const char* name, std::string_view caption) {
+    QMenu* menu = bar->addMenu(toQString(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* addItem(QMenu* menu, const char* name, std::string_view caption) {
+    QAction* action = menu->addAction(toQString(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
+    : program_(program), help_(helpFilePath(program.config.programDir), std::move(helpViewer)) {
+    initAppResources();
+    setObjectName(QStringLiteral("FormAnalyse"));
+    setWindowTitle(toQString(kAppTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/tovik/icon.png")));
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    buildMenus();
+    auto* central = new QWidget(this);
+    buildTop(central);
+    selectionPanel = new SelectionPanel(program_, central);
+    selectionPanel->setObjectName(QStringLiteral("AnalyseUsersListCtl1"));
+    selectionPanel->setMinimumSize(twips(6180), twips(4000));
+    central->layout()->addWidget(selectionPanel);
+    setCentralWidget(central);
+    resize(twips(6285), twips(7605));
+
+    // F1 wherever the focus is in this window, before the focused control sees the key.
+    qApp->installEventFilter(this);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y());
+    }
+    init();
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    if (aboutWindow_) aboutWindow_->close();
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    analysisMenu = addMenu(bar, "MenuAnalyse", "Analyse");
+    globalSynthesisAction =
+        addItem(analysisMenu, "MenuAnalyseGlobaleSeule", "Synthèse générale"_cp);
+    perSessionSynthesisAction = addItem(analysisMenu, "MenuAnalyseGlobaleEtSessions",
+                                        "Synthèse générale et par sessions"_cp);
+    quitAction = addItem(analysisMenu, "MenuQuitter", "Quitter");
+
+    folderMenu = addMenu(bar, "MenuFolder", "Dossier");
+    changeFolderAndSaveAction = addItem(folderMenu, "MenuChangeFolderWithSauvegarde",
+                                        "Changer de dossier et enregistrer ce changement");
+    changeFolderWithoutSaveAction = addItem(folderMenu, "MenuChangeFolderWithoutSauvegarde",
+                                            "Changer de dossier sans enregistrer ce changement");
+
+    reportMenu = addMenu(bar, "MenuRapport", "Rapport");
+    deleteReportAction = addItem(reportMenu, "MenuSupprimerRapport", "Supprimer le rapport");
+
+    infoMenu = addMenu(bar, "MenuInformations", "?");
+    helpAction = addItem(infoMenu, "MenuAide", "Aide");
+    aboutAction = addItem(infoMenu, "MenuAproposDuLogiciel", "A propos du logiciel");
+
+    connect(globalSynthesisAction, &QAction::triggered, this, [this] { runAnalysis(true); });
+    connect(perSessionSynthesisAction, &QAction::triggered, this, [this] { runAnalysis(false); });
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(changeFolderAndSaveAction, &QAction::triggered, this,
+            [this] { runFolderChange(true); });
+    connect(changeFolderWithoutSaveAction, &QAction::triggered, this,
+            [this] { runFolderChange(false); });
+    connect(deleteReportAction, &QAction::triggered, this,
+            [this] { selectionPanel->deleteAnalysesReport(); });
+    connect(helpAction, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+// The rule along the top of the client area, then the users folder: its label and the box.
+void MainWindow::buildTop(QWidget* central) {
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* rule = new QFrame(central);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
+
+    auto* frame = new QWidget(central);
+    frame->setObjectName(QStringLiteral("FrameDossier"));
+    folderLabel = new QLabel(QStringLiteral("Dossier utilisateurs"), frame);
+    folderLabel->setObjectName(QStringLiteral("LabelDossier"));
+    folderLabel->move(twips(120), twips(45));
+    folderLabel->adjustSize();
+    folderBox = new QPlainTextEdit(frame);
+    folderBox->setObjectName(QStringLiteral("Dossier"));
+    folderBox->setGeometry(twips(105), folderLabel->geometry().bottom() + 2, twips(6030),
+                           twips(525));
+    folderBox->setUndoRedoEnabled(false);
+    folderBox->setTabChangesFocus(true);
+    connect(folderBox, &QPlainTextEdit::textChanged, this, &MainWindow::restoreFolderBox);
+    frame->setFixedHeight(folderBox->geometry().bottom() + twips(60));
+    layout->addWidget(frame);
+}
+
+void MainWindow::init() {
+    showFolder(program_.config.savePathUsers);
+    selectionPanel->readUsers();
+    selectionPanel->readAnalysesReport();
+}
+
+void MainWindow::showFolder(std::string_view text) {
+    const QSignalBlocker blocker(folderBox);
+    folderBox->setPlainText(toQString(text));
+}
+
+// The shown folder cannot be edited: whatever changes the box puts the users folder back.
+void MainWindow::restoreFolderBox() {
+    const QString folder = toQString(program_.config.savePathUsers);
+    if (folderBox->toPlainText() != folder) showFolder(program_.config.savePathUsers);
+}
+
+// The menus and the lists are left alone while the run goes on: the progress bar lets window
+// events through, and a second command or another user chosen mid-run would disturb it.
+void MainWindow::runAnalysis(bool groupedOnly) {
+    if (running_) return;
+    program_.analysis.groupedOnly = groupedOnly;
+    running_ = true;
+    setCommandsEnabled(false);
+    runAnalysisCommand(program_, *selectionPanel, *selectionPanel, groupedOnly);
+    program_.env.progress.close();
+    setCommandsEnabled(true);
+    running_ = false;
+}
+
+void MainWindow::runFolderChange(bool save) {
+    const FolderChangeResult result = changeUsersFolder(program_.env, program_.config, save);
+    showFolder(result.folder);
+    if (result.mustInit()) init();
+}
+
+void MainWindow::showHelp() {
+    help_.show(program_.env.dialogs, program_.env.fs);
+}
+
+void MainWindow::showAbout() {
+    if (!aboutWindow_) aboutWindow_ = new AboutWindow;
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
+}
+
+void MainWindow::setCommandsEnabled(bool enabled) {
+    for (QMenu* menu : {analysisMenu, folderMenu, reportMenu, infoMenu})
+        menu->menuAction()->setEnabled(enabled);
+    selectionPanel->setSelectionEnabled(enabled);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            showHelp();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Coming back to the main window closes the About window.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && aboutWindow_)
+        aboutWindow_->close();
+}
+
+// The window stays while a run goes on: the run still needs it to post its report.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace tovik

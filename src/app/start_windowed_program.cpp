@@ -1,0 +1,37 @@
+#include "app/start_windowed_program.h"
+
+#include <QCoreApplication>
+
+#include "app/qt_text.h"
+#include "run/start_program.h"
+#include "text/app_title.h"
+#include "text/cp1252.h"
+
+namespace tovik {
+
+std::string alreadyRunningText() {
+    return std::string(
+        "Cette application est déjà lancée.\r\n\r\n"
+        "Pour réactiver l'application, recherchez :\r\n\r\n"
+        "la présence dans la barre des tâches en bas de l'écran\r\n"
+        "d'un bouton qui lui est associé."_cp);
+}
+
+bool programFolder(std::string& folder) {
+    return fromQStringExact(QCoreApplication::applicationDirPath(), folder);
+}
+
+std::unique_ptr<MainWindow> startWindowedProgram(Program& program, SingleInstance& instance,
+                                                 HelpViewer helpViewer) {
+    if (!instance.acquire()) {
+        program.env.dialogs.message(alreadyRunningText(), Icon::Information, kAppTitle);
+        return nullptr;
+    }
+    // Every box without a title of its own carries kAppTitle (see QtDialogs).
+    if (!startProgram(program)) return nullptr;
+    auto window = std::make_unique<MainWindow>(program, std::move(helpViewer));
+    window->show();
+    return window;
+}
+
+}  // namespace tovik

@@ -1,0 +1,73 @@
+#include "cli/run_cli.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+#include "cli/console_dialogs.h"
+#include "cli/console_progress.h"
+#include "io/local_file_system.h"
+#include "run/start_program.h"
+#include "text/cp1252.h"
+
+namespace tovik {
+
+std::string executableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+namespace {
+
+std::string currentFolder() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, const std::string& exeFolder, std::FILE* out,
+           std::FILE* err, std::FILE* in) {
+    CliParseResult parsed = parseCommandLine(args, currentFolder());
+    if (!parsed.options) {
+        std::fprintf(err, "%s (%s)\n", kUsage, toUtf8(parsed.error).c_str());
+        return 2;
+    }
+    const CliOptions& options = *parsed.options;
+
+    // Without a folder of its own the program would read and write tovik.ini and Users at the
+    // root of the file system.
+    std::string programDir;
+    if (options.programDir) {
+        programDir = *options.programDir;
+    } else if (!fromUtf8(exeFolder, programDir)) {
+        std::fprintf(err,
+                     "tovik-at-cli: the program's folder %s is not representable in "
+                     "Windows-1252; give --program-dir\n",
+                     exeFolder.c_str());
+        return 1;
+    }
+
+    ConsoleDialogs dialogs(err, in);
+    LocalFileSystem fs;
+    SystemClock clock;
+    ConsoleProgress progress(err);
+    Program program(Env{dialogs, fs, clock, progress});
+    program.config.programDir = programDir;
+
+    if (!startProgram(program, options.usersDir)) return 1;
+
+    CliRun run{program, dialogs, options, out};
+    if (options.command == "users") return commandUsers(run);
+    if (options.command == "sessions") return commandSessions(run);
+    if (options.command == "analyse") return commandAnalyse(run);
+    if (options.command == "url") return commandUrl(run);
+    return commandSetUsersDir(run);
+}
+
+}  // namespace tovik

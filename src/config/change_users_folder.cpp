@@ -1,0 +1,75 @@
+#include "config/change_users_folder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/save_folder_in_config.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
+#include "text/text.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kPrompt = "Sélectionner un dossier :"_cp;
+constexpr std::string_view kRefusedTitle = "Sélection d'un dossier"_cp;
+constexpr std::string_view kRefused = "La sélection est impossible !\r\n\r\n"_cp;
+constexpr std::string_view kNetworkHint =
+    "Vérifiez que vous avez les droits\r\n"
+    "ou que le dossier n'est pas en lecture seule."_cp;
+constexpr int kMaxProbeNames = 1000;
+
+void sayRefused(Dialogs& dialogs, std::string_view path) {
+    std::string text(kRefused);
+    if (path.starts_with("\\\\")) text += kNetworkHint;
+    dialogs.message(text, Icon::Warning, kRefusedTitle);
+}
+
+// The root of a drive (D:\) stands for the drive itself (D:).
+void dropDriveRootSeparator(std::string& path) {
+    if (path.size() == 3 && path[1] == ':' && isPathSeparator(path[2])) path.pop_back();
+}
+
+std::string probeName(int n) {
+    return n == 0 ? "test.tst" : "test" + std::to_string(n) + ".tst";
+}
+
+}  // namespace
+
+bool folderWriteTest(FileSystem& fs, std::string_view folder) {
+    for (int n = 0; n < kMaxProbeNames; ++n) {
+        const std::string probe = joinPath(folder, probeName(n));
+        if (fs.fileExists(probe) || fs.folderExists(probe)) continue;
+        FsStatus status;
+        auto out = fs.openWrite(probe, WriteMode::Truncate, status);
+        if (!out) return false;
+        bool closed = out->close();
+        bool removed = fs.removeFile(probe).ok();
+        return closed && removed;
+    }
+    return false;
+}
+
+FolderChangeResult changeUsersFolder(Env& env, Config& config, bool save) {
+    std::string path = env.dialogs.chooseFolder(kPrompt);
+    path.erase(std::min(path.find('\0'), path.size()));
+    if (path.empty()) return {FolderChange::Cancelled, config.savePathUsers};
+    dropDriveRootSeparator(path);
+
+    if (!folderWriteTest(env.fs, path)) {
+        sayRefused(env.dialogs, path);
+        return {FolderChange::Refused, config.savePathUsers};
+    }
+    if (path == config.savePathUsers) return {FolderChange::Unchanged, config.savePathUsers};
+
+    std::string oldFolder = std::exchange(config.savePathUsers, path);
+    if (save && !saveFolderInConfig(env, config)) {
+        config.savePathUsers = std::move(oldFolder);
+        sayRefused(env.dialogs, path);
+        return {FolderChange::Refused, config.savePathUsers};
+    }
+    return {FolderChange::Changed, config.savePathUsers};
+}
+
+}  // namespace tovik

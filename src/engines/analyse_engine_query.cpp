@@ -1,0 +1,47 @@
+#include "engines/analyse_engine_query.h"
+
+#include "engines/request_tests.h"
+#include "text/cp1252.h"
+
+namespace tovik {
+
+EngineQuery analyseEngineQuery(const EngineDefinitions& engines, LastSimpleSearch& last,
+                               std::string& name, std::string_view server, std::string_view rest) {
+    RequestFound f;
+    f.name = name;
+    const RequestQuery q{server, rest};
+    EngineQuery r;
+
+    if (isSimpleCall(engines, f, q)) {
+        r.TypeRech = "Appel";
+    } else if (isIndirectCall(engines, f, q)) {
+        r.TypeRech = "Appel Indirect";
+        r.theme = f.theme;
+    } else if (isAdvancedCall(engines, f, q)) {
+        r.TypeRech = "Appel Avancé"_cp;
+    } else if (isThematicCall(engines, f, q)) {
+        r.TypeRech = "Thématique"_cp;
+        r.theme = f.theme;
+    } else if (isThematicSearch(engines, f, q)) {
+        r.TypeRech = "Thématique"_cp;
+        r.theme = f.theme;
+        r.searchEquation = f.equation;
+        r.packet = f.packet;
+    } else if (isSimpleSearch(engines, last, f, q)) {
+        r.TypeRech = "Simple";
+        r.searchEquation = f.equation;
+        r.packet = f.packet;
+    } else if (isAdvancedSearch(engines, f, q) || isComplexSearch(engines, f, q)) {
+        r.TypeRech = "Avancée"_cp;
+        r.searchEquation = f.equation;
+        r.packet = f.packet;
+    } else {
+        r.TypeRech = "***";
+        r.Autre = rest;
+    }
+    r.engineName = f.name;
+    name = f.name;
+    return r;
+}
+
+}  // namespace tovik

@@ -1,0 +1,44 @@
+#include "engines/analyse_engine_url.h"
+
+#include <array>
+
+#include "engines/analyse_engine_query.h"
+#include "engines/is_valid_url.h"
+#include "engines/split_url.h"
+#include "text/text.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kIgnoredMarks = {
+    "\\WINDOWS\\SYSTEM\\SHDOCLC.DLL", "\\system32\\shdoclc.dll", "about:blank", "javascript"};
+
+}  // namespace
+
+bool isIgnoredUrl(std::string_view address) {
+    for (std::string_view mark : kIgnoredMarks)
+        if (containsNoCase(address, mark)) return true;
+    return false;
+}
+
+EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch& last,
+                              std::string_view address) {
+    EngineResult result;
+    const UrlParts parts = splitUrl(address);
+    const std::string rest = parts.rest();
+    std::string name;
+    if (!isValidUrl(engines, name, parts.server, rest)) return result;
+
+    // The engine is the one its [URL VALIDE] line names, whatever line recognised the request.
+    std::string requestName;
+    const EngineQuery request = analyseEngineQuery(engines, last, requestName, parts.server, rest);
+    result.isEngine = true;
+    result.engineName = name;
+    result.queryType = request.TypeRech;
+    result.searchEquation = request.theme.empty() ? request.searchEquation : request.theme;
+    result.packet = request.packet;
+    return result;
+}
+
+}  // namespace tovik

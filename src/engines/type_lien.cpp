@@ -1,9 +1,0 @@
-#include "engines/type_lien.h"
-
-namespace tovik {
-
-std::string GetTypeLien(std::string_view content) {
-    return std::string(content.substr(0, content.find(';')));
-}
-
-}  // namespace tovik

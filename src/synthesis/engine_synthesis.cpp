@@ -1,0 +1,137 @@
+#include "synthesis/engine_synthesis.h"
+
+#include <string_view>
+#include <unordered_set>
+
+#include "synthesis/add_duration.h"
+#include "synthesis/group_by_name.h"
+#include "synthesis/section_head.h"
+#include "synthesis/synthesis_failure.h"
+#include "text/cp1252.h"
+#include "text/csv_line.h"
+#include "text/text.h"
+#include "text/time_text.h"
+
+namespace tovik {
+
+namespace {
+
+const std::string& engineOf(const EnginePage& page) {
+    return page.engine;
+}
+
+EnginePage entryOf(const RetainedRow& row, const PageVisits::Visits& visits) {
+    EnginePage page;
+    page.engine = row.engineName;
+    page.engineUrl = row.server;
+    page.pageUrl = row.url;
+    page.queryType = row.queryType;
+    page.searchEquation = row.searchEquation;
+    page.packetNumber = row.packetNumber;
+    page.visitCount = std::to_string(visits.count);
+    page.duration = writeTimeText(visits.seconds);
+    return page;
+}
+
+std::int16_t& queryCounter(EngineTotals& result, std::string_view kind) {
+    if (kind == "Simple") return result.simpleQueries;
+    if (kind == "Avancée"_cp) return result.advancedQueries;
+    if (kind == "Thématique"_cp) return result.thematicQueries;
+    return result.otherQueries;
+}
+
+}  // namespace
+
+void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result) {
+    result = EngineSynthesis{};
+    std::unordered_set<std::string_view> listed;
+    for (const auto& row : rows) {
+        if (row.engineName.empty() || !listed.insert(row.url).second) continue;
+        result.pages.push_back(entryOf(row, visits.of(row.url)));
+    }
+    totalEngines(result);
+    groupEngines(result);
+}
+
+void totalEngines(EngineSynthesis& result) {
+    EngineTotals& totals = result.totals;
+    totals = EngineTotals{};
+    addToCounter(totals.engineCount, countDistinctNames(result.pages, engineOf));
+    for (const auto& page : result.pages) {
+        long long visits = std::stoll(page.visitCount);
+        if (page.queryType == "Appel") {
+            addToCounter(totals.callViews, visits);
+            addDurationSum(totals.callDuration, page.duration);
+            addToCounter(totals.callPages, 1);
+        } else {
+            addToCounter(queryCounter(totals, page.queryType), 1);
+            addToCounter(totals.resultViews, visits);
+            addToCounter(totals.resultRepeatViews, visits - 1);
+            addDurationSum(totals.resultDuration, page.duration);
+        }
+    }
+    totals.resultPages = static_cast<std::int16_t>(totals.resultViews - totals.resultRepeatViews);
+}
+
+void groupEngines(EngineSynthesis& result) {
+    result.grouped = groupByName(result.pages, engineOf);
+}
+
+void writeEngines(const EngineSynthesis& engines, std::string& out) {
+    const EngineTotals& result = engines.totals;
+    writeSectionHead(out, "MOTEURS", "nb de moteurs", result.engineCount);
+    out += CsvLine()
+               .text("appels")
+               .number(result.callViews)
+               .text(writeTimeText(result.callDuration))
+               .number(result.callPages)
+               .line();
+    out += CsvLine()
+               .text("résultats"_cp)
+               .number(result.resultViews)
+               .text(writeTimeText(result.resultDuration))
+               .number(result.resultPages)
+               .line();
+    out += CsvLine().text("").line();
+    out += CsvLine().text("requêtes"_cp).text("nb").line();
+    // The query counters are texts in this section, quoted like every text.
+    out += CsvLine().text("simples").text(std::to_string(result.simpleQueries)).line();
+    out += CsvLine().text("avancées"_cp).text(std::to_string(result.advancedQueries)).line();
+    out += CsvLine().text("thématiques"_cp).text(std::to_string(result.thematicQueries)).line();
+    out += CsvLine().text("autres").text(std::to_string(result.otherQueries)).line();
+}
+
+void writeEnginesAndQueries(const EngineSynthesis& result, std::string& out) {
+    out += CsvLine().text("").line();
+    out += CsvLine().text("MOTEURS ET REQUETES").line();
+    out += CsvLine().text("").line();
+    out += CsvLine()
+               .text("moteur")
+               .text("type de requête"_cp)
+               .text("eq. de recherche")
+               .text("no paquet")
+               .text("nb de fois")
+               .text("durée"_cp)
+               .text("url moteur")
+               .text("url page")
+               .line();
+    const EnginePage* previous = nullptr;
+    for (const auto& page : result.grouped) {
+        // The engine is named where the name changes, case counting: a page of another case form
+        // within a group shows its own form.
+        bool first = !previous || page.engine != previous->engine;
+        out += CsvLine()
+                   .text(first ? std::string_view(page.engine) : std::string_view())
+                   .text(page.queryType)
+                   .text(page.searchEquation)
+                   .text(page.packetNumber)
+                   .text(page.visitCount)
+                   .text(page.duration)
+                   .text(page.engineUrl)
+                   .text(page.pageUrl)
+                   .line();
+        previous = &page;
+    }
+}
+
+}  // namespace tovik

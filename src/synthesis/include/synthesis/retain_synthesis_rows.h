@@ -1,0 +1,15 @@
+// Which rows of a session a synthesis uses: the sequence and session markers, and the page ends
+// that carry a display time.
+#pragma once
+
+#include <vector>
+
+#include "event_table/event_row.h"
+#include "synthesis/retained_row.h"
+
+namespace tovik {
+
+// Keeps in `rows` only the retained rows, in order, and appends a copy of each to `retained`.
+void retainSynthesisRows(std::vector<EventRow>& rows, RetainedRows& retained);
+
+}  // namespace tovik

@@ -1,0 +1,38 @@
+// Sites and pages: the distinct pages of level "Site" of a synthesis file with their displays,
+// the counts of sites and pages, and their two sections.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "synthesis/page_visits.h"
+#include "synthesis/retained_row.h"
+#include "synthesis/site_page.h"
+
+namespace tovik {
+
+struct SiteTotals {
+    std::int16_t siteCount = 0;
+    std::int16_t views = 0;
+    std::int16_t distinctPages = 0;
+    long long duration = 0;  // seconds
+};
+
+struct SiteSynthesis {
+    std::vector<SitePage> pages;    // in order of first display
+    std::vector<SitePage> grouped;  // site by site
+    SiteTotals totals;
+};
+
+// Builds the site-page list from the rows of level "Site", then totals and groups it.
+void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthesis& result);
+void totalSites(SiteSynthesis& result);
+void groupSites(SiteSynthesis& result);
+
+// The section SITES, appended to `out`.
+void writeSites(const SiteSynthesis& result, std::string& out);
+// The sites-and-pages section, appended to `out`.
+void writeSitesAndPages(const SiteSynthesis& result, std::string& out);
+
+}  // namespace tovik

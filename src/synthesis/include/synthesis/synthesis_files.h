@@ -1,0 +1,41 @@
+// Writing the synthesis files: a header naming the trace and the session(s), then the body of
+// eight blocks (quantitative part, qualitative part) computed from the retained rows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "event_table/event_row.h"
+#include "synthesis/retained_row.h"
+#include "synthesis/synthesize_sessions.h"
+
+namespace tovik {
+
+// What every writer of a run uses.
+struct SynthesisFiles {
+    SynthesisRun& run;
+    std::string headerLine1;  // header line 1 of the event table: the trace format
+    std::string headerLine2;  // header line 2: the user's name
+};
+
+// The header lines: `ligne1`, `ligne2`, then each piece of `texte` that a CR LF ends, every one
+// as a single text field.
+void writeSynthesisHeader(std::string& out, std::string_view headerLine1,
+                          std::string_view headerLine2, std::string_view text);
+
+// The body of a synthesis file over its retained rows. A display time that cannot be read or a
+// counter past 32 767 throws SynthesisFailure.
+std::string writeSynthesisBody(const RetainedRows& rows);
+
+// Selects the session's rows into `retenus`; in per-session mode then writes the session's file,
+// `fileName`, beside the grouped file. The rows are selected before the file is created, so a
+// file that fails never costs the grouped file its rows. Failures are reported here.
+void writeSessionSynthesis(SynthesisFiles& f, std::vector<EventRow>& rows, RetainedRows& retained,
+                           const std::string& fileName, const std::string& sessionLabel);
+
+// Writes the grouped file at synthesisFile, in both modes. Failures are reported here.
+void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,
+                           const std::string& chosenSessions);
+
+}  // namespace tovik

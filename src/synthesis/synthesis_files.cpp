@@ -1,0 +1,123 @@
+#include "synthesis/synthesis_files.h"
+
+#include <exception>
+#include <memory>
+
+#include "synthesis/engine_synthesis.h"
+#include "synthesis/page_visits.h"
+#include "synthesis/retain_synthesis_rows.h"
+#include "synthesis/sequence_synthesis.h"
+#include "synthesis/site_synthesis.h"
+#include "synthesis/split_session_lines.h"
+#include "text/cp1252.h"
+#include "text/csv_line.h"
+#include "text/paths.h"
+#include "text/text.h"
+
+namespace tovik {
+
+namespace {
+
+// How a writer reports a failure: the name it shows, and the icon of the general message.
+struct FileShown {
+    std::string name;
+    Icon otherIcon;
+};
+
+void reportFailure(SynthesisFiles& f, FsError error, const FileShown& shown) {
+    f.run.analysisFailed = true;
+    if (error == FsError::AccessDenied) {
+        std::string text = std::string("Erreur dans la création du fichier "_cp) + shown.name;
+        text += "\r\n\r\nCause probable : ce fichier est ouvert par une autre application.";
+        f.run.env.dialogs.message(text, Icon::Information, "Analyse des traces");
+    } else {
+        std::string text =
+            std::string("Erreur détectée lors de la création du fichier "_cp) + shown.name;
+        f.run.env.dialogs.message(text, shown.otherIcon);
+    }
+}
+
+// Creates the file (an existing one is emptied), writes the header, then computes and writes the
+// body. On a failure the file keeps what was written before it, is closed, and the failure is
+// reported.
+void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileShown& shown,
+                        const std::string& header, const RetainedRows& rows) {
+    FsStatus status;
+    std::unique_ptr<OutputFile> file = f.run.env.fs.openWrite(path, WriteMode::Truncate, status);
+    if (!file) {
+        reportFailure(f, status.error, shown);
+        return;
+    }
+    bool written = false;
+    try {
+        written = file->write(header) && file->write(writeSynthesisBody(rows));
+    } catch (const std::exception&) {
+        written = false;
+    }
+    bool closed = file->close();
+    if (!written || !closed) reportFailure(f, FsError::Other, shown);
+}
+
+}  // namespace
+
+void writeSynthesisHeader(std::string& out, std::string_view headerLine1,
+                          std::string_view headerLine2, std::string_view text) {
+    out += CsvLine().text(headerLine1).line();
+    out += CsvLine().text(headerLine2).line();
+    for (std::size_t end = text.find(kCrLf); end != std::string_view::npos;
+         end = text.find(kCrLf)) {
+        out += CsvLine().text(text.substr(0, end)).line();
+        text.remove_prefix(end + kCrLf.size());
+    }
+}
+
+std::string writeSynthesisBody(const RetainedRows& rows) {
+    SequenceSynthesis notes;
+    SiteSynthesis sites;
+    EngineSynthesis engines;
+    computeSequences(rows, notes);
+    PageVisits visits(rows);
+    computeSites(rows, visits, sites);
+    computeEngines(rows, visits, engines);
+
+    std::string out;
+    out += CsvLine().text("").line();
+    out += CsvLine().text("SYNTHESE QUANTITATIVE").line();
+    writeSequences(notes, out);
+    writeEngines(engines, out);
+    writeSites(sites, out);
+    out += CsvLine().text("").line();
+    out += CsvLine().text("SYNTHESE QUALITATIVE").line();
+    writeChronology(notes, out);
+    writeEnginesAndQueries(engines, out);
+    writeSitesAndPages(sites, out);
+    return out;
+}
+
+void writeSessionSynthesis(SynthesisFiles& f, std::vector<EventRow>& rows, RetainedRows& retained,
+                           const std::string& fileName, const std::string& sessionLabel) {
+    retainSynthesisRows(rows, retained);
+    // In grouped-only mode no file is opened: one of that name is left as it is.
+    if (f.run.groupedOnly) return;
+
+    std::string header;
+    writeSynthesisHeader(header, f.headerLine1, f.headerLine2, "\r\n" + sessionLabel + "\r\n");
+    std::string path = joinPath(folderPart(f.run.synthesisFile), fileName);
+    writeSynthesisFile(f, path, {fileName, Icon::Error}, header, retained);
+}
+
+void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,
+                           const std::string& chosenSessions) {
+    std::string sessions = "\r\nSESSIONS REGROUPEES\r\n";
+    for (std::string_view line : splitSessionLines(chosenSessions)) {
+        sessions += ' ';
+        sessions += line;
+        sessions += kCrLf;
+    }
+    std::string header;
+    writeSynthesisHeader(header, f.headerLine1, f.headerLine2, sessions);
+    const std::string& path = f.run.synthesisFile;
+    writeSynthesisFile(f, path, {path, Icon::None}, header, grouped);
+}
+
+}  // namespace tovik

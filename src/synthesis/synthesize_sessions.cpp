@@ -1,0 +1,130 @@
+#include "synthesis/synthesize_sessions.h"
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "event_table/event_table_reader.h"
+#include "synthesis/session_file_name.h"
+#include "synthesis/split_session_lines.h"
+#include "synthesis/synthesis_files.h"
+#include "synthesis/synthesis_report.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kPleaseWait = "\r\nVeuiller patienter ...";
+
+// An error of the run itself (the event table, a session line): it ends the run.
+struct RunFailure {};
+
+class SessionSynthesis {
+public:
+    SessionSynthesis(SynthesisRun& run, const std::string& eventFilePath,
+                     const std::string& chosenSessions)
+        : run_(run),
+          eventFilePath_(eventFilePath),
+          chosenSessions_(chosenSessions),
+          lines_(splitSessionLines(chosenSessions_)),
+          files_{run, {}, {}} {}
+
+    void run() {
+        try {
+            // The count of sessions is a 16-bit counter like the others.
+            if (lines_.size() > INT16_MAX) throw RunFailure{};
+            run_.waitBar.total = static_cast<std::int16_t>(lines_.size());
+            run_.waitBar.open();
+            written_.push_back(namePart(eventFilePath_));
+            for (std::size_t k = 0; k < lines_.size(); ++k) processSession(k);
+        } catch (...) {
+            // Whatever a step did not handle itself ends the run here.
+            run_.env.dialogs.message(
+                std::string("Erreur détectée lors de la synthèse de la session "_cp) + label_);
+            run_.waitBar.close();
+            return;
+        }
+        writeGroupedFile();
+        postReport();
+    }
+
+private:
+    void processSession(std::size_t k) {
+        std::string_view line = lines_[k];
+        label_ = "session du " + std::string(line);
+        loadTableOnce();
+        run_.waitBar.setComment(std::string("Synthèse de la session "_cp) + std::string(line) +
+                                std::string(kPleaseWait));
+        double percent = static_cast<double>(k + 1) * (100.0 / static_cast<double>(lines_.size()));
+        run_.waitBar.advance(run_.waitBar.nextPercent, percent);
+
+        auto fileName = sessionFileName(table_.headerLine2(), line);
+        if (!fileName) throw RunFailure{};
+        std::vector<EventRow> rows;
+        if (!readSessionRows(rows, label_, table_)) throw RunFailure{};
+
+        RetainedRows retained;
+        writeSessionSynthesis(files_, rows, retained, *fileName, label_);
+        if (!run_.groupedOnly)
+            written_.push_back(joinPath(folderPart(run_.synthesisFile), *fileName));
+        grouped_.insert(grouped_.end(), std::make_move_iterator(retained.begin()),
+                        std::make_move_iterator(retained.end()));
+        ++processed_;
+    }
+
+    // The table is the same for every session: it is read when the first session needs it.
+    void loadTableOnce() {
+        if (tableLoaded_) return;
+        if (!table_.load(run_.env.fs, eventFilePath_)) throw RunFailure{};
+        files_.headerLine1 = table_.headerLine1();
+        files_.headerLine2 = table_.headerLine2();
+        tableLoaded_ = true;
+        // Every row of the table at most once, unless a session was chosen twice.
+        grouped_.reserve(table_.fieldCount() / kEventTableColumns);
+    }
+
+    void writeGroupedFile() {
+        run_.waitBar.setComment(std::string("Réalisation du fichier d'analyse globale."_cp) +
+                                label_ + std::string(kPleaseWait));
+        writeGroupedSynthesis(files_, grouped_, chosenSessions_);
+        written_.insert(written_.begin(), namePart(run_.synthesisFile));
+        run_.waitBar.close();
+    }
+
+    void postReport() {
+        if (run_.analysisFailed) return;
+        SynthesisReport report;
+        report.when = run_.env.clock.now();
+        report.user = table_.headerLine2();
+        report.sessionCount = processed_;
+        report.sessions = lines_;
+        report.folder = folderPart(eventFilePath_);
+        report.groupedOnly = run_.groupedOnly;
+        report.files = written_;
+        std::string block = formatSynthesisReport(report);
+        run_.panel.postReportBlock(block);
+    }
+
+    SynthesisRun& run_;
+    const std::string& eventFilePath_;
+    const std::string& chosenSessions_;
+    std::vector<std::string_view> lines_;
+    SynthesisFiles files_;
+    EventTableReader table_;
+    bool tableLoaded_ = false;
+    std::string label_;  // the session being processed
+    RetainedRows grouped_;
+    std::vector<std::string> written_;
+    int processed_ = 0;
+};
+
+}  // namespace
+
+void synthesizeSessions(SynthesisRun& run, const std::string& eventTableFile,
+                        const std::string& chosenSessions) {
+    SessionSynthesis(run, eventTableFile, chosenSessions).run();
+}
+
+}  // namespace tovik

@@ -1,0 +1,59 @@
+#include "trace/read_sessions.h"
+
+#include "io/text_file.h"
+#include "text/cp1252.h"
+#include "text/text.h"
+#include "text/text_reader.h"
+#include "trace/trace_file.h"
+
+namespace tovik {
+
+namespace {
+
+// Reads the sessions of an open trace; false when the file ends inside an event or fails.
+bool listSessions(TextReader& trace, std::vector<std::string>& sessionLines) {
+    std::string header;
+    if (!trace.readLine(header) || !trace.readLine(header)) return false;
+    TraceEvent evt;
+    while (!trace.atEnd()) {
+        if (!readEvent(trace, evt)) return false;
+        if (evt.code == 1) sessionLines.push_back(sessionLine(evt));
+    }
+    return !trace.failed();
+}
+
+}  // namespace
+
+void showUserFolderProblem(Dialogs& dialogs) {
+    dialogs.message(
+        "Problème rencontré : \r\nvérifier que cet utilisateur a un dossier et que dans\r\n"
+        "ce dossier figurent les fichiers 'traces' et 'historique'."_cp,
+        Icon::Warning, "Problème rencontré"_cp);
+}
+
+std::string sessionLine(const TraceEvent& opening) {
+    return opening.date + " " + opening.time;
+}
+
+bool readSessions(Env& env, const User& user, std::vector<std::string>& sessionLines) {
+    sessionLines.clear();
+    bool read = false;
+    if (!isUserNameRefused(user.name())) {
+        FsStatus status;
+        if (auto trace = openTextReader(env.fs, user.traceFilePath(), status))
+            read = listSessions(*trace, sessionLines);
+    }
+    if (!read) showUserFolderProblem(env.dialogs);
+    return read;
+}
+
+std::string chosenSessions(const std::vector<std::string>& selectedLines) {
+    std::string text;
+    for (const auto& line : selectedLines) {
+        text += line;
+        text += kCrLf;
+    }
+    return text;
+}
+
+}  // namespace tovik

@@ -1,0 +1,309 @@
+#include "analysis/write_event_table.h"
+
+#include "analysis_fixture.h"
+#include "text/cp1252.h"
+#include "text/text.h"
+
+namespace tovik::testing {
+namespace {
+
+using EventTable = AnalysisTest;
+
+// The listed columns of every row, session header rows included.
+std::vector<std::vector<std::string>> columns(const std::vector<Row>& rows,
+                                              const std::vector<Column>& cols) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& r : rows) {
+        std::vector<std::string> line;
+        for (Column c : cols) line.push_back(r[c]);
+        out.push_back(line);
+    }
+    return out;
+}
+
+using Lines = std::vector<std::vector<std::string>>;
+
+TEST_F(EventTable, SessionsAndTimesSinceSessionAndSequenceStart) {
+    writeTrace({
+        opening("10:00:00"),     // 3
+        marker("10:00:05", 30),  // 4
+        marker("10:00:10", 3),   // 5: restarts the sequence
+        marker("10:00:40", 4),   // 6: does not
+        opening("10:00:00"),     // 7: the same second: a row of the same session
+        marker("10:01:00", 5),   // 8
+        marker("10:01:30", 6),   // 9
+        opening("14:00:00"),     // 10: a session reduced to its opening
+        opening("23:59:00"),     // 11
+        evt("00:00:30", 2, 0, {"fermeture"}, "13/03/2002"),  // 12: past midnight
+    });
+    auto rows =
+        runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 14:00:00", "12/03/2002 23:59:00"}));
+    EXPECT_EQ(columns(rows, {TraceRef, Date, Code, SessionTime, SequenceTime}),
+              (Lines{
+                  {"", "session du 12/03/2002 10:00:00", "", "", ""},
+                  {"3", "12/03/2002", "1", "00:00:00", "00:00:00"},
+                  {"4", "12/03/2002", "30", "00:00:05", "00:00:05"},
+                  {"5", "12/03/2002", "3", "00:00:10", "00:00:00"},
+                  {"6", "12/03/2002", "4", "00:00:40", "00:00:30"},
+                  {"7", "12/03/2002", "1", "00:00:00", "00:00:00"},
+                  {"8", "12/03/2002", "5", "00:01:00", "00:00:00"},
+                  {"9", "12/03/2002", "6", "00:01:30", "00:00:30"},
+                  {"", "session du 12/03/2002 14:00:00", "", "", ""},
+                  {"10", "12/03/2002", "1", "00:00:00", "00:00:00"},
+                  {"", "session du 12/03/2002 23:59:00", "", "", ""},
+                  {"11", "12/03/2002", "1", "00:00:00", "00:00:00"},
+                  {"12", "13/03/2002", "2", "00:01:30", "00:01:30"},
+              }));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(tableFailed);
+    EXPECT_FALSE(dir.exists(tempFile()));
+    // Two trace lines, the titles, 3 headers and 10 rows.
+    EXPECT_EQ(program.analysis.waitBar.total, 16);
+
+    const std::string table = dir.read(tableFile());
+    std::string titles;
+    for (auto t : kEventTableTitles)
+        titles += (titles.empty() ? "\"" : ",\"") + std::string(t) + "\"";
+    std::string emptyFields;
+    for (int i = 0; i < 21; ++i) emptyFields += ",\"\"";
+    EXPECT_TRUE(table.starts_with(crlf(
+        {"version 4.3", "dupont", titles, ",\"session du 12/03/2002 10:00:00\"" + emptyFields})));
+    EXPECT_TRUE(contains(table,
+                         "\r\n\"3\",\"12/03/2002\",\"10:00:00\",\"1\","
+                         "\"Ouverture Session\",\"\",\"\""));
+}
+
+TEST_F(EventTable, PageLevelsFramesAndClicks) {
+    const std::string report = userFolder + "\\html\\digest.htm";
+    const std::string localPage = toUpper(users) + "\\autre\\page.htm";
+    writeTrace({
+        opening("10:00:00"),
+        pageCall("10:00:01", 1, "http://www.site.fr/index.htm"),
+        pageDisplayed("10:00:02", 2, "http://www.site.fr/cadre.htm", "VERS CADRE : principal"),
+        pageCall("10:00:03", 1, "about:blank", "vers cadre : haut"),
+        pageCall("10:00:04", 1, "JavaScript:void(0)", "cadre sans prefixe"),
+        pageEnd("10:00:05", 3, report),
+        pageEnd("10:00:06", 1, localPage),
+        pageEnd("10:00:07", 1, "http://www.site.fr/a;b.htm"),
+        click("10:00:08", 1, "balise : img dans A", "http://www.site.fr/photos/chat.jpg?x=1"),
+        click("10:00:09", 1, "balise : IMG", "http://www.site.fr/dossier/"),
+        marker("10:00:10", 30),
+    });
+    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00"})));
+    EXPECT_EQ(
+        columns(rows, {Code, Frame, Window, Click, Server, Url, Level}),
+        (Lines{
+            {"1", "", "", "", "", "", ""},
+            {"10", "", "1", "", "www.site.fr", "http://www.site.fr/index.htm", "Site"},
+            {"14", "principal", "2", "", "www.site.fr", "http://www.site.fr/cadre.htm", "Site"},
+            {"10", "haut", "", "", "", "", ""},
+            {"10", "cadre sans prefixe", "", "", "", "", ""},
+            {"13", "", "3", "", rows[5][Server], report, "Rapport"},
+            {"13", "", "1", "", rows[6][Server], localPage, "Page locale"},
+            {"13", "", "1", "", "www.site.fr", "http://www.site.fr/a;b.htm", "Site"},
+            {"41", "", "", "Image", "", "chat.jpg?x=1", ""},
+            {"41", "", "", "Texte", "", "", ""},
+            {"30", "", "", "", "", "", ""},
+        }));
+    // Browser pages are numbered all the same: an empty address is the page "/".
+    EXPECT_EQ(rows[3][SessionPage], rows[4][SessionPage]);
+    EXPECT_NE(rows[3][SessionPage], "");
+    EXPECT_EQ(rows[8][SessionPage], "");
+}
+
+TEST_F(EventTable, PageNumbersWithinTheSessionAndOverTheRun) {
+    writeTrace({
+        opening("10:00:00"), pageCall("10:00:01", 1, "http://s.fr/a.htm"),           // 1
+        pageDisplayed("10:00:02", 1, "http://s.fr/a.htm#haut"),                      // anchor: 1
+        pageCall("10:00:03", 1, "http://s.fr/b"),                                    // 2
+        pageCall("10:00:04", 1, "http://s.fr/cadre.htm", "vers cadre : principal"),  // frame: 2
+        marker("10:00:05", 30), pageCall("10:00:06", 2, "http://s.fr/b/"),           // 2
+        pageCall("10:00:07", 2, "http://s.fr/cadre.htm"),                            // entered: 2
+        marker("10:00:08", 30),
+        pageCall("10:00:09", 2, "http://s.fr/autre.htm", "vers cadre : principal"),  // 3
+        pageCall("10:00:10", 1, "http://s.fr/A.htm"),                                // case: 4
+        pageCall("10:00:11", 1, "http://s.fr/a.htm"),                                // again: 1
+        opening("11:00:00"), pageCall("11:00:01", 1, "http://s.fr/c.htm"),           // 1, run 5
+        pageCall("11:00:02", 1, "http://s.fr/a.htm"),                                // 2, run 1
+    });
+    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"})));
+    EXPECT_EQ(columns(rows, {Code, SessionPage, RunPage}), (Lines{{"1", "", ""},
+                                                                  {"10", "1", "1"},
+                                                                  {"14", "1", "1"},
+                                                                  {"10", "2", "2"},
+                                                                  {"10", "2", "2"},
+                                                                  {"30", "", ""},
+                                                                  {"10", "2", "2"},
+                                                                  {"10", "2", "2"},
+                                                                  {"30", "", ""},
+                                                                  {"10", "3", "3"},
+                                                                  {"10", "4", "4"},
+                                                                  {"10", "1", "1"},
+                                                                  {"1", "", ""},
+                                                                  {"10", "1", "5"},
+                                                                  {"10", "2", "1"}}));
+}
+
+TEST_F(EventTable, EngineServersShareTheNumberOfTheFirstServerMet) {
+    program.engines.validUrls = {{"Chercheur", "www.chercheur.fr", ""},
+                                 {"Chercheur", "img.chercheur.fr", "/images"},
+                                 {"Annu", "annu.fr", ""}};
+    program.engines.simpleCalls = {{"Chercheur", "www.chercheur.fr", ""}};
+    program.engines.simpleSearches = {
+        {"Chercheur", "www.chercheur.fr", "/search", "", "q=", "start="}};
+    program.engines.thematicCalls = {{"Annu", "annu.fr", "/dir/"}};
+    writeTrace({
+        opening("10:00:00"), pageCall("10:00:01", 1, "http://www.chercheur.fr/"),  // engine: 1
+        pageCall("10:00:02", 1, "http://img.chercheur.fr/x.htm"),                  // engine: 1
+        pageCall("10:00:03", 1, "http://img.chercheur.fr/images/a.gif"),  // not the engine: 2
+        pageCall("10:00:04", 1, "http://www.site.fr/"),                   // 3
+        pageCall("10:00:05", 1, "http://img.chercheur.fr/y.htm"),         // in the list: 2
+        pageCall("10:00:06", 1, "http://www.chercheur.fr/search?q=chat&start=20"),  // 1
+        pageCall("10:00:07", 1, "http://annu.fr/dir/sport/"),                       // 4
+    });
+    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00"})));
+    rows.erase(rows.begin());
+    EXPECT_EQ(
+        columns(rows, {SessionServer, RunServer, Engine, QueryType, SearchEquation, Packet, Level}),
+        (Lines{
+            {"1", "1", "Chercheur", "Appel", "", "", "Appel"},
+            {"1", "1", "Chercheur", "***", "", "", "Appel"},
+            {"2", "2", "", "", "", "", "Site"},
+            {"3", "3", "", "", "", "", "Site"},
+            {"2", "2", "Chercheur", "***", "", "", "Appel"},
+            {"1", "1", "Chercheur", "Simple", "chat", "20", std::string("Résultats"_cp)},
+            {"4", "4", "Annu", std::string("Thématique"_cp), "sport/", "",
+             std::string("Résultats"_cp)},
+        }));
+}
+
+TEST_F(EventTable, ServerNumbersContinueOverTheRun) {
+    writeTrace({
+        opening("10:00:00"),
+        pageCall("10:00:01", 1, "http://a.fr/"),
+        pageCall("10:00:02", 1, "http://b.fr/"),
+        opening("11:00:00"),
+        pageCall("11:00:01", 1, "http://b.fr/"),
+        pageCall("11:00:02", 1, "http://c.fr/"),
+        pageCall("11:00:03", 1, "http://B.fr/"),
+    });
+    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"})));
+    EXPECT_EQ(columns(rows, {Server, SessionServer, RunServer}), (Lines{{"", "", ""},
+                                                                        {"a.fr", "1", "1"},
+                                                                        {"b.fr", "2", "2"},
+                                                                        {"", "", ""},
+                                                                        {"b.fr", "1", "2"},
+                                                                        {"c.fr", "2", "3"},
+                                                                        {"B.fr", "3", "4"}}));
+}
+
+// --- failures -------------------------------------------------------------------------------
+
+TEST_F(EventTable, TableOpenInAnotherProgram) {
+    writeTrace({opening("10:00:00")});
+    fs.failPathContaining = "_event.csv";
+    fs.failOnlyChanges = true;
+    fs.error = FsError::AccessDenied;
+    runTable(crlf({"12/03/2002 10:00:00"}));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
+    EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
+    EXPECT_EQ(dialogs.messages[0].text,
+              std::string("Erreur dans la création du fichier "_cp) +
+                  program.analysis.eventTableFile +
+                  "\r\n\r\nCause probable : ce fichier est ouvert par une autre application.");
+    EXPECT_TRUE(tableFailed);
+    EXPECT_FALSE(dir.exists(tempFile()));
+}
+
+struct TableFailure {
+    const char* name;
+    std::vector<std::string> trace;
+    std::string failingPath;  // writes to a path holding this text fail (a missing folder)
+    std::string kept;         // the rows the table keeps after its three header lines
+};
+
+class TableFailures : public AnalysisTest, public ::testing::WithParamInterface<TableFailure> {};
+
+TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
+    const auto& c = GetParam();
+    program.adFilter.type1 = {"ouverture pub"};
+    writeTrace(c.trace);
+    if (!c.failingPath.empty()) {
+        fs.failPathContaining = c.failingPath;
+        fs.failOnlyChanges = true;
+        fs.error = FsError::PathNotFound;
+    }
+    extract(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"}));
+    dialogs.messages.clear();
+    writeTable();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_EQ(dialogs.messages[0].title, "");
+    EXPECT_EQ(dialogs.messages[0].text,
+              std::string("Erreur détectée lors de la création du fichier "_cp) +
+                  program.analysis.eventTableFile);
+    EXPECT_TRUE(tableFailed);
+    EXPECT_FALSE(dir.exists(tempFile()));
+    if (c.failingPath.empty()) {
+        std::string table = dir.read(tableFile());
+        std::size_t third = 0;
+        for (int i = 0; i < 3; ++i) third = table.find("\r\n", third) + 2;
+        EXPECT_EQ(table.substr(third), c.kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableFailures,
+    ::testing::Values(
+        TableFailure{"OutputFolderMissing", {opening("10:00:00")}, "_event.csv", ""},
+        // The first chosen session's opening is an advertisement: nothing to time from.
+        TableFailure{"FirstOpeningDropped",
+                     {evt("10:00:00", 1, 0, {"ouverture pub"}), marker("10:00:01", 3)},
+                     "",
+                     ""},
+        // The sessions already closed stay.
+        TableFailure{
+            "TimeThatIsNoTime",
+            {opening("10:00:00"), opening("11:00:00"), marker("11:61:00", 3)},
+            "",
+            crlf(
+                {R"(,"session du 12/03/2002 10:00:00","","","","","","","","","","","","","","","","","","","","","")",
+                 R"("3","12/03/2002","10:00:00","1","Ouverture Session","","","","","","","","","","00:00:00","00:00:00","","","","","","","")"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EventTable, TraceCutInsideAnEventGivesTheEventsKeptBefore) {
+    dir.write("Users/dupont/dupont.csv",
+              crlf({"version 4.3", "dupont", opening("10:00:00")}) +
+                  R"("12/03/2002","10:00:01",10,"DNav",1,"origine : lien")");
+    auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
+    EXPECT_EQ(columns(rows, {TraceRef, Code}), (Lines{{"", ""}, {"3", "1"}}));
+    EXPECT_FALSE(tableFailed);
+    EXPECT_FALSE(dir.exists(tempFile()));
+}
+
+TEST_F(EventTable, NoTemporaryFileLeavesAnEmptyTableNotAnOldOne) {
+    dir.write(tableFile(), "table d'une analyse précédente");
+    runTable(crlf({"12/03/2002 10:00:00"}));  // no trace at all
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
+    EXPECT_EQ(dialogs.messages[1].text,
+              std::string("Erreur détectée lors de la création du fichier "_cp) +
+                  program.analysis.eventTableFile);
+    EXPECT_TRUE(tableFailed);
+    EXPECT_EQ(dir.read(tableFile()), "");
+}
+
+TEST_F(EventTable, AlwaysStartsWithTheHeaderLines) {
+    writeTrace({opening("10:00:00")});
+    auto rows = runTable(crlf({"12/03/2002 11:00:00"}));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(dir.read(tableFile()).starts_with(crlf({"version 4.3", "dupont"}) + "\"r"));
+    EXPECT_FALSE(tableFailed);
+    EXPECT_EQ(program.analysis.waitBar.total, 3);
+}
+
+}  // namespace
+}  // namespace tovik::testing

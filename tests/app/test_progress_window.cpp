@@ -1,0 +1,77 @@
+// The progress window as the WaitBar module drives it.
+#include <QTest>
+
+#include "app/progress_window.h"
+#include "app_test_support.h"
+#include "platform/wait_bar.h"
+
+using namespace tovik;
+using namespace tovik::testing;
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRunShowsTheWindowMovesTheBarAndClosesIt() {
+        QtProgressView view;
+        WaitBar bar(view);
+        bar.total = 40;
+        bar.open();
+        QPointer<ProgressWindow> progressWindow = view.window();
+        QVERIFY(progressWindow);
+        QVERIFY(progressWindow->isVisible());
+        QCOMPARE(progressWindow->size(), QSize(384, 126));
+        QCOMPARE(progressWindow->headerLabel->text(), QStringLiteral("  Analyse en cours"));
+        QVERIFY(progressWindow->headerLabel->font().bold());
+        QCOMPARE(progressWindow->commentLabel->text(), QStringLiteral("Veuillez patienter"));
+        QCOMPARE(progressWindow->progressBar->minimum(), 0);
+        QCOMPARE(progressWindow->progressBar->maximum(), 100);
+        QCOMPARE(progressWindow->progressBar->value(), 0);
+        QVERIFY(!(progressWindow->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(progressWindow->windowFlags() & Qt::WindowMinMaxButtonsHint));
+
+        bar.setComment("Session du 12/03/2002\r\n10:15:30");
+        QCOMPARE(progressWindow->commentLabel->text(),
+                 QStringLiteral("Session du 12/03/2002\n10:15:30"));
+        for (double percent : {0.4, 0.9, 1.0, 1.5, 2.7}) bar.advance(bar.nextPercent, percent);
+        QCOMPARE(progressWindow->progressBar->value(), 3);
+        QCOMPARE(bar.nextPercent, std::int16_t(3));
+        bar.advance(bar.nextPercent, 12.5);
+        QCOMPARE(progressWindow->progressBar->value(), 12);
+
+        bar.close();
+        QVERIFY(!progressWindow);
+        QVERIFY(!view.window());
+    }
+
+    void nothingIsShownWithoutItems() {
+        QtProgressView view;
+        WaitBar bar(view);
+        bar.total = 0;
+        bar.nextPercent = 7;
+        bar.open();
+        bar.advance(bar.nextPercent, 50);
+        bar.close();
+        QVERIFY(!view.window());
+        QCOMPARE(bar.nextPercent, std::int16_t(0));
+    }
+
+    // The window is opened again for the next step of a run, with its first comment.
+    void reopenedAfterClose() {
+        QtProgressView view;
+        WaitBar bar(view);
+        bar.total = 2;
+        bar.open();
+        bar.setComment("premier");
+        bar.advance(bar.nextPercent, 50);
+        bar.close();
+        bar.open();
+        QVERIFY(view.window());
+        QCOMPARE(view.window()->commentLabel->text(), QStringLiteral("Veuillez patienter"));
+        QCOMPARE(view.window()->progressBar->value(), 0);
+        bar.close();
+    }
+};
+
+QTEST_MAIN(ProgressWindowTest)
+#include "test_progress_window.moc"
