@@ -36,7 +36,7 @@ EngineDefinitions manyEngines(int engines) {
 
 // The worst case: the last engine's address, which every list is gone through for, and which
 // reaches the last test.
-void BM_AnalyserUrlMoteur(benchmark::State& state) {
+void BM_AnalyseEngineUrl(benchmark::State& state) {
     const int engines = static_cast<int>(state.range(0));
     const EngineDefinitions m = manyEngines(engines);
     const std::string address = "http://www.moteur" + std::to_string(engines - 1) +
@@ -45,7 +45,7 @@ void BM_AnalyserUrlMoteur(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(analyseEngineUrl(m, last, address));
     state.SetComplexityN(engines);
 }
-BENCHMARK(BM_AnalyserUrlMoteur)->RangeMultiplier(4)->Range(4, 1024)->Complexity(benchmark::oN);
+BENCHMARK(BM_AnalyseEngineUrl)->RangeMultiplier(4)->Range(4, 1024)->Complexity(benchmark::oN);
 
 void BM_DecodeUrlText(benchmark::State& state) {
     std::string text;

@@ -27,9 +27,9 @@ void readTrace(benchmark::State& state) {
         std::string line;
         reader.readLine(line);
         reader.readLine(line);
-        tovik::TraceEvent evt;
+        tovik::TraceEvent event;
         int count = 0;
-        while (!reader.atEnd() && tovik::readEvent(reader, evt)) ++count;
+        while (!reader.atEnd() && tovik::readEvent(reader, event)) ++count;
         benchmark::DoNotOptimize(count);
     }
     state.SetComplexityN(state.range(0));

@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.readLine(line);
     TraceEvent event;
     while (!reader.atEnd() && readEvent(reader, event)) {
-        pageOrigin(event.Contenu);
-        pageFrame(event.Contenu);
-        pageAddress(event.Contenu);
-        mouseTag(event.Contenu);
-        mouseAddress(event.Contenu);
+        pageOrigin(event.content);
+        pageFrame(event.content);
+        pageAddress(event.content);
+        mouseTag(event.content);
+        mouseAddress(event.content);
         eventShortName(event.code);
     }
     return 0;

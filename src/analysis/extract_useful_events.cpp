@@ -38,15 +38,15 @@ bool isChosenSession(std::string_view chosenSessions, const TraceEvent& opening)
 
 void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
     bool selected = false;
-    TraceEvent evt;
+    TraceEvent event;
     while (!trace.atEnd()) {
-        if (!readEvent(trace, evt)) throw AnalysisError{};
+        if (!readEvent(trace, event)) throw AnalysisError{};
         incrementCounter(x.reference);
-        if (evt.code == 1) selected = isChosenSession(x.chosenSessions, evt);
-        if (!selected || isAdvertisement(x.context.adFilter, evt.Contenu) ||
-            !isUsefulCode(evt.code))
+        if (event.code == 1) selected = isChosenSession(x.chosenSessions, event);
+        if (!selected || isAdvertisement(x.context.adFilter, event.content) ||
+            !isUsefulCode(event.code))
             continue;
-        if (!writeUsefulEvent(out, std::to_string(x.reference), evt)) throw AnalysisError{};
+        if (!writeUsefulEvent(out, std::to_string(x.reference), event)) throw AnalysisError{};
         incrementCounter(x.total);
         x.context.waitBar.total = static_cast<std::int16_t>(x.total);
     }
@@ -82,11 +82,11 @@ std::string usefulEventsFileName(std::string_view userFolder, std::string_view u
     return joinPath(userFolder, "temporaire1_de_" + std::string(userName) + ".tmp");
 }
 
-bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& evt) {
-    evt.Contenu = quotesToApostrophes(evt.Contenu);
+bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& event) {
+    event.content = quotesToApostrophes(event.content);
     CsvLine line;
     line.text(reference);
-    appendTraceFields(line, evt, codeLabel(evt.code));
+    appendTraceFields(line, event, codeLabel(event.code));
     return out.write(line.line());
 }
 

@@ -24,7 +24,7 @@ PageRecord savedPage(const HistoryRecord& record) {
                 page.date = r.date;
                 page.time = r.time;
                 page.url = r.url;
-                page.FichierHTMLLocal = r.FichierHTMLLocal;
+                page.savedCopy = r.savedCopy;
             }
         },
         record);
@@ -219,9 +219,9 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
         const PageRecord* page = pages.findText(row.url);
         if (!page) continue;
         // A copy named outside the html folder is never opened: it counts as missing.
-        row.pageTitle = isOutsideHtmlFolder(page->FichierHTMLLocal)
+        row.pageTitle = isOutsideHtmlFolder(page->savedCopy)
                             ? std::string(kMissingSavedCopy)
-                            : readPageTitle(fs, joinPath(html, page->FichierHTMLLocal));
+                            : readPageTitle(fs, joinPath(html, page->savedCopy));
         pages.removeThrough(page);
     }
 }

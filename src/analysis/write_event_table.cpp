@@ -48,12 +48,12 @@ std::string nonEngineLevel(const TableRun& run, const std::string& url) {
 }
 
 // Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
-void fillPageColumns(TableRun& run, const TraceEvent& evt, EventRow& row) {
+void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
-    std::string address = evt.code == 13 ? evt.Contenu : pageAddress(evt.Contenu);
+    std::string address = event.code == 13 ? event.content : pageAddress(event.content);
     if (isIgnoredUrl(address)) return;
-    row.window = std::to_string(evt.window);
-    row.server = splitUrl(evt.Contenu).server;
+    row.window = std::to_string(event.window);
+    row.server = splitUrl(event.content).server;
     row.url = address;
     EngineResult engine =
         analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, address);
@@ -68,45 +68,45 @@ void fillPageColumns(TableRun& run, const TraceEvent& evt, EventRow& row) {
     }
 }
 
-void fillClickColumns(const TraceEvent& evt, EventRow& row) {
-    row.linkType = containsNoCase(getLinkType(evt.Contenu), " IMG ") ? "Image" : "Texte";
-    UrlParts parts = splitUrl(evt.Contenu);
+void fillClickColumns(const TraceEvent& event, EventRow& row) {
+    row.linkType = containsNoCase(getLinkType(event.content), " IMG ") ? "Image" : "Texte";
+    UrlParts parts = splitUrl(event.content);
     row.url = parts.file + parts.extension;
 }
 
 // A session opening: the previous session ends when the key changes; a new key starts a session
 // with its header row; every opening restarts the sequence time.
-void openSession(TableRun& run, const TraceEvent& evt, CurrentSession& session,
+void openSession(TableRun& run, const TraceEvent& event, CurrentSession& session,
                  BufferedOutput& out) {
-    std::string key = evt.date + " " + evt.time;
+    std::string key = event.date + " " + event.time;
     if (!session.key.empty() && session.key != key) {
         closeSession(run, session.key, session.rows, out);
         session.rows.clear();
     }
     if (session.key != key) {
         session.key = key;
-        session.sessionStart = evt.time;
+        session.sessionStart = event.time;
         EventRow header;
         header.date = "session du " + key;
         session.rows.push_back(std::move(header));
     }
-    session.sequenceStart = evt.time;
+    session.sequenceStart = event.time;
 }
 
-EventRow eventRow(TableRun& run, const TraceEvent& evt, const CurrentSession& session) {
+EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& session) {
     EventRow row;
-    const std::int32_t code = evt.code;
+    const std::int32_t code = event.code;
     if (isUsefulCode(code)) {
-        row.date = evt.date;
-        row.time = evt.time;
+        row.date = event.date;
+        row.time = event.time;
         row.code = std::to_string(code);
         row.actionLabel = codeLabel(code);
-        row.timeInSequence = requireElapsed(session.sequenceStart, evt.time);
-        row.timeInSession = requireElapsed(session.sessionStart, evt.time);
+        row.timeInSequence = requireElapsed(session.sequenceStart, event.time);
+        row.timeInSession = requireElapsed(session.sessionStart, event.time);
     }
-    if (code == 10 || code == 13 || code == 14) fillPageColumns(run, evt, row);
-    if (code == 10 || code == 14) row.targetFrame = extractTargetFrame(pageFrame(evt.Contenu));
-    if (code == 41) fillClickColumns(evt, row);
+    if (code == 10 || code == 13 || code == 14) fillPageColumns(run, event, row);
+    if (code == 10 || code == 14) row.targetFrame = extractTargetFrame(pageFrame(event.content));
+    if (code == 41) fillClickColumns(event, row);
     return row;
 }
 
@@ -114,15 +114,15 @@ void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
     WaitBar& bar = run.context.waitBar;
     CurrentSession session;
     std::string reference;
-    TraceEvent evt;
+    TraceEvent event;
     while (!in.atEnd()) {
         incrementCounter(run.linesRead);
         if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
         bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
-        if (!in.readField(reference) || in.failed() || !readEvent(in, evt)) throw AnalysisError{};
-        if (evt.code == 1) openSession(run, evt, session, out);
-        if (evt.code == 3 || evt.code == 5) session.sequenceStart = evt.time;
-        EventRow row = eventRow(run, evt, session);
+        if (!in.readField(reference) || in.failed() || !readEvent(in, event)) throw AnalysisError{};
+        if (event.code == 1) openSession(run, event, session, out);
+        if (event.code == 3 || event.code == 5) session.sequenceStart = event.time;
+        EventRow row = eventRow(run, event, session);
         row.traceRef = reference;
         session.rows.push_back(std::move(row));
     }

@@ -13,31 +13,31 @@ EngineQuery analyseEngineQuery(const EngineDefinitions& engines, LastSimpleSearc
     EngineQuery r;
 
     if (isSimpleCall(engines, f, q)) {
-        r.TypeRech = "Appel";
+        r.queryKind = "Appel";
     } else if (isIndirectCall(engines, f, q)) {
-        r.TypeRech = "Appel Indirect";
+        r.queryKind = "Appel Indirect";
         r.theme = f.theme;
     } else if (isAdvancedCall(engines, f, q)) {
-        r.TypeRech = "Appel Avancé"_cp;
+        r.queryKind = "Appel Avancé"_cp;
     } else if (isThematicCall(engines, f, q)) {
-        r.TypeRech = "Thématique"_cp;
+        r.queryKind = "Thématique"_cp;
         r.theme = f.theme;
     } else if (isThematicSearch(engines, f, q)) {
-        r.TypeRech = "Thématique"_cp;
+        r.queryKind = "Thématique"_cp;
         r.theme = f.theme;
         r.searchEquation = f.equation;
         r.packet = f.packet;
     } else if (isSimpleSearch(engines, last, f, q)) {
-        r.TypeRech = "Simple";
+        r.queryKind = "Simple";
         r.searchEquation = f.equation;
         r.packet = f.packet;
     } else if (isAdvancedSearch(engines, f, q) || isComplexSearch(engines, f, q)) {
-        r.TypeRech = "Avancée"_cp;
+        r.queryKind = "Avancée"_cp;
         r.searchEquation = f.equation;
         r.packet = f.packet;
     } else {
-        r.TypeRech = "***";
-        r.Autre = rest;
+        r.queryKind = "***";
+        r.other = rest;
     }
     r.engineName = f.name;
     name = f.name;

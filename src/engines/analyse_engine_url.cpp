@@ -35,7 +35,7 @@ EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch
     const EngineQuery request = analyseEngineQuery(engines, last, requestName, parts.server, rest);
     result.isEngine = true;
     result.engineName = name;
-    result.queryType = request.TypeRech;
+    result.queryType = request.queryKind;
     result.searchEquation = request.theme.empty() ? request.searchEquation : request.theme;
     result.packet = request.packet;
     return result;

@@ -23,20 +23,20 @@ RecordRead readRecord(TextReader& file, HistoryRecord& record) {
     bool read = false;
     if (kind == "S") {
         PageRecord r;
-        read = readFields(
-            file, {&r.Site, &r.Reste, &r.Cadre, &r.url, &r.date, &r.time, &r.FichierHTMLLocal});
-        r.Ident = ident;
+        read =
+            readFields(file, {&r.site, &r.rest, &r.frame, &r.url, &r.date, &r.time, &r.savedCopy});
+        r.key = ident;
         record = std::move(r);
     } else if (kind == "O") {
         SessionRecord r;
-        read = readFields(file, {&r.Session, &r.date, &r.time});
-        r.Ident = ident;
+        read = readFields(file, {&r.session, &r.date, &r.time});
+        r.key = ident;
         record = std::move(r);
     } else if (kind == "M") {
         EngineQuery r;
-        read = readFields(file, {&r.engineName, &r.TypeRech, &r.searchEquation, &r.Autre, &r.url,
-                                 &r.date, &r.time, &r.FichierHTMLLocal, &r.packet, &r.theme});
-        r.Ident = ident;
+        read = readFields(file, {&r.engineName, &r.queryKind, &r.searchEquation, &r.other, &r.url,
+                                 &r.date, &r.time, &r.savedCopy, &r.packet, &r.theme});
+        r.key = ident;
         record = std::move(r);
     } else {
         return RecordRead::OldVersion;

@@ -14,10 +14,10 @@ namespace {
 bool listSessions(TextReader& trace, std::vector<std::string>& sessionLines) {
     std::string header;
     if (!trace.readLine(header) || !trace.readLine(header)) return false;
-    TraceEvent evt;
+    TraceEvent event;
     while (!trace.atEnd()) {
-        if (!readEvent(trace, evt)) return false;
-        if (evt.code == 1) sessionLines.push_back(sessionLine(evt));
+        if (!readEvent(trace, event)) return false;
+        if (event.code == 1) sessionLines.push_back(sessionLine(event));
     }
     return !trace.failed();
 }

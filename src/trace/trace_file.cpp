@@ -36,34 +36,34 @@ int contentParts(std::int32_t code) {
 
 }  // namespace
 
-bool readEvent(TextReader& file, TraceEvent& evt) {
-    evt = TraceEvent{};
+bool readEvent(TextReader& file, TraceEvent& event) {
+    event = TraceEvent{};
     std::string shortName;
-    return readText(file, evt.date) && readText(file, evt.time) &&
-           readNumber(file, parseInt32, evt.code) && readText(file, shortName) &&
-           readNumber(file, parseInt16, evt.window) &&
-           readContent(file, contentParts(evt.code), evt.Contenu);
+    return readText(file, event.date) && readText(file, event.time) &&
+           readNumber(file, parseInt32, event.code) && readText(file, shortName) &&
+           readNumber(file, parseInt16, event.window) &&
+           readContent(file, contentParts(event.code), event.content);
 }
 
-void appendTraceFields(CsvLine& line, const TraceEvent& evt, std::string_view name) {
-    line.text(quotesToApostrophes(evt.date))
-        .text(quotesToApostrophes(evt.time))
-        .number(evt.code)
+void appendTraceFields(CsvLine& line, const TraceEvent& event, std::string_view name) {
+    line.text(quotesToApostrophes(event.date))
+        .text(quotesToApostrophes(event.time))
+        .number(event.code)
         .text(quotesToApostrophes(name))
-        .number(evt.window);
-    const std::string content = quotesToApostrophes(evt.Contenu);
-    if (isPageEvent(evt.code)) {
+        .number(event.window);
+    const std::string content = quotesToApostrophes(event.content);
+    if (isPageEvent(event.code)) {
         line.text(pageOrigin(content)).text(pageFrame(content)).text(pageAddress(content));
-    } else if (isMouseEvent(evt.code)) {
+    } else if (isMouseEvent(event.code)) {
         line.text(mouseTag(content)).text(mouseAddress(content));
     } else {
         line.text(content);
     }
 }
 
-std::string traceLine(const TraceEvent& evt) {
+std::string traceLine(const TraceEvent& event) {
     CsvLine line;
-    appendTraceFields(line, evt, eventShortName(evt.code));
+    appendTraceFields(line, event, eventShortName(event.code));
     return line.line();
 }
 

@@ -8,8 +8,8 @@
 
 namespace tovik::testing {
 
-std::string evt(const std::string& time, int code, int window,
-                const std::vector<std::string>& content, const std::string& date) {
+std::string event(const std::string& time, int code, int window,
+                  const std::vector<std::string>& content, const std::string& date) {
     CsvLine line;
     line.text(date).text(time).number(code).text(eventShortName(code)).number(window);
     for (const auto& c : content) line.text(c);
@@ -17,30 +17,30 @@ std::string evt(const std::string& time, int code, int window,
 }
 
 std::string opening(const std::string& time, const std::string& date) {
-    return evt(time, 1, 0, {"ouverture"}, date);
+    return event(time, 1, 0, {"ouverture"}, date);
 }
 
 std::string marker(const std::string& time, int code) {
-    return evt(time, code, 1, {"marqueur"});
+    return event(time, code, 1, {"marqueur"});
 }
 
 std::string pageCall(const std::string& time, int window, const std::string& url,
                      const std::string& frame) {
-    return evt(time, 10, window, {"origine : lien", frame, url});
+    return event(time, 10, window, {"origine : lien", frame, url});
 }
 
 std::string pageDisplayed(const std::string& time, int window, const std::string& url,
                           const std::string& frame) {
-    return evt(time, 14, window, {"origine : lien", frame, url});
+    return event(time, 14, window, {"origine : lien", frame, url});
 }
 
 std::string pageEnd(const std::string& time, int window, const std::string& url) {
-    return evt(time, 13, window, {url});
+    return event(time, 13, window, {url});
 }
 
 std::string click(const std::string& time, int window, const std::string& tag,
                   const std::string& url) {
-    return evt(time, 41, window, {tag, url});
+    return event(time, 41, window, {tag, url});
 }
 
 std::vector<Row> parseTable(const std::string& bytes) {

@@ -50,8 +50,8 @@ struct Row {
 };
 
 // One trace line of the day 12/03/2002 (another day when given), the short name from the code.
-std::string evt(const std::string& time, int code, int window,
-                const std::vector<std::string>& content, const std::string& date = "12/03/2002");
+std::string event(const std::string& time, int code, int window,
+                  const std::vector<std::string>& content, const std::string& date = "12/03/2002");
 std::string opening(const std::string& time, const std::string& date = "12/03/2002");
 std::string marker(const std::string& time, int code);
 std::string pageCall(const std::string& time, int window, const std::string& url,

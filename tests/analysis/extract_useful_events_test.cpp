@@ -13,20 +13,20 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
     program.adFilter.type2 = {"regie"};
     program.adFilter.type1 = {"Pub"};
     writeTrace({
-        pageCall("09:59:00", 1, "http://a.fr/avant.htm"),        // 3: before any session
-        opening("10:00:00"),                                     // 4
-        evt("10:00:01", 40, 1, {"balise : A", "http://a.fr/"}),  // 5: not useful
+        pageCall("09:59:00", 1, "http://a.fr/avant.htm"),          // 3: before any session
+        opening("10:00:00"),                                       // 4
+        event("10:00:01", 40, 1, {"balise : A", "http://a.fr/"}),  // 5: not useful
         R"("12/03/2002","10:00:05",10,"DNav",1,"origine : lien","vers cadre : - ",http://a.fr/x"y)",  // 6
         click("10:00:06", 1, "balise : A;B", "http://a.fr/b.htm"),  // 7: ";" in the tag
         opening("11:00:00"),                                        // 8: not chosen
         pageCall("11:00:01", 1, "http://a.fr/c.htm"),               // 9
-        evt("12:00:00", 1, 0, {"ouverture REGIE.com"}),             // 10: advertisement
+        event("12:00:00", 1, 0, {"ouverture REGIE.com"}),           // 10: advertisement
         marker("12:00:01", 3),                                      // 11
         pageCall("12:00:02", 1, "http://pub.fr/Pub.gif"),           // 12: advertisement
         pageCall("12:00:03", 1, "http://pub.fr/pub.gif"),           // 13: [TYPE 1] has case
         opening("12:00:00"),                                        // 14: same second
         opening("13:00:00", "12/mar/2002"),                         // 15: tail, any case
-        evt("13:00:01", 7, 1, {"code inconnu"}),                    // 16: not useful
+        event("13:00:01", 7, 1, {"code inconnu"}),                  // 16: not useful
     });
     extract(crlf({"12/03/2002 10:00:00", "12/03/2002 12:00:00", "x12/MAR/2002 13:00:00"}));
 

@@ -34,7 +34,7 @@ TEST_F(EventTable, SessionsAndTimesSinceSessionAndSequenceStart) {
         marker("10:01:30", 6),   // 9
         opening("14:00:00"),     // 10: a session reduced to its opening
         opening("23:59:00"),     // 11
-        evt("00:00:30", 2, 0, {"fermeture"}, "13/03/2002"),  // 12: past midnight
+        event("00:00:30", 2, 0, {"fermeture"}, "13/03/2002"),  // 12: past midnight
     });
     auto rows =
         runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 14:00:00", "12/03/2002 23:59:00"}));
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableFailure{"OutputFolderMissing", {opening("10:00:00")}, "_event.csv", ""},
         // The first chosen session's opening is an advertisement: nothing to time from.
         TableFailure{"FirstOpeningDropped",
-                     {evt("10:00:00", 1, 0, {"ouverture pub"}), marker("10:00:01", 3)},
+                     {event("10:00:00", 1, 0, {"ouverture pub"}), marker("10:00:01", 3)},
                      "",
                      ""},
         // The sessions already closed stay.

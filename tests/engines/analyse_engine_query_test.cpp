@@ -32,8 +32,8 @@ protected:
         std::string name = "entree";
         EngineQuery r = analyseEngineQuery(m, last, name, server, rest);
         EXPECT_EQ(name, r.engineName);
-        EXPECT_TRUE(r.Ident.empty() && r.url.empty() && r.date.empty());
-        return {r.engineName, r.TypeRech, r.theme, r.searchEquation, r.packet, r.Autre};
+        EXPECT_TRUE(r.key.empty() && r.url.empty() && r.date.empty());
+        return {r.engineName, r.queryKind, r.theme, r.searchEquation, r.packet, r.other};
     }
     LastSimpleSearch last;
 };

@@ -38,21 +38,21 @@ TEST_F(HistoryTest, ReadsTheThreeKindsUnderTheirKeys) {
 
     const auto* session = std::get_if<SessionRecord>(history.item(1));
     ASSERT_NE(session, nullptr);
-    EXPECT_EQ(session->Ident, "1");
+    EXPECT_EQ(session->key, "1");
     EXPECT_EQ(session->date + " " + session->time, "17/03/2002 10:00:00");
     EXPECT_EQ(history.item("0"), history.item(1));
 
     const auto* site = std::get_if<PageRecord>(history.item("1"));
     ASSERT_NE(site, nullptr);
-    EXPECT_EQ(site->Cadre, "cadre");
+    EXPECT_EQ(site->frame, "cadre");
     EXPECT_EQ(site->url, "http://www.a.fr/p");
-    EXPECT_EQ(site->FichierHTMLLocal, "a1.htm");
+    EXPECT_EQ(site->savedCopy, "a1.htm");
 
     const auto* engine = std::get_if<EngineQuery>(history.item(3));
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->engineName, "Google");
     EXPECT_EQ(engine->searchEquation, "chat");
-    EXPECT_EQ(engine->FichierHTMLLocal, "g.htm");
+    EXPECT_EQ(engine->savedCopy, "g.htm");
     EXPECT_EQ(engine->packet, "1");
 
     EXPECT_EQ(history.item(0), nullptr);
@@ -160,7 +160,7 @@ TEST(History, RemoveByPositionAndKeyKeepsOrderAndKeys) {
     History history;
     for (int i = 0; i < 5; ++i) history.add(SessionRecord{std::to_string(i), "", "", ""});
     auto identAt = [&](std::int32_t position) {
-        return std::get<SessionRecord>(*history.item(position)).Ident;
+        return std::get<SessionRecord>(*history.item(position)).key;
     };
     EXPECT_TRUE(history.remove("1"));
     EXPECT_TRUE(history.remove(1));  // the record of key "0"
@@ -169,9 +169,9 @@ TEST(History, RemoveByPositionAndKeyKeepsOrderAndKeys) {
     ASSERT_EQ(history.count(), 3);
     EXPECT_EQ(identAt(1), "2");
     EXPECT_EQ(identAt(3), "4");
-    EXPECT_EQ(std::get<SessionRecord>(*history.item("3")).Ident, "3");
+    EXPECT_EQ(std::get<SessionRecord>(*history.item("3")).key, "3");
     std::string walked;
-    for (const auto& record : history) walked += std::get<SessionRecord>(record).Ident;
+    for (const auto& record : history) walked += std::get<SessionRecord>(record).key;
     EXPECT_EQ(walked, "234");
     // The next key would be "3", still in use: nothing is added.
     EXPECT_FALSE(history.add(SessionRecord{}));
@@ -183,15 +183,15 @@ TEST(History, RemovingFromTheFrontOfALargeHistoryKeepsPositionsRight) {
     const int n = 20000;
     for (int i = 0; i < n; ++i) {
         PageRecord site;
-        site.Ident = std::to_string(i);
+        site.key = std::to_string(i);
         history.add(site);
     }
     // Remove every other record by key, then walk the rest by position while removing the first.
     for (int i = 0; i < n; i += 2) ASSERT_TRUE(history.remove(std::to_string(i)));
     ASSERT_EQ(history.count(), n / 2);
     for (int i = 1; i < n; i += 2) {
-        ASSERT_EQ(std::get<PageRecord>(*history.item(1)).Ident, std::to_string(i));
-        ASSERT_EQ(std::get<PageRecord>(*history.item(std::to_string(i))).Ident, std::to_string(i));
+        ASSERT_EQ(std::get<PageRecord>(*history.item(1)).key, std::to_string(i));
+        ASSERT_EQ(std::get<PageRecord>(*history.item(std::to_string(i))).key, std::to_string(i));
         ASSERT_TRUE(history.remove(1));
     }
     EXPECT_EQ(history.count(), 0);

@@ -26,12 +26,12 @@ ReadAll readEvents(const std::string& bytes) {
     reader.readLine(header);
     ReadAll result;
     while (!reader.atEnd()) {
-        TraceEvent evt;
-        if (!readEvent(reader, evt)) {
+        TraceEvent event;
+        if (!readEvent(reader, event)) {
             result.endedInsideEvent = true;
             break;
         }
-        result.events.push_back(evt);
+        result.events.push_back(event);
     }
     return result;
 }
@@ -52,12 +52,12 @@ TEST(readEvent, ReadsEachContentFamily) {
     EXPECT_EQ(read.events[0].date, "12/03/2002");
     EXPECT_EQ(read.events[0].time, "10:15:30");
     EXPECT_EQ(read.events[0].code, 1);
-    EXPECT_EQ(read.events[0].Contenu, "debut");
+    EXPECT_EQ(read.events[0].content, "debut");
     EXPECT_EQ(read.events[1].window, 2);
-    EXPECT_EQ(read.events[1].Contenu, "origine : lien;vers cadre : haut;http://a.fr/x?q=1,2");
+    EXPECT_EQ(read.events[1].content, "origine : lien;vers cadre : haut;http://a.fr/x?q=1,2");
     EXPECT_EQ(read.events[2].window, -3);
-    EXPECT_EQ(read.events[2].Contenu, "<A IMG >;http://b.fr/");
-    EXPECT_EQ(read.events[3].Contenu, "http://a.fr/x");
+    EXPECT_EQ(read.events[2].content, "<A IMG >;http://b.fr/");
+    EXPECT_EQ(read.events[3].content, "http://a.fr/x");
 }
 
 TEST(readEvent, HeaderOnlyHasNoEvents) {
@@ -79,7 +79,7 @@ TEST(readEvent, MissingFieldIsTakenFromTheNextLine) {
                                          R"("d2","h2",4,"FNavig",0,"x")",
                                      }));
     ASSERT_GE(read.events.size(), 1u);
-    EXPECT_EQ(read.events[0].Contenu, "d2");
+    EXPECT_EQ(read.events[0].content, "d2");
     ASSERT_EQ(read.events.size(), 1u);
     EXPECT_TRUE(read.endedInsideEvent);  // "h2",4,"FNavig",0,"x" then the file ends
 }
@@ -88,11 +88,11 @@ TEST(readEvent, SurplusFieldStartsTheNextEvent) {
     auto read =
         readEvents(kHeader + crlf({R"("d1","h1",3,"ONavig",0,"a","b","h2",4,"FNavig",1,"c")"}));
     ASSERT_EQ(read.events.size(), 2u);
-    EXPECT_EQ(read.events[0].Contenu, "a");
+    EXPECT_EQ(read.events[0].content, "a");
     EXPECT_EQ(read.events[1].date, "b");
     EXPECT_EQ(read.events[1].time, "h2");
     EXPECT_EQ(read.events[1].code, 4);
-    EXPECT_EQ(read.events[1].Contenu, "c");
+    EXPECT_EQ(read.events[1].content, "c");
 }
 
 TEST(readEvent, NumberFields) {
@@ -114,7 +114,7 @@ TEST(readEvent, NumberFields) {
         ASSERT_EQ(read.events.size(), 1u) << c.code;
         EXPECT_EQ(read.events[0].code, c.wantCode) << c.code;
         EXPECT_EQ(read.events[0].window, c.wantWindow) << c.window;
-        EXPECT_EQ(read.events[0].Contenu, "contenu") << c.code;
+        EXPECT_EQ(read.events[0].content, "contenu") << c.code;
         EXPECT_FALSE(read.endedInsideEvent);
     }
 }
@@ -122,7 +122,7 @@ TEST(readEvent, NumberFields) {
 TEST(readEvent, BareLineEndsAndBadBytesDoNotCrash) {
     auto read = readEvents("version 4.3\nx\n\"d\",\"h\",1,\"OSess\",0,\"a\"\n");
     ASSERT_EQ(read.events.size(), 1u);
-    EXPECT_EQ(read.events[0].Contenu, "a");
+    EXPECT_EQ(read.events[0].content, "a");
 
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
@@ -170,8 +170,8 @@ TEST(TraceLine, WritesTheLayoutAndReadsBack) {
 
     auto read = readEvents(kHeader + traceLine(page) + traceLine(click));
     ASSERT_EQ(read.events.size(), 2u);
-    EXPECT_EQ(read.events[0].Contenu, "origine : 'x';vers cadre : ;http://a,b");
-    EXPECT_EQ(read.events[1].Contenu, click.Contenu);
+    EXPECT_EQ(read.events[0].content, "origine : 'x';vers cadre : ;http://a,b");
+    EXPECT_EQ(read.events[1].content, click.content);
 }
 
 }  // namespace

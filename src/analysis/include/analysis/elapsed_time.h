@@ -7,7 +7,7 @@
 
 namespace tovik {
 
-// Time elapsed from `debut` to `fin`, two times of day. A smaller `fin` means the session ran
+// Time elapsed from `start` to `end`, two times of day. A smaller `end` means the session ran
 // past midnight: a day is added. nullopt when either cannot be read as a time.
 std::optional<std::string> elapsedTime(std::string_view start, std::string_view end);
 

@@ -24,6 +24,6 @@ std::string extractUsefulEvents(const AnalysisContext& context, std::string_view
 
 // One line of the temporary file; the event's content keeps its double quotes turned into
 // apostrophes. False when the write fails.
-bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& evt);
+bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& event);
 
 }  // namespace tovik

@@ -55,7 +55,7 @@ std::string reportPage(std::string_view userFolder);
 
 // Every page ("S") and engine page ("M") record that follows the first session record of the
 // key, up to the next session record, as PageRecord holding Jour, Heure, URL and
-// FichierHTMLLocal.
+// savedCopy.
 SavedPages listSavedPages(const HistoSessionIndex& history, const std::string& sessionKey);
 
 // The text between the first "<TITLE>" and the first "</TITLE>" (case ignored), double quotes

@@ -60,7 +60,7 @@ bool isPageRow(const EventRow& row);
 // computed once for both page numberings.
 std::vector<std::string> normalizedAddresses(const SessionRows& rows);
 
-// Fills `target` (sessionPageNumber or runPageNumber) of every page row of a session; `adresses`
+// Fills `target` (sessionPageNumber or runPageNumber) of every page row of a session; `addresses`
 // comes from normalizedAddresses.
 void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
                  PageNumbering& numbering, std::string EventRow::*target);

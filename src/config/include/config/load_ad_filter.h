@@ -10,8 +10,9 @@
 
 namespace tovik {
 
-// Reads <adFilterFolder>\pub.txt into `pub` (emptied first). Every entry is kept, however many.
-// When the file cannot be opened or read, warns that it was not found; the lists then stay as read.
+// Reads <adFilterFolder>\pub.txt into `adFilter` (emptied first). Every entry is kept, however
+// many. When the file cannot be opened or read, warns that it was not found; the lists then stay as
+// read.
 void loadAdFilter(Env& env, const std::string& adFilterFolder, AdFilter& adFilter);
 
 // Whether the content holds an entry of [TYPE 1] (with case) / of [TYPE 2] (without case).

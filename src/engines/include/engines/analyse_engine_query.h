@@ -11,7 +11,7 @@
 
 namespace tovik {
 
-// Fills engineName, TypeRech, Theme, searchEquation, Paquet and Autre of a new record. `name` is
+// Fills engineName, queryKind, theme, searchEquation, packet and other of a new record. `name` is
 // the engine name given on entry; the tests set it to the Nom of the line that passes (and the
 // complex advanced test may change it even when it does not pass). `last` is read and updated by
 // the simple-query test.

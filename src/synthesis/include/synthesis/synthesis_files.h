@@ -19,7 +19,7 @@ struct SynthesisFiles {
     std::string headerLine2;  // header line 2: the user's name
 };
 
-// The header lines: `ligne1`, `ligne2`, then each piece of `texte` that a CR LF ends, every one
+// The header lines: `ligne1`, `ligne2`, then each piece of `text` that a CR LF ends, every one
 // as a single text field.
 void writeSynthesisHeader(std::string& out, std::string_view headerLine1,
                           std::string_view headerLine2, std::string_view text);
@@ -28,7 +28,7 @@ void writeSynthesisHeader(std::string& out, std::string_view headerLine1,
 // counter past 32 767 throws SynthesisFailure.
 std::string writeSynthesisBody(const RetainedRows& rows);
 
-// Selects the session's rows into `retenus`; in per-session mode then writes the session's file,
+// Selects the session's rows into `retained`; in per-session mode then writes the session's file,
 // `fileName`, beside the grouped file. The rows are selected before the file is created, so a
 // file that fails never costs the grouped file its rows. Failures are reported here.
 void writeSessionSynthesis(SynthesisFiles& f, std::vector<EventRow>& rows, RetainedRows& retained,

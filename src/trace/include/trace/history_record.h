@@ -9,16 +9,16 @@
 namespace tovik {
 
 struct SessionRecord {
-    std::string Ident, Session, date, time;
+    std::string key, session, date, time;
 };
 
 struct PageRecord {
-    std::string Ident, Site, Reste, Cadre, url, date, time, FichierHTMLLocal;
+    std::string key, site, rest, frame, url, date, time, savedCopy;
 };
 
 struct EngineQuery {
-    std::string Ident, engineName, TypeRech, searchEquation, Autre, url, date, time,
-        FichierHTMLLocal, packet, theme;
+    std::string key, engineName, queryKind, searchEquation, other, url, date, time, savedCopy,
+        packet, theme;
 };
 
 // One record of the session history, whichever its kind.

@@ -13,7 +13,7 @@ struct TraceEvent {
     std::string time;
     std::int32_t code = 0;
     std::int16_t window = 0;
-    std::string Contenu;
+    std::string content;
 };
 
 // The event codes whose content is not a single field.

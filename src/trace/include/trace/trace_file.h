@@ -15,17 +15,17 @@
 
 namespace tovik {
 
-// Reads the next event into `evt` (made fresh first). The reader must stand at the first field of
+// Reads the next event into `event` (made fresh first). The reader must stand at the first field of
 // an event; callers test for the end before each call. False when the file ends (or fails) before
-// every field of the event is read: `evt` then holds the fields read so far. Malformed lines are
+// every field of the event is read: `event` then holds the fields read so far. Malformed lines are
 // not detected: a missing field is taken from the next line, a surplus one starts the next event.
-bool readEvent(TextReader& file, TraceEvent& evt);
+bool readEvent(TextReader& file, TraceEvent& event);
 
-// Appends the fields of `evt` to `line`, with `name` in the fourth field (the short name in a
+// Appends the fields of `event` to `line`, with `name` in the fourth field (the short name in a
 // trace, a French label in the analysis' temporary file). Double quotes become apostrophes.
-void appendTraceFields(CsvLine& line, const TraceEvent& evt, std::string_view name);
+void appendTraceFields(CsvLine& line, const TraceEvent& event, std::string_view name);
 
 // One trace line, with the short name of the code and CR LF.
-std::string traceLine(const TraceEvent& evt);
+std::string traceLine(const TraceEvent& event);
 
 }  // namespace tovik
