@@ -46,7 +46,7 @@ std::string time(int seconds) {
 
 std::string event(const std::string& date, int t, int code, const std::vector<std::string>& c) {
     CsvLine line;
-    line.text(date).text(time(t)).number(code).text(eventShortName(code)).number(1 + t % 3);
+    line.text(date).text(time(t)).number(code).text(eventShortName(EventCode{code})).number(1 + t % 3);
     for (const auto& field : c) line.text(field);
     return line.line();
 }

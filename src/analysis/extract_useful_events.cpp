@@ -42,7 +42,7 @@ void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
     while (!trace.atEnd()) {
         if (!readEvent(trace, event)) throw AnalysisError{};
         incrementCounter(x.reference);
-        if (event.code == 1) selected = isChosenSession(x.chosenSessions, event);
+        if (event.code == EventCode::SessionOpening) selected = isChosenSession(x.chosenSessions, event);
         if (!selected || isAdvertisement(x.context.adFilter, event.content) ||
             !isUsefulCode(event.code))
             continue;

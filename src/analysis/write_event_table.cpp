@@ -50,7 +50,7 @@ std::string nonEngineLevel(const TableRun& run, const std::string& url) {
 // Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
 void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
-    std::string address = event.code == 13 ? event.content : pageAddress(event.content);
+    std::string address = event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
     if (isIgnoredUrl(address)) return;
     row.window = std::to_string(event.window);
     row.server = splitUrl(event.content).server;
@@ -95,18 +95,18 @@ void openSession(TableRun& run, const TraceEvent& event, CurrentSession& session
 
 EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& session) {
     EventRow row;
-    const std::int32_t code = event.code;
+    const EventCode code = event.code;
     if (isUsefulCode(code)) {
         row.date = event.date;
         row.time = event.time;
-        row.code = std::to_string(code);
+        row.code = std::to_string(toNumber(code));
         row.actionLabel = codeLabel(code);
         row.timeInSequence = requireElapsed(session.sequenceStart, event.time);
         row.timeInSession = requireElapsed(session.sessionStart, event.time);
     }
-    if (code == 10 || code == 13 || code == 14) fillPageColumns(run, event, row);
-    if (code == 10 || code == 14) row.targetFrame = extractTargetFrame(pageFrame(event.content));
-    if (code == 41) fillClickColumns(event, row);
+    if (isPageEvent(code) || code == EventCode::PageEnd) fillPageColumns(run, event, row);
+    if (isPageEvent(code)) row.targetFrame = extractTargetFrame(pageFrame(event.content));
+    if (code == EventCode::MouseDown) fillClickColumns(event, row);
     return row;
 }
 
@@ -120,8 +120,9 @@ void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
         if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
         bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
         if (!in.readField(reference) || in.failed() || !readEvent(in, event)) throw AnalysisError{};
-        if (event.code == 1) openSession(run, event, session, out);
-        if (event.code == 3 || event.code == 5) session.sequenceStart = event.time;
+        if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
+        if (event.code == EventCode::NavigationStart || event.code == EventCode::NoteTakingStart)
+            session.sequenceStart = event.time;
         EventRow row = eventRow(run, event, session);
         row.traceRef = reference;
         session.rows.push_back(std::move(row));

@@ -2,31 +2,31 @@
 
 namespace tovik {
 
-std::string_view codeLabel(std::int32_t code) {
+std::string_view codeLabel(EventCode code) {
     switch (code) {
-        case 1:
+        case EventCode::SessionOpening:
             return kLabelSessionOpening;
-        case 2:
+        case EventCode::SessionClosing:
             return kLabelSessionClosing;
-        case 3:
+        case EventCode::NavigationStart:
             return kLabelNavigationStart;
-        case 4:
+        case EventCode::NavigationEnd:
             return kLabelNavigationEnd;
-        case 5:
+        case EventCode::NoteTakingStart:
             return kLabelNoteTakingStart;
-        case 6:
+        case EventCode::NoteTakingEnd:
             return kLabelNoteTakingEnd;
-        case 10:
+        case EventCode::PageCall:
             return kLabelPageCall;
-        case 13:
+        case EventCode::PageEnd:
             return kLabelPageEnd;
-        case 14:
+        case EventCode::PageDisplayed:
             return kLabelPageDisplayed;
-        case 30:
+        case EventCode::WindowOpening:
             return kLabelWindowOpening;
-        case 32:
+        case EventCode::WindowClosing:
             return kLabelWindowClosing;
-        case 41:
+        case EventCode::MouseDown:
             return kLabelClick;
         default:
             return {};

@@ -17,7 +17,7 @@ bool listSessions(TextReader& trace, std::vector<std::string>& sessionLines) {
     TraceEvent event;
     while (!trace.atEnd()) {
         if (!readEvent(trace, event)) return false;
-        if (event.code == 1) sessionLines.push_back(sessionLine(event));
+        if (event.code == EventCode::SessionOpening) sessionLines.push_back(sessionLine(event));
     }
     return !trace.failed();
 }

@@ -2,41 +2,41 @@
 
 namespace tovik {
 
-std::string_view eventShortName(std::int32_t code) {
+std::string_view eventShortName(EventCode code) {
     switch (code) {
-        case 1:
+        case EventCode::SessionOpening:
             return "OSess";
-        case 2:
+        case EventCode::SessionClosing:
             return "FSess";
-        case 3:
+        case EventCode::NavigationStart:
             return "ONavig";
-        case 4:
+        case EventCode::NavigationEnd:
             return "FNavig";
-        case 5:
+        case EventCode::NoteTakingStart:
             return "ONotes";
-        case 6:
+        case EventCode::NoteTakingEnd:
             return "FNotes";
-        case 10:
+        case EventCode::PageCall:
             return "DNav";
-        case 11:
+        case EventCode::LoadStart:
             return "DCharg";
-        case 12:
+        case EventCode::LoadEnd:
             return "FCharg";
-        case 13:
+        case EventCode::PageEnd:
             return "FNav";
-        case 14:
+        case EventCode::PageDisplayed:
             return "PostTrace";
-        case 20:
+        case EventCode::Title:
             return "Titre";
-        case 30:
+        case EventCode::WindowOpening:
             return "OFen";
-        case 31:
+        case EventCode::NewLink:
             return "NouvLiaison";
-        case 32:
+        case EventCode::WindowClosing:
             return "FFen";
-        case 40:
+        case EventCode::MouseOver:
             return "MOver";
-        case 41:
+        case EventCode::MouseDown:
             return "MDown";
         default:
             return {};

@@ -28,7 +28,14 @@ bool readContent(TextReader& file, int parts, std::string& content) {
     return true;
 }
 
-int contentParts(std::int32_t code) {
+bool readCode(TextReader& file, EventCode& code) {
+    std::int32_t number = 0;
+    if (!readNumber(file, parseInt32, number)) return false;
+    code = static_cast<EventCode>(number);
+    return true;
+}
+
+int contentParts(EventCode code) {
     if (isPageEvent(code)) return 3;
     if (isMouseEvent(code)) return 2;
     return 1;
@@ -40,7 +47,7 @@ bool readEvent(TextReader& file, TraceEvent& event) {
     event = TraceEvent{};
     std::string shortName;
     return readText(file, event.date) && readText(file, event.time) &&
-           readNumber(file, parseInt32, event.code) && readText(file, shortName) &&
+           readCode(file, event.code) && readText(file, shortName) &&
            readNumber(file, parseInt16, event.window) &&
            readContent(file, contentParts(event.code), event.content);
 }
@@ -48,7 +55,7 @@ bool readEvent(TextReader& file, TraceEvent& event) {
 void appendTraceFields(CsvLine& line, const TraceEvent& event, std::string_view name) {
     line.text(quotesToApostrophes(event.date))
         .text(quotesToApostrophes(event.time))
-        .number(event.code)
+        .number(toNumber(event.code))
         .text(quotesToApostrophes(name))
         .number(event.window);
     const std::string content = quotesToApostrophes(event.content);

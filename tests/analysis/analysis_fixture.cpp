@@ -11,7 +11,7 @@ namespace tovik::testing {
 std::string event(const std::string& time, int code, int window,
                   const std::vector<std::string>& content, const std::string& date) {
     CsvLine line;
-    line.text(date).text(time).number(code).text(eventShortName(code)).number(window);
+    line.text(date).text(time).number(code).text(eventShortName(EventCode{code})).number(window);
     for (const auto& c : content) line.text(c);
     return line.fields();
 }

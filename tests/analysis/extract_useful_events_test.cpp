@@ -64,8 +64,8 @@ TEST_F(Extraction, LabelsEveryUsefulCode) {
                                                                   {30, "Ouverture Fenêtre"_cp},
                                                                   {32, "Fermeture Fenêtre"_cp},
                                                                   {41, "Clic"}};
-    for (const auto& [code, label] : labels) EXPECT_EQ(codeLabel(code), label) << code;
-    for (int code : {0, 7, 11, 12, 20, 31, 40, -1}) EXPECT_EQ(codeLabel(code), "") << code;
+    for (const auto& [code, label] : labels) EXPECT_EQ(codeLabel(EventCode{code}), label) << code;
+    for (int code : {0, 7, 11, 12, 20, 31, 40, -1}) EXPECT_EQ(codeLabel(EventCode{code}), "") << code;
 }
 
 struct ExtractionFailure {

@@ -51,7 +51,7 @@ TEST(readEvent, ReadsEachContentFamily) {
     ASSERT_EQ(read.events.size(), 4u);
     EXPECT_EQ(read.events[0].date, "12/03/2002");
     EXPECT_EQ(read.events[0].time, "10:15:30");
-    EXPECT_EQ(read.events[0].code, 1);
+    EXPECT_EQ(toNumber(read.events[0].code), 1);
     EXPECT_EQ(read.events[0].content, "debut");
     EXPECT_EQ(read.events[1].window, 2);
     EXPECT_EQ(read.events[1].content, "origine : lien;vers cadre : haut;http://a.fr/x?q=1,2");
@@ -91,7 +91,7 @@ TEST(readEvent, SurplusFieldStartsTheNextEvent) {
     EXPECT_EQ(read.events[0].content, "a");
     EXPECT_EQ(read.events[1].date, "b");
     EXPECT_EQ(read.events[1].time, "h2");
-    EXPECT_EQ(read.events[1].code, 4);
+    EXPECT_EQ(toNumber(read.events[1].code), 4);
     EXPECT_EQ(read.events[1].content, "c");
 }
 
@@ -112,7 +112,7 @@ TEST(readEvent, NumberFields) {
         auto read = readEvents(
             kHeader + crlf({R"("d","h",)" + c.code + R"(,"x",)" + c.window + R"(,"contenu")"}));
         ASSERT_EQ(read.events.size(), 1u) << c.code;
-        EXPECT_EQ(read.events[0].code, c.wantCode) << c.code;
+        EXPECT_EQ(toNumber(read.events[0].code), c.wantCode) << c.code;
         EXPECT_EQ(read.events[0].window, c.wantWindow) << c.window;
         EXPECT_EQ(read.events[0].content, "contenu") << c.code;
         EXPECT_FALSE(read.endedInsideEvent);
@@ -152,20 +152,20 @@ TEST(ContentParts, SplitsAtTheFirstSemicolons) {
 }
 
 TEST(EventShortName, NamesTheTableAndNothingElse) {
-    EXPECT_EQ(eventShortName(1), "OSess");
-    EXPECT_EQ(eventShortName(14), "PostTrace");
-    EXPECT_EQ(eventShortName(31), "NouvLiaison");
-    EXPECT_EQ(eventShortName(41), "MDown");
-    EXPECT_EQ(eventShortName(7), "");
-    EXPECT_EQ(eventShortName(0), "");
+    EXPECT_EQ(eventShortName(EventCode{1}), "OSess");
+    EXPECT_EQ(eventShortName(EventCode{14}), "PostTrace");
+    EXPECT_EQ(eventShortName(EventCode{31}), "NouvLiaison");
+    EXPECT_EQ(eventShortName(EventCode{41}), "MDown");
+    EXPECT_EQ(eventShortName(EventCode{7}), "");
+    EXPECT_EQ(eventShortName(EventCode{0}), "");
 }
 
 TEST(TraceLine, WritesTheLayoutAndReadsBack) {
-    TraceEvent page{"12/03/2002", "10:00:00", 10, 3, "origine : \"x\";vers cadre : ;http://a,b"};
+    TraceEvent page{"12/03/2002", "10:00:00", EventCode{10}, 3, "origine : \"x\";vers cadre : ;http://a,b"};
     EXPECT_EQ(traceLine(page),
               "\"12/03/2002\",\"10:00:00\",10,\"DNav\",3,\"origine : 'x'\",\"vers cadre : \","
               "\"http://a,b\"\r\n");
-    TraceEvent click{"d", "h", 41, -1, "<A>;http://c"};
+    TraceEvent click{"d", "h", EventCode{41}, -1, "<A>;http://c"};
     EXPECT_EQ(traceLine(click), "\"d\",\"h\",41,\"MDown\",-1,\"<A>\",\"http://c\"\r\n");
 
     auto read = readEvents(kHeader + traceLine(page) + traceLine(click));

@@ -2,10 +2,10 @@
 // writes them in its "événement" column and the synthesis compares against them.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "text/cp1252.h"
+#include "trace/trace_event.h"
 
 namespace tovik {
 
@@ -23,9 +23,9 @@ inline constexpr std::string_view kLabelWindowClosing = "Fermeture Fenêtre"_cp;
 inline constexpr std::string_view kLabelClick = "Clic";
 
 // The label of a useful code; the empty text for any other code, which is never kept.
-std::string_view codeLabel(std::int32_t code);
+std::string_view codeLabel(EventCode code);
 
-inline bool isUsefulCode(std::int32_t code) {
+inline bool isUsefulCode(EventCode code) {
     return !codeLabel(code).empty();
 }
 

@@ -24,7 +24,4 @@ struct EngineQuery {
 // One record of the session history, whichever its kind.
 using HistoryRecord = std::variant<SessionRecord, PageRecord, EngineQuery>;
 
-// "OSess" for 1, "FSess" for 2, the empty text otherwise.
-std::string sessionShortName(std::int32_t code);
-
 }  // namespace tovik

@@ -8,24 +8,50 @@
 
 namespace tovik {
 
+// The codes TOVIK writes in the third field of a trace line. A trace may hold any other number:
+// such a code is kept as read and takes part in nothing.
+enum class EventCode : std::int32_t {
+    SessionOpening = 1,
+    SessionClosing = 2,
+    NavigationStart = 3,
+    NavigationEnd = 4,
+    NoteTakingStart = 5,
+    NoteTakingEnd = 6,
+    PageCall = 10,
+    LoadStart = 11,
+    LoadEnd = 12,
+    PageEnd = 13,
+    PageDisplayed = 14,
+    Title = 20,
+    WindowOpening = 30,
+    NewLink = 31,
+    WindowClosing = 32,
+    MouseOver = 40,
+    MouseDown = 41,
+};
+
+constexpr std::int32_t toNumber(EventCode code) {
+    return static_cast<std::int32_t>(code);
+}
+
 struct TraceEvent {
     std::string date;  // as TOVIK wrote it; only shown and compared as text
     std::string time;
-    std::int32_t code = 0;
+    EventCode code{};
     std::int16_t window = 0;
     std::string content;
 };
 
 // The event codes whose content is not a single field.
-inline bool isPageEvent(std::int32_t code) {
-    return code == 10 || code == 14;
+inline bool isPageEvent(EventCode code) {
+    return code == EventCode::PageCall || code == EventCode::PageDisplayed;
 }
-inline bool isMouseEvent(std::int32_t code) {
-    return code == 40 || code == 41;
+inline bool isMouseEvent(EventCode code) {
+    return code == EventCode::MouseOver || code == EventCode::MouseDown;
 }
 
 // The short name TOVIK writes in the fourth field; empty for a code outside the table.
-std::string_view eventShortName(std::int32_t code);
+std::string_view eventShortName(EventCode code);
 
 // Page events. A content lacking the separators (never built by the reader) gives: the whole
 // text as origin, an empty frame (the text after a lone ";" when there is one) and the whole text
