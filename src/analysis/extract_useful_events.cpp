@@ -4,6 +4,7 @@
 #include "event_table/analysis_error.h"
 #include "event_table/code_label.h"
 #include "io/text_file.h"
+#include "text/counter16.h"
 #include "text/csv_line.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -18,8 +19,8 @@ struct Extraction {
     const AnalysisContext& context;
     std::string_view chosenSessions;
     std::string usefulFile;
-    int reference = 0;  // the line number in the trace
-    int total = 0;      // total: the lines of the temporary file
+    Counter16 reference;  // the line number in the trace
+    Counter16 total;      // the lines of the temporary file, the progress total
     bool barOpen = false;
 };
 
@@ -41,14 +42,15 @@ void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
     TraceEvent event;
     while (!trace.atEnd()) {
         if (!readEvent(trace, event)) throw AnalysisError{};
-        incrementCounter(x.reference);
-        if (event.code == EventCode::SessionOpening) selected = isChosenSession(x.chosenSessions, event);
+        ++x.reference;
+        if (event.code == EventCode::SessionOpening)
+            selected = isChosenSession(x.chosenSessions, event);
         if (!selected || isAdvertisement(x.context.adFilter, event.content) ||
             !isUsefulCode(event.code))
             continue;
         if (!writeUsefulEvent(out, std::to_string(x.reference), event)) throw AnalysisError{};
-        incrementCounter(x.total);
-        x.context.waitBar.total = static_cast<std::int16_t>(x.total);
+        ++x.total;
+        x.context.waitBar.total = x.total;
     }
     if (trace.failed()) throw AnalysisError{};
 }
@@ -65,10 +67,10 @@ void extract(Extraction& x, std::string_view traceFile, std::unique_ptr<Buffered
     std::string line;
     for (int i = 0; i < 2; ++i) {
         if (!trace->readLine(line) || trace->failed()) throw AnalysisError{};
-        incrementCounter(x.reference);
+        ++x.reference;
         if (!out->write(line + std::string(kCrLf))) throw AnalysisError{};
     }
-    x.total = 2;
+    x.total = Counter16{2};
     bar.total = 2;
     bar.open();  // shown, not advanced, during the extraction
     x.barOpen = true;
@@ -97,7 +99,7 @@ std::string extractUsefulEvents(const AnalysisContext& context, std::string_view
     std::unique_ptr<BufferedOutput> out;
     try {
         extract(x, traceFile, out);
-    } catch (const AnalysisError&) {
+    } catch (const Failure&) {
         if (out) out->close();  // the lines already written stay
         if (x.barOpen) context.waitBar.close();
         context.env.dialogs.message("Problème rencontré (garder_evt_utiles)"_cp, Icon::Error);

@@ -22,7 +22,7 @@ int ServerNameList::find(const std::string& name) const {
 }
 
 int ServerNameList::append(const std::string& name) {
-    incrementCounter(length_);
+    ++length_;
     first_.try_emplace(name, length_);
     return length_;
 }
@@ -69,7 +69,7 @@ void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
             num = previousNum;
             numbering.pages.append(key, num);
         } else {
-            incrementCounter(numbering.counter);
+            ++numbering.counter;
             num = std::to_string(numbering.counter);
             numbering.pages.append(key, num);
         }

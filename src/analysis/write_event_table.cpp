@@ -50,7 +50,8 @@ std::string nonEngineLevel(const TableRun& run, const std::string& url) {
 // Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
 void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
-    std::string address = event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
+    std::string address =
+        event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
     if (isIgnoredUrl(address)) return;
     row.window = std::to_string(event.window);
     row.server = splitUrl(event.content).server;
@@ -116,7 +117,7 @@ void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
     std::string reference;
     TraceEvent event;
     while (!in.atEnd()) {
-        incrementCounter(run.linesRead);
+        ++run.linesRead;
         if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
         bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
         if (!in.readField(reference) || in.failed() || !readEvent(in, event)) throw AnalysisError{};
@@ -131,8 +132,8 @@ void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
     closeSession(run, session.key, session.rows, out);
 }
 
-void reportTableFailure(Dialogs& dialogs, const AnalysisError& error, const std::string& table) {
-    if (error.status.error == FsError::AccessDenied) {
+void reportTableFailure(Dialogs& dialogs, const FsStatus& status, const std::string& table) {
+    if (status.error == FsError::AccessDenied) {
         dialogs.message(std::string("Erreur dans la création du fichier "_cp) + table +
                             "\r\n\r\nCause probable : ce fichier est ouvert par une autre "
                             "application.",
@@ -171,14 +172,14 @@ void writeTable(TableRun& run, std::string_view usefulFile, std::string_view tab
 
 }  // namespace
 
-void writeTableHeader(BufferedOutput& out, int& linesWritten) {
+void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
     CsvLine line;
     for (std::string_view title : kEventTableTitles) line.text(title);
-    incrementCounter(linesWritten);
+    ++linesWritten;
     writeOrThrow(out, line.line());
 }
 
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, int& linesWritten) {
+void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten) {
     std::string text;
     auto append = [&text](const std::string& field) {
         text += '"';
@@ -186,7 +187,7 @@ void writeEventRows(const SessionRows& rows, BufferedOutput& out, int& linesWrit
         text += '"';
     };
     for (const EventRow& r : rows) {
-        incrementCounter(linesWritten);
+        ++linesWritten;
         if (r.traceRef) append(*r.traceRef);  // nothing at all when unset
         for (const std::string* field : {&r.date,
                                          &r.time,
@@ -238,13 +239,13 @@ bool writeEventTable(const AnalysisContext& context, const History& history,
     WaitBar& bar = context.waitBar;
     TableRun run(context, userFolder, history);
     bar.open();
-    std::optional<AnalysisError> failure;
+    std::optional<FsStatus> failure;
     {
         std::unique_ptr<BufferedOutput> out;
         try {
             writeTable(run, usefulFile, tableFile, out);
-        } catch (const AnalysisError& error) {
-            failure = error;
+        } catch (const Failure& error) {
+            failure = statusOf(error);
         }
         // The table keeps the sessions already closed.
         if (out) out->close();
@@ -256,7 +257,7 @@ bool writeEventTable(const AnalysisContext& context, const History& history,
         return false;
     }
     bar.close();
-    bar.total = static_cast<std::int16_t>(run.linesWritten);
+    bar.total = run.linesWritten;
     return true;
 }
 

@@ -33,7 +33,7 @@ EnginePage entryOf(const RetainedRow& row, const PageVisits::Visits& visits) {
     return page;
 }
 
-std::int16_t& queryCounter(EngineTotals& result, std::string_view kind) {
+Counter16& queryCounter(EngineTotals& result, std::string_view kind) {
     if (kind == "Simple") return result.simpleQueries;
     if (kind == "Avancée"_cp) return result.advancedQueries;
     if (kind == "Thématique"_cp) return result.thematicQueries;
@@ -56,21 +56,21 @@ void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSy
 void totalEngines(EngineSynthesis& result) {
     EngineTotals& totals = result.totals;
     totals = EngineTotals{};
-    addToCounter(totals.engineCount, countDistinctNames(result.pages, engineOf));
+    totals.engineCount += countDistinctNames(result.pages, engineOf);
     for (const auto& page : result.pages) {
         long long visits = std::stoll(page.visitCount);
         if (page.queryType == "Appel") {
-            addToCounter(totals.callViews, visits);
+            totals.callViews += visits;
             addDurationSum(totals.callDuration, page.duration);
-            addToCounter(totals.callPages, 1);
+            totals.callPages += 1;
         } else {
-            addToCounter(queryCounter(totals, page.queryType), 1);
-            addToCounter(totals.resultViews, visits);
-            addToCounter(totals.resultRepeatViews, visits - 1);
+            queryCounter(totals, page.queryType) += 1;
+            totals.resultViews += visits;
+            totals.resultRepeatViews += visits - 1;
             addDurationSum(totals.resultDuration, page.duration);
         }
     }
-    totals.resultPages = static_cast<std::int16_t>(totals.resultViews - totals.resultRepeatViews);
+    totals.resultPages = Counter16::of(totals.resultViews - totals.resultRepeatViews);
 }
 
 void groupEngines(EngineSynthesis& result) {

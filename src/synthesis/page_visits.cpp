@@ -4,6 +4,7 @@
 
 #include "synthesis/add_duration.h"
 #include "synthesis/synthesis_failure.h"
+#include "text/counter16.h"
 #include "text/time_text.h"
 
 namespace tovik {
@@ -24,7 +25,7 @@ PageVisits::PageVisits(const RetainedRows& rows) {
 const PageVisits::Visits& PageVisits::of(const std::string& url) const {
     const Visits& v = visits_.at(url);
     if (v.unreadableDuration) throw SynthesisFailure("display time that cannot be read");
-    if (v.count > INT16_MAX) throw SynthesisFailure("visit count past 32767");
+    if (v.count > Counter16::kMax) throw CounterOverflow();
     return v;
 }
 

@@ -41,9 +41,9 @@ void computeSequences(const RetainedRows& rows, SequenceSynthesis& result) {
     for (const auto& row : rows) {
         const std::string& action = row.actionLabel;
         if (action == kNotesStart) {
-            addToCounter(result.noteCount, 1);
+            result.noteCount += 1;
         } else if (action == kNavigationStart) {
-            addToCounter(result.navigationCount, 1);
+            result.navigationCount += 1;
         } else if (action == kNotesEnd) {
             closeSequence(row, "notes", lastMarker == kNotesStart, result.noteDuration, result);
         } else if (action == kNavigationEnd) {

@@ -46,10 +46,10 @@ void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthe
 void totalSites(SiteSynthesis& sites) {
     SiteTotals& totals = sites.totals;
     totals = SiteTotals{};
-    addToCounter(totals.distinctPages, static_cast<long long>(sites.pages.size()));
-    addToCounter(totals.siteCount, countDistinctNames(sites.pages, siteOf));
+    totals.distinctPages += static_cast<long long>(sites.pages.size());
+    totals.siteCount += countDistinctNames(sites.pages, siteOf);
     for (const auto& page : sites.pages) {
-        addToCounter(totals.views, std::stoll(page.visitCount));
+        totals.views += std::stoll(page.visitCount);
         addDurationSum(totals.duration, page.duration);
     }
 }

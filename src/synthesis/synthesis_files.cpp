@@ -51,7 +51,7 @@ void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileSh
     bool written = false;
     try {
         written = file->write(header) && file->write(writeSynthesisBody(rows));
-    } catch (const std::exception&) {
+    } catch (const Failure&) {
         written = false;
     }
     bool closed = file->close();

@@ -1,14 +1,15 @@
 #include "synthesis/synthesize_sessions.h"
 
 #include <cstdint>
-#include <exception>
 #include <vector>
 
 #include "event_table/event_table_reader.h"
 #include "synthesis/session_file_name.h"
 #include "synthesis/split_session_lines.h"
+#include "synthesis/synthesis_failure.h"
 #include "synthesis/synthesis_files.h"
 #include "synthesis/synthesis_report.h"
+#include "text/counter16.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr std::string_view kPleaseWait = "\r\nVeuiller patienter ...";
 
 // An error of the run itself (the event table, a session line): it ends the run.
-struct RunFailure {};
 
 class SessionSynthesis {
 public:
@@ -33,13 +33,11 @@ public:
 
     void run() {
         try {
-            // The count of sessions is a 16-bit counter like the others.
-            if (lines_.size() > INT16_MAX) throw RunFailure{};
-            run_.waitBar.total = static_cast<std::int16_t>(lines_.size());
+            run_.waitBar.total = Counter16::of(static_cast<long long>(lines_.size()));
             run_.waitBar.open();
             written_.push_back(namePart(eventFilePath_));
             for (std::size_t k = 0; k < lines_.size(); ++k) processSession(k);
-        } catch (...) {
+        } catch (const Failure&) {
             // Whatever a step did not handle itself ends the run here.
             run_.env.dialogs.message(
                 std::string("Erreur détectée lors de la synthèse de la session "_cp) + label_);
@@ -61,9 +59,10 @@ private:
         run_.waitBar.advance(run_.waitBar.nextPercent, percent);
 
         auto fileName = sessionFileName(table_.headerLine2(), line);
-        if (!fileName) throw RunFailure{};
+        if (!fileName) throw SynthesisFailure("session not in the expected form");
         std::vector<EventRow> rows;
-        if (!readSessionRows(rows, label_, table_)) throw RunFailure{};
+        if (!readSessionRows(rows, label_, table_))
+            throw SynthesisFailure("rows of the session cannot be read");
 
         RetainedRows retained;
         writeSessionSynthesis(files_, rows, retained, *fileName, label_);
@@ -77,7 +76,8 @@ private:
     // The table is the same for every session: it is read when the first session needs it.
     void loadTableOnce() {
         if (tableLoaded_) return;
-        if (!table_.load(run_.env.fs, eventFilePath_)) throw RunFailure{};
+        if (!table_.load(run_.env.fs, eventFilePath_))
+            throw SynthesisFailure("event table cannot be read");
         files_.headerLine1 = table_.headerLine1();
         files_.headerLine2 = table_.headerLine2();
         tableLoaded_ = true;

@@ -11,6 +11,7 @@
 
 #include "event_table/event_row.h"
 #include "event_table/session_rows.h"
+#include "text/counter16.h"
 
 namespace tovik {
 
@@ -36,12 +37,12 @@ public:
 
 private:
     std::unordered_map<std::string, int> first_;
-    int length_ = 0;
+    Counter16 length_;
 };
 
 struct PageNumbering {
     UrlNumberList pages;
-    int counter = 0;  // NoPageGlobal for the run-wide numbering
+    Counter16 counter;  // the last page number given (run-wide: the global page number)
 };
 
 struct ServerNumbering {

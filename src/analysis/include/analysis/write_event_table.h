@@ -13,6 +13,7 @@
 #include "event_table/event_row.h"
 #include "event_table/session_rows.h"
 #include "io/buffered_output.h"
+#include "text/counter16.h"
 
 namespace tovik {
 
@@ -26,8 +27,8 @@ struct TableRun {
     HistoSessionIndex history;
     PageNumbering runPages;  // runPages.counter is NoPageGlobal
     ServerNumbering runServers;
-    int linesRead = 2;
-    int linesWritten = 2;
+    Counter16 linesRead{2};
+    Counter16 linesWritten{2};
 };
 
 // Writes the table at `tableFile` from the temporary file of useful events, then deletes the
@@ -38,11 +39,11 @@ struct TableRun {
                                    std::string_view userFolder);
 
 // Line 3: the column titles.
-void writeTableHeader(BufferedOutput& out, int& linesWritten);
+void writeTableHeader(BufferedOutput& out, Counter16& linesWritten);
 
 // One line per row, in order. Throws AnalysisError when the counter passes its limit (nothing
 // of the list is written then) or the write fails.
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, int& linesWritten);
+void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten);
 
 // Completes the rows of a session (numbers, display times, titles) and writes them.
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,

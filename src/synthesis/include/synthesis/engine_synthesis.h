@@ -2,30 +2,30 @@
 // the counts of engines, call pages, result pages and queries by kind, and their two sections.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "synthesis/engine_page.h"
 #include "synthesis/page_visits.h"
 #include "synthesis/retained_row.h"
+#include "text/counter16.h"
 
 namespace tovik {
 
 struct EngineTotals {
-    std::int16_t engineCount = 0;
-    std::int16_t callViews = 0;
-    std::int16_t callPages = 0;
-    std::int16_t resultViews = 0;
-    std::int16_t resultRepeatViews = 0;
-    std::int16_t resultPages = 0;
+    Counter16 engineCount;
+    Counter16 callViews;
+    Counter16 callPages;
+    Counter16 resultViews;
+    Counter16 resultRepeatViews;
+    Counter16 resultPages;
     long long callDuration = 0;  // seconds
     long long resultDuration = 0;
     // Distinct result addresses of each kind of query.
-    std::int16_t simpleQueries = 0;
-    std::int16_t advancedQueries = 0;
-    std::int16_t thematicQueries = 0;
-    std::int16_t otherQueries = 0;
+    Counter16 simpleQueries;
+    Counter16 advancedQueries;
+    Counter16 thematicQueries;
+    Counter16 otherQueries;
 };
 
 struct EngineSynthesis {

@@ -2,11 +2,11 @@
 // completed ones lasted, and the chronology of the completed ones.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "synthesis/retained_row.h"
+#include "text/counter16.h"
 
 namespace tovik {
 
@@ -19,8 +19,8 @@ struct ChronologyRow {
 
 struct SequenceSynthesis {
     std::vector<ChronologyRow> chronology;
-    std::int16_t navigationCount = 0;
-    std::int16_t noteCount = 0;
+    Counter16 navigationCount;
+    Counter16 noteCount;
     long long navigationDuration = 0;  // seconds
     long long noteDuration = 0;
 };

@@ -2,20 +2,20 @@
 // the counts of sites and pages, and their two sections.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "synthesis/page_visits.h"
 #include "synthesis/retained_row.h"
 #include "synthesis/site_page.h"
+#include "text/counter16.h"
 
 namespace tovik {
 
 struct SiteTotals {
-    std::int16_t siteCount = 0;
-    std::int16_t views = 0;
-    std::int16_t distinctPages = 0;
+    Counter16 siteCount;
+    Counter16 views;
+    Counter16 distinctPages;
     long long duration = 0;  // seconds
 };
 
