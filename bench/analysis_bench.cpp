@@ -46,7 +46,11 @@ std::string time(int seconds) {
 
 std::string event(const std::string& date, int t, int code, const std::vector<std::string>& c) {
     CsvLine line;
-    line.text(date).text(time(t)).number(code).text(eventShortName(EventCode{code})).number(1 + t % 3);
+    line.text(date)
+        .text(time(t))
+        .number(code)
+        .text(eventShortName(EventCode{code}))
+        .number(1 + t % 3);
     for (const auto& field : c) line.text(field);
     return line.line();
 }
@@ -113,12 +117,13 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
     std::filesystem::create_directories(userFolder + "/html");
     std::filesystem::create_directories(userFolder + "/at");
     LocalFileSystem fs;
-    fs.writeAll(joinPath(userFolder, "bench.csv"), trace);
-    fs.writeAll(joinPath(userFolder, "bench_Histo.csv"), history);
+    bench::requireWritten(fs.writeAll(joinPath(userFolder, "bench.csv"), trace));
+    bench::requireWritten(fs.writeAll(joinPath(userFolder, "bench_Histo.csv"), history));
     for (int i = 0; i < kSavedCopies; ++i)
-        fs.writeAll(joinPath(userFolder, "html\\copie" + std::to_string(i) + ".htm"),
-                    "<html><head><title>Copie " + std::to_string(i) + "</title></head>" +
-                        std::string(2000, 'x') + "</html>");
+        bench::requireWritten(
+            fs.writeAll(joinPath(userFolder, "html\\copie" + std::to_string(i) + ".htm"),
+                        "<html><head><title>Copie " + std::to_string(i) + "</title></head>" +
+                            std::string(2000, 'x') + "</html>"));
 }
 
 void BM_GlobalAnalysis(benchmark::State& state) {

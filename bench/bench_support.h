@@ -32,6 +32,11 @@ struct Folder {
 };
 
 // Processor time of the process, so that the ratio does not follow the load of the machine.
+// The fixture of a benchmark must be complete, or its figures mean nothing.
+inline void requireWritten(FsStatus status) {
+    if (!status.ok()) std::abort();
+}
+
 inline double cpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);

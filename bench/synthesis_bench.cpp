@@ -106,7 +106,8 @@ void BM_Synthesis(benchmark::State& state) {
     LocalFileSystem fs;
     std::string chosen;
     std::string eventPath = joinPath(folder.path, "bench_event.csv");
-    fs.writeAll(eventPath, eventTable(static_cast<int>(state.range(0)), chosen));
+    bench::requireWritten(
+        fs.writeAll(eventPath, eventTable(static_cast<int>(state.range(0)), chosen)));
     double plain = plainReadSeconds(fs, eventPath);
 
     SilentDialogs dialogs;

@@ -19,8 +19,8 @@ struct Extraction {
     const AnalysisContext& context;
     std::string_view chosenSessions;
     std::string usefulFile;
-    Counter16 reference;  // the line number in the trace
-    Counter16 total;      // the lines of the temporary file, the progress total
+    Counter16 reference{};  // the line number in the trace
+    Counter16 total{};      // the lines of the temporary file, the progress total
     bool barOpen = false;
 };
 

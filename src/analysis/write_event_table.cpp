@@ -250,7 +250,8 @@ bool writeEventTable(const AnalysisContext& context, const History& history,
         // The table keeps the sessions already closed.
         if (out) out->close();
     }
-    context.env.fs.removeFile(usefulFile);
+    // A temporary file left behind is overwritten by the next run of the same user.
+    static_cast<void>(context.env.fs.removeFile(usefulFile));
     if (failure) {
         // The progress window stays: the synthesis, which runs next, opens and closes it.
         reportTableFailure(context.env.dialogs, *failure, std::string(tableFile));

@@ -113,7 +113,8 @@ std::string readConfigText(Env& env, const Config& config) {
         text += modelSection();
         // TOVIK expects a model section; a failed append changes nothing for this program.
         if (read == FileRead::Ok)
-            env.fs.writeAll(path, modelSection() + std::string(kCrLf), WriteMode::Append);
+            static_cast<void>(
+                env.fs.writeAll(path, modelSection() + std::string(kCrLf), WriteMode::Append));
     }
     text += kCrLf;
     return text;

@@ -127,7 +127,7 @@ bool saveFolderInConfig(Env& env, const Config& config) {
     if (env.fs.writeAll(newPath, rewriteSavePathUsers(bytes, config.savePathUsers)).ok() &&
         env.fs.renameFile(newPath, path).ok())
         return true;
-    env.fs.removeFile(newPath);
+    static_cast<void>(env.fs.removeFile(newPath));  // tovik.ini itself is untouched
     return false;
 }
 

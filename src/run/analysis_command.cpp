@@ -69,7 +69,8 @@ void runAnalysisCommand(Program& program, AnalysisSelection& selection, ResultPa
     else
         analyseUser(program, selection, panel, name);
     // Every file of the run is closed by now; the users folder becomes the current directory.
-    program.env.fs.setCurrentFolder(program.config.savePathUsers);
+    // Nothing of the program depends on the current directory; it only mirrors the window's.
+    static_cast<void>(program.env.fs.setCurrentFolder(program.config.savePathUsers));
 }
 
 }  // namespace tovik

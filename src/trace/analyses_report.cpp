@@ -52,7 +52,8 @@ void AnalysesReportFile::postReportBlock(std::string& s) {
 }
 
 void deleteAnalysesReport(FileSystem& fs, std::string_view savePathUsers) {
-    fs.removeFile(analysesReportPath(savePathUsers));
+    // A report that cannot be deleted shows again at the next reading of the panel.
+    static_cast<void>(fs.removeFile(analysesReportPath(savePathUsers)));
 }
 
 }  // namespace tovik

@@ -46,9 +46,8 @@ int contentParts(EventCode code) {
 bool readEvent(TextReader& file, TraceEvent& event) {
     event = TraceEvent{};
     std::string shortName;
-    return readText(file, event.date) && readText(file, event.time) &&
-           readCode(file, event.code) && readText(file, shortName) &&
-           readNumber(file, parseInt16, event.window) &&
+    return readText(file, event.date) && readText(file, event.time) && readCode(file, event.code) &&
+           readText(file, shortName) && readNumber(file, parseInt16, event.window) &&
            readContent(file, contentParts(event.code), event.content);
 }
 

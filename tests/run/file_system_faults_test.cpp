@@ -34,7 +34,9 @@ public:
     explicit FilePanel(Env& env, std::string users) : env_(env), users_(std::move(users)) {}
     void postReportBlock(std::string& s) override {
         s += std::string(40, '*') + "\r\n";
-        env_.fs.writeAll(users_ + "\\analyses.txt", s + "\r\n", WriteMode::Append);
+        // The injected faults may refuse this write too; the tests count the posts.
+        static_cast<void>(
+            env_.fs.writeAll(users_ + "\\analyses.txt", s + "\r\n", WriteMode::Append));
         ++posted;
     }
     int posted = 0;

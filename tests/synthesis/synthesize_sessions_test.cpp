@@ -185,7 +185,7 @@ TEST(SynthesizeSessions, SessionLineNotInTheExpectedFormEndsTheRun) {
 
 TEST(SynthesizeSessions, MissingEventTableEndsTheRun) {
     Synthesis s("");
-    s.fs.removeFile(s.path("dupont_event.csv"));
+    ASSERT_TRUE(s.fs.removeFile(s.path("dupont_event.csv")).ok());
     s.run(kChosen, false);
 
     ASSERT_EQ(s.dialogs.messages.size(), 1u);

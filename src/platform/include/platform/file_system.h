@@ -24,7 +24,7 @@ enum class FsError {
 // Outcome of one file-system operation. `number` is the classic error number of the kind
 // (53 file not found, 76 path not found, 75 access error, 71 drive not ready, 61 disk full,
 // 57 device error), which some messages show.
-struct FsStatus {
+struct [[nodiscard]] FsStatus {
     FsError error = FsError::None;
     int number = 0;
 
