@@ -54,7 +54,7 @@ void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
         event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
     if (isIgnoredUrl(address)) return;
     row.window = std::to_string(event.window);
-    row.server = splitUrl(event.content).server;
+    row.server = splitUrl(address).server;
     row.url = address;
     EngineResult engine =
         analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, address);

@@ -197,6 +197,54 @@ TEST_F(EventTable, ServerNumbersContinueOverTheRun) {
                                                                         {"B.fr", "3", "4"}}));
 }
 
+// The server of a page event is the host of its address alone: neither an origin that holds an
+// address nor the origin and frame texts of an address without "//" may stand in for it.
+TEST_F(EventTable, ServerComesFromTheAddressAlone) {
+    writeTrace({
+        opening("10:00:00"),
+        event("10:00:01", 10, 1,
+              {"origine : http://www.portail.fr/liens.htm", "vers cadre : - ",
+               "http://www.nouveau.fr/page.htm"}),
+        event("10:00:02", 14, 1,
+              {"origine : http://www.portail.fr/liens.htm", "vers cadre : - ",
+               "http://www.nouveau.fr/page.htm"}),
+        event("10:00:03", 10, 1,
+              {"origine : saisie", "vers cadre : - ", "C:\\Mes documents\\notes.htm"}),
+        pageEnd("10:00:04", 1, "C:\\Mes documents\\notes.htm"),
+    });
+    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00"})));
+    EXPECT_EQ(columns(rows, {Code, Server, SessionServer}), (Lines{{"1", "", ""},
+                                                                   {"10", "www.nouveau.fr", "1"},
+                                                                   {"14", "www.nouveau.fr", "1"},
+                                                                   {"10", "C:", "2"},
+                                                                   {"13", "C:", "2"}}));
+}
+
+// A local page's call and end share one server, so the servers met later in the session and in
+// the run are numbered one lower than when the call's origin and frame made a server of their own.
+TEST_F(EventTable, LocalPagesAndSitesNumberedTogether) {
+    writeTrace({
+        opening("10:00:00"),
+        pageCall("10:00:01", 1, "http://a.fr/"),
+        event("10:00:02", 10, 2,
+              {"origine : saisie", "vers cadre : - ", "C:\\Mes documents\\notes.htm"}),
+        pageEnd("10:00:03", 2, "C:\\Mes documents\\notes.htm"),
+        pageCall("10:00:04", 1, "http://b.fr/"),
+        opening("11:00:00"),
+        pageCall("11:00:01", 1, "http://b.fr/"),
+        event("11:00:02", 10, 1, {"origine : http://a.fr/", "vers cadre : - ", "http://c.fr/"}),
+    });
+    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"})));
+    EXPECT_EQ(columns(rows, {Server, SessionServer, RunServer}), (Lines{{"", "", ""},
+                                                                        {"a.fr", "1", "1"},
+                                                                        {"C:", "2", "2"},
+                                                                        {"C:", "2", "2"},
+                                                                        {"b.fr", "3", "3"},
+                                                                        {"", "", ""},
+                                                                        {"b.fr", "1", "3"},
+                                                                        {"c.fr", "2", "4"}}));
+}
+
 // --- failures -------------------------------------------------------------------------------
 
 TEST_F(EventTable, TableOpenInAnotherProgram) {
