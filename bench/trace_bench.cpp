@@ -36,7 +36,7 @@ void readTrace(benchmark::State& state) {
 }
 BENCHMARK(readTrace)->Range(1 << 10, 1 << 16)->Complexity(benchmark::oN);
 
-void fillAndEmptyHistoFromTheFront(benchmark::State& state) {
+void fillAndEmptyHistoryFromTheFront(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         tovik::History history;
@@ -52,9 +52,9 @@ void fillAndEmptyHistoFromTheFront(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(fillAndEmptyHistoFromTheFront)->Range(1 << 10, 1 << 17)->Complexity();
+BENCHMARK(fillAndEmptyHistoryFromTheFront)->Range(1 << 10, 1 << 17)->Complexity();
 
-void removeHistoByKey(benchmark::State& state) {
+void removeHistoryByKey(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         tovik::History history;
@@ -63,7 +63,7 @@ void removeHistoByKey(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(removeHistoByKey)->Range(1 << 10, 1 << 17)->Complexity();
+BENCHMARK(removeHistoryByKey)->Range(1 << 10, 1 << 17)->Complexity();
 
 }  // namespace
 

@@ -140,7 +140,7 @@ bool readBytes(const FileSystem& fs, std::string_view path, long long start, lon
 
 }  // namespace
 
-HistoSessionIndex::HistoSessionIndex(const History& history) {
+SessionHistoryIndex::SessionHistoryIndex(const History& history) {
     for (const HistoryRecord& record : history) {
         if (const auto* session = std::get_if<SessionRecord>(&record))
             firstSession.try_emplace(sessionKeyOf(*session), records.size());
@@ -171,7 +171,7 @@ std::string reportPage(std::string_view userFolder) {
     return joinPath(joinPath(userFolder, "html"), "digest.htm");
 }
 
-SavedPages listSavedPages(const HistoSessionIndex& history, const std::string& sessionKey) {
+SavedPages listSavedPages(const SessionHistoryIndex& history, const std::string& sessionKey) {
     SavedPages pages;
     auto found = history.firstSession.find(sessionKey);
     if (found == history.firstSession.end()) return pages;
@@ -206,7 +206,7 @@ bool isOutsideHtmlFolder(std::string_view name) {
 }
 
 void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::string_view userFolder,
-                    const HistoSessionIndex& history, const FileSystem& fs) {
+                    const SessionHistoryIndex& history, const FileSystem& fs) {
     SavedPages pages = listSavedPages(history, sessionKey);
     const std::string report = reportPage(userFolder);
     const std::string html = joinPath(userFolder, "html");

@@ -7,9 +7,9 @@ namespace tovik {
 
 EngineQuery analyseEngineQuery(const EngineDefinitions& engines, LastSimpleSearch& last,
                                std::string& name, std::string_view server, std::string_view rest) {
-    RequestFound f;
+    QueryFound f;
     f.name = name;
-    const RequestQuery q{server, rest};
+    const QueryParts q{server, rest};
     EngineQuery r;
 
     if (isSimpleCall(engines, f, q)) {

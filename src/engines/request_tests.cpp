@@ -45,7 +45,7 @@ bool equalsParamValue(std::string_view found, std::string_view param, std::strin
 
 }  // namespace
 
-bool isSimpleCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q) {
+bool isSimpleCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q) {
     for (const EngineUrlLine& line : m.simpleCalls) {
         if (line.url != q.server) continue;
         if (q.rest == "/" || q.rest.empty() ||
@@ -57,7 +57,7 @@ bool isSimpleCall(const EngineDefinitions& m, RequestFound& f, const RequestQuer
     return false;
 }
 
-bool isIndirectCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q) {
+bool isIndirectCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q) {
     for (const EngineSearchLine& line : m.indirectCalls) {
         if (line.url != q.server || !restContains(q.rest, line.indicator)) continue;
         if (!line.excluded.empty() && restContains(q.rest, line.excluded)) continue;
@@ -69,7 +69,7 @@ bool isIndirectCall(const EngineDefinitions& m, RequestFound& f, const RequestQu
     return false;
 }
 
-bool isAdvancedCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q) {
+bool isAdvancedCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q) {
     for (const EngineUrlLine& line : m.advancedCalls) {
         if (line.url == q.server && line.indicator == q.rest) {
             f.name = line.name;
@@ -79,7 +79,7 @@ bool isAdvancedCall(const EngineDefinitions& m, RequestFound& f, const RequestQu
     return false;
 }
 
-bool isThematicCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q) {
+bool isThematicCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q) {
     for (const EngineUrlLine& line : m.thematicCalls) {
         if (line.url != q.server) continue;
         if (q.rest == line.indicator) {
@@ -97,7 +97,7 @@ bool isThematicCall(const EngineDefinitions& m, RequestFound& f, const RequestQu
 
 // The theme and the equation are not emptied between lines: a line whose own parameter is absent
 // keeps the value an earlier line found.
-bool isThematicSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q) {
+bool isThematicSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q) {
     f.theme.clear();
     f.equation.clear();
     for (const EngineThematicLine& line : m.thematicSearches) {
@@ -118,8 +118,8 @@ bool isThematicSearch(const EngineDefinitions& m, RequestFound& f, const Request
 // An Equ of "//LAST//" stands for the previous simple query of the same engine (the Nom of the
 // line), for result pages whose address does not repeat the query. When the stored query is of
 // another engine the mark is the empty text, so a line with an empty Equ then takes it.
-bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, RequestFound& f,
-                    const RequestQuery& q) {
+bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, QueryFound& f,
+                    const QueryParts& q) {
     f.equation.clear();
     for (const EngineSearchLine& line : m.simpleSearches) {
         if (line.url != q.server || !passesIndicator(q.rest, line.indicator)) continue;
@@ -142,7 +142,7 @@ bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, RequestF
     return false;
 }
 
-bool isAdvancedSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q) {
+bool isAdvancedSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q) {
     f.equation.clear();
     for (const EngineSearchLine& line : m.advancedSearches) {
         if (line.url != q.server || !passesIndicator(q.rest, line.indicator)) continue;
@@ -160,7 +160,7 @@ bool isAdvancedSearch(const EngineDefinitions& m, RequestFound& f, const Request
 // Every line is gone through: each selected line adds its term, labelled with its operator. The
 // term is not decoded and is not emptied between lines, so a selected line without its own term
 // repeats the previous one; the name may change even when no equation comes out.
-bool isComplexSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q) {
+bool isComplexSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q) {
     f.equation.clear();
     std::string term;
     for (const EngineComplexLine& line : m.complexSearches) {

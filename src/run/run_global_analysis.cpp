@@ -8,11 +8,11 @@ namespace tovik {
 
 void runGlobalAnalysis(Program& program, ResultPanel& panel, std::string_view chosenSessions,
                        std::string_view userFolder, std::string_view userName,
-                       std::string_view traceFile, std::string_view histoFile) {
+                       std::string_view traceFile, std::string_view historyFile) {
     AnalysisState& state = program.analysis;
     program.env.dialogs.setBusy(true);
     History history;
-    history.readFromFile(program.env, histoFile);
+    history.readFromFile(program.env, historyFile);
     const AnalysisContext context = analysisContext(program);
     const std::string usefulFile =
         extractUsefulEvents(context, chosenSessions, userFolder, userName, traceFile);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "event_table/event_row.h"
 #include "synthesis/add_duration.h"
 #include "synthesis/synthesis_failure.h"
 #include "text/counter16.h"

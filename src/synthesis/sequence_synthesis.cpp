@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "event_table/event_row.h"
 #include "synthesis/add_duration.h"
 #include "synthesis/synthesis_failure.h"
 #include "text/cp1252.h"

@@ -176,7 +176,7 @@ TEST_F(ReadConfigTest, ItemsAreCutAtCommas) {
     EXPECT_EQ(config.savePathUsers, config.programDir + "\\Classes");
 }
 
-TEST_F(ReadConfigTest, RelativePubPathFollowsTheUsersFolder) {
+TEST_F(ReadConfigTest, RelativeAdFilterFolderFollowsTheUsersFolder) {
     const std::string users = tmp.path() + "/classes";
     ASSERT_TRUE(startWith({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + users,
                            "[PUB_PATH]", "MODE=RELATIVE", "REPERTOIRE=\\filtres"}));

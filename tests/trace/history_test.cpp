@@ -198,7 +198,7 @@ TEST(History, RemovingFromTheFrontOfALargeHistoryKeepsPositionsRight) {
     EXPECT_EQ(history.begin(), history.end());
 }
 
-TEST(History, ClearRaisesHistoClearedEvenWhenEmpty) {
+TEST(History, ClearRaisesHistoryClearedEvenWhenEmpty) {
     History history;
     int raised = 0;
     history.historyCleared = [&] { ++raised; };

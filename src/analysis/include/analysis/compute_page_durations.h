@@ -10,9 +10,6 @@
 
 namespace tovik {
 
-// The mark of a display that no later row of the session ends.
-inline constexpr std::string_view kUnmeasuredDuration = "xxxxxxxx";
-
 // Fills pageDuration of the "Fin page" rows of a session. Throws AnalysisError when a sequence time
 // cannot be read as a time.
 void computePageDurations(SessionRows& rows);

@@ -17,7 +17,7 @@ std::string usefulEventsFileName(std::string_view userFolder, std::string_view u
 
 // Sets total (2 + the events kept) and writes the temporary file, streamed event by event;
 // returns the temporary file's path. A failure ends the extraction with "Problème rencontré
-// (extractUsefulEvents)"; the lines already written stay.
+// (garder_evt_utiles)"; the lines already written stay.
 std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
                                 std::string_view userFolder, std::string_view userName,
                                 std::string_view traceFile);

@@ -20,12 +20,12 @@ inline constexpr std::string_view kMissingSavedCopy = "Copie locale absente";
 
 // Where each session of a history begins, so that every session of a run finds its saved pages
 // without walking the history from its start again.
-class HistoSessionIndex {
+class SessionHistoryIndex {
 public:
-    explicit HistoSessionIndex(const History& history);
+    explicit SessionHistoryIndex(const History& history);
 
     std::vector<const HistoryRecord*> records;
-    // Session key (Jour, one space, Heure) -> position of its first "O" record in `records`.
+    // Session key (date, one space, time) -> position of its first "O" record in `records`.
     std::unordered_map<std::string, std::size_t> firstSession;
 };
 
@@ -54,9 +54,9 @@ private:
 std::string reportPage(std::string_view userFolder);
 
 // Every page ("S") and engine page ("M") record that follows the first session record of the
-// key, up to the next session record, as PageRecord holding Jour, Heure, URL and
+// key, up to the next session record, as PageRecord holding date, time, url and
 // savedCopy.
-SavedPages listSavedPages(const HistoSessionIndex& history, const std::string& sessionKey);
+SavedPages listSavedPages(const SessionHistoryIndex& history, const std::string& sessionKey);
 
 // The text between the first "<TITLE>" and the first "</TITLE>" (case ignored), double quotes
 // turned into apostrophes; "Sans Titre" without such a pair; "Copie locale absente" when the file
@@ -68,6 +68,6 @@ bool isOutsideHtmlFolder(std::string_view savedCopy);
 
 // Fills pageTitle of the "Fin page" rows that have a display time.
 void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::string_view userFolder,
-                    const HistoSessionIndex& history, const FileSystem& fs);
+                    const SessionHistoryIndex& history, const FileSystem& fs);
 
 }  // namespace tovik

@@ -15,7 +15,7 @@
 
 namespace tovik {
 
-// A list of ClassUrlNum entries (key, number), searched for the first entry of a key.
+// A list of (key, number) entries, searched for the first entry of a key.
 class UrlNumberList {
 public:
     // The number of the first entry whose key equals `key`; null when there is none.

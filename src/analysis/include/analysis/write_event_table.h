@@ -24,8 +24,8 @@ struct TableRun {
 
     const AnalysisContext& context;
     std::string userFolder;
-    HistoSessionIndex history;
-    PageNumbering runPages;  // runPages.counter is NoPageGlobal
+    SessionHistoryIndex history;
+    PageNumbering runPages;  // runPages.counter: the last run-wide page number
     ServerNumbering runServers;
     Counter16 linesRead{2};
     Counter16 linesWritten{2};

@@ -3,8 +3,8 @@
 // A front end runs it like this:
 //
 //     FolderChangeResult r = changeUsersFolder(env, program.config, save);
-//     dossierBox.setText(r.dossier);   // always: the folder in force afterwards
-//     if (r.mustInit()) Init();        // the users list and the report of the new folder
+//     folderBox.setText(r.folder);   // always: the folder in force afterwards
+//     if (r.mustInit()) init();        // the users list and the report of the new folder
 //
 // Every message (the failure box) has been shown by then; the front end shows nothing more.
 #pragma once
@@ -25,7 +25,7 @@ enum class FolderChange {
 
 struct FolderChangeResult {
     FolderChange outcome = FolderChange::Cancelled;
-    std::string folder;  // what the Dossier box shows: config.savePathUsers after the call
+    std::string folder;  // what the folder box shows: config.savePathUsers after the call
 
     bool mustInit() const { return outcome == FolderChange::Changed; }
 };

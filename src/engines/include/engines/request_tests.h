@@ -11,26 +11,26 @@
 namespace tovik {
 
 // What a test is given and what it may set.
-struct RequestQuery {
+struct QueryParts {
     std::string_view server;
     std::string_view rest;
 };
 
-struct RequestFound {
+struct QueryFound {
     std::string name;
     std::string theme;
     std::string equation;
     std::string packet;
 };
 
-bool isSimpleCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
-bool isIndirectCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
-bool isAdvancedCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
-bool isThematicCall(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
-bool isThematicSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
-bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, RequestFound& f,
-                    const RequestQuery& q);
-bool isAdvancedSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
-bool isComplexSearch(const EngineDefinitions& m, RequestFound& f, const RequestQuery& q);
+bool isSimpleCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+bool isIndirectCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+bool isAdvancedCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+bool isThematicCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+bool isThematicSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, QueryFound& f,
+                    const QueryParts& q);
+bool isAdvancedSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+bool isComplexSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
 
 }  // namespace tovik

@@ -15,7 +15,7 @@ struct UrlParts {
     std::string extension;   // from that "." up to the first "#" after it (query included)
     std::string anchor;      // from that "#" on
 
-    // Chemin & Fichier & Extension & Ancre: what the engine definitions are matched against.
+    // path + file + extension + anchor: what the engine definitions are matched against.
     std::string rest() const { return path + file + extension + anchor; }
 };
 

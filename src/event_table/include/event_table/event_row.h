@@ -21,6 +21,9 @@ struct EventRow {
 
 inline constexpr int kEventTableColumns = 23;
 
+// The "durée" of a display that no later row of the session ends: it was not measured.
+inline constexpr std::string_view kUnmeasuredDuration = "xxxxxxxx";
+
 // The column titles of the event table, in order.
 inline constexpr std::array<std::string_view, kEventTableColumns> kEventTableTitles = {
     "référence trace"_cp,

@@ -21,7 +21,7 @@ public:
     virtual std::string chosenSessions() = 0;
 };
 
-// setCurrentUser: currentUser becomes the user of that name in the users
+// The panel's choice of a user: currentUser becomes the user of that name in the users
 // folder.
 void makeCurrentUser(Program& program, std::string_view name);
 

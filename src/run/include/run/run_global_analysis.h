@@ -14,6 +14,6 @@ namespace tovik {
 // posts its report block to `panel`.
 void runGlobalAnalysis(Program& program, ResultPanel& panel, std::string_view chosenSessions,
                        std::string_view userFolder, std::string_view userName,
-                       std::string_view traceFile, std::string_view histoFile);
+                       std::string_view traceFile, std::string_view historyFile);
 
 }  // namespace tovik

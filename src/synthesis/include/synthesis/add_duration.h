@@ -9,9 +9,6 @@
 
 namespace tovik {
 
-// The text that marks a display time that was not measured.
-inline constexpr std::string_view kUnmeasuredDuration = "xxxxxxxx";
-
 // Adds a duration read from the event table to a sum; a text that cannot be read as a time is an
 // error of the file being written (SynthesisFailure).
 void addDuration(long long& total, std::string_view text);

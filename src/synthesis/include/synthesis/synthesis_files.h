@@ -19,8 +19,8 @@ struct SynthesisFiles {
     std::string headerLine2;  // header line 2: the user's name
 };
 
-// The header lines: `ligne1`, `ligne2`, then each piece of `text` that a CR LF ends, every one
-// as a single text field.
+// The header lines: `headerLine1`, `headerLine2`, then each piece of `text` that a CR LF ends,
+// every one as a single text field.
 void writeSynthesisHeader(std::string& out, std::string_view headerLine1,
                           std::string_view headerLine2, std::string_view text);
 

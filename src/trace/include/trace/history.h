@@ -29,7 +29,7 @@ public:
     // TOVIK) and any other failure are reported here; the records read before stay.
     void readFromFile(Env& env, std::string_view path);
 
-    // Adds a record at the end under the key Count(); false (nothing added) when a removal has
+    // Adds a record at the end under the key count(); false (nothing added) when a removal has
     // left that key in use.
     bool add(HistoryRecord record);
 
@@ -51,7 +51,7 @@ public:
     std::function<void()> historyCleared;
     std::function<void()> newHistoryFromFile;
 
-    // The records in order (NewEnum).
+    // The records in order.
     class const_iterator {
     public:
         const_iterator(const std::vector<Slot>* slots, std::size_t i) : slots_(slots), i_(i) {

@@ -1,5 +1,5 @@
 // The sessions of a user, as the selection panel lists them: one line per session-opening event
-// of the trace (Jour, one space, Heure), in trace order; and the chosen-sessions text handed to
+// of the trace (date, one space, time), in trace order; and the chosen-sessions text handed to
 // the analysis.
 #pragma once
 

@@ -30,7 +30,7 @@ private:
     std::string name_, savePath_, traceFilePath_, historyFilePath_;
 };
 
-// The record made whenever a user is chosen: Name, then savePath = users folder \ name.
+// The record made whenever a user is chosen: its name, then savePath = users folder \ name.
 User makeUser(std::string_view savePathUsers, std::string_view name);
 
 // A name that would lead outside the users folder once joined to it ("\", "/" or ":" inside, or
