@@ -211,7 +211,7 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
     const std::string report = reportPage(userFolder);
     const std::string html = joinPath(userFolder, "html");
     for (EventRow& row : rows) {
-        if (row.actionLabel != kLabelPageEnd || row.pageDuration.empty()) continue;
+        if (row.code != EventCode::PageEnd || !row.pageDuration.isSet()) continue;
         if (row.url == report) {
             row.pageTitle = readPageTitle(fs, report);
             continue;
