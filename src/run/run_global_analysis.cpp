@@ -6,20 +6,19 @@
 
 namespace tovik {
 
-void runGlobalAnalysis(Program& program, ResultPanel& panel, std::string_view chosenSessions,
-                       std::string_view userFolder, std::string_view userName,
-                       std::string_view traceFile, std::string_view historyFile) {
-    AnalysisState& state = program.analysis;
+void runGlobalAnalysis(Program& program, ResultPanel& panel, const AnalysisRequest& request) {
+    const User& user = request.user;
     program.env.dialogs.setBusy(true);
     History history;
-    history.readFromFile(program.env, historyFile);
+    history.readFromFile(program.env, user.historyFilePath());
     const AnalysisContext context = analysisContext(program);
-    const std::string usefulFile =
-        extractUsefulEvents(context, chosenSessions, userFolder, userName, traceFile);
-    bool failed = !writeEventTable(context, history, usefulFile, state.eventTableFile, userFolder);
-    SynthesisRun run{program.env,       state.waitBar,       panel,
-                     state.groupedOnly, state.synthesisFile, failed};
-    synthesizeSessions(run, state.eventTableFile, std::string(chosenSessions));
+    const std::string usefulFile = extractUsefulEvents(
+        context, request.chosenSessions, user.savePath(), user.name(), user.traceFilePath());
+    bool failed =
+        !writeEventTable(context, history, usefulFile, request.eventTableFile, user.savePath());
+    SynthesisRun run{program.env,         program.analysis.waitBar, panel,
+                     request.groupedOnly, request.synthesisFile,    failed};
+    synthesizeSessions(run, request.eventTableFile, request.chosenSessions);
     program.env.dialogs.setBusy(false);
 }
 

@@ -69,7 +69,7 @@ AnalysisTest::AnalysisTest() {
     program.config.savePathUsers = users;
     dir.makeFolder("Users/dupont/at");
     writeHistory({});
-    program.analysis.eventTableFile = userFolder + "\\at\\dupont_event.csv";
+    eventTableFile = userFolder + "\\at\\dupont_event.csv";
 }
 
 void AnalysisTest::writeTrace(const std::vector<std::string>& events) {
@@ -98,8 +98,8 @@ std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
 }
 
 void AnalysisTest::writeTable() {
-    tableFailed = !writeEventTable(analysisContext(program), history, usefulFile,
-                                   program.analysis.eventTableFile, userFolder);
+    tableFailed =
+        !writeEventTable(analysisContext(program), history, usefulFile, eventTableFile, userFolder);
 }
 
 }  // namespace tovik::testing

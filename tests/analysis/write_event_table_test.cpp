@@ -257,8 +257,7 @@ TEST_F(EventTable, TableOpenInAnotherProgram) {
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
     EXPECT_EQ(dialogs.messages[0].text,
-              std::string("Erreur dans la création du fichier "_cp) +
-                  program.analysis.eventTableFile +
+              std::string("Erreur dans la création du fichier "_cp) + eventTableFile +
                   "\r\n\r\nCause probable : ce fichier est ouvert par une autre application.");
     EXPECT_TRUE(tableFailed);
     EXPECT_FALSE(dir.exists(tempFile()));
@@ -289,8 +288,7 @@ TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[0].title, "");
     EXPECT_EQ(dialogs.messages[0].text,
-              std::string("Erreur détectée lors de la création du fichier "_cp) +
-                  program.analysis.eventTableFile);
+              std::string("Erreur détectée lors de la création du fichier "_cp) + eventTableFile);
     EXPECT_TRUE(tableFailed);
     EXPECT_FALSE(dir.exists(tempFile()));
     if (c.failingPath.empty()) {
@@ -338,8 +336,7 @@ TEST_F(EventTable, NoTemporaryFileLeavesAnEmptyTableNotAnOldOne) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(dialogs.messages[1].text,
-              std::string("Erreur détectée lors de la création du fichier "_cp) +
-                  program.analysis.eventTableFile);
+              std::string("Erreur détectée lors de la création du fichier "_cp) + eventTableFile);
     EXPECT_TRUE(tableFailed);
     EXPECT_EQ(dir.read(tableFile()), "");
 }
