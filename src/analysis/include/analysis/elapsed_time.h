@@ -9,7 +9,8 @@ namespace tovik {
 
 // Time elapsed from `start` to `end`, two times of day. A smaller `end` means the session ran
 // past midnight: a day is added. nullopt when either cannot be read as a time.
-std::optional<std::chrono::seconds> elapsedTime(std::string_view start, std::string_view end);
+[[nodiscard]] std::optional<std::chrono::seconds> elapsedTime(std::string_view start,
+                                                              std::string_view end);
 
 // The absolute difference of two elapsed times (the display time of a page).
 std::chrono::seconds absoluteDifference(std::chrono::seconds a, std::chrono::seconds b);

@@ -56,7 +56,7 @@ struct ServerNumbering {
 std::string normalizedAddress(const std::string& url);
 
 // A row of "Appel page", "Page affichée" or "Fin page".
-bool isPageRow(const EventRow& row);
+[[nodiscard]] bool isPageRow(const EventRow& row);
 
 // The normalised address of every row of a session (empty for the rows that are not page rows),
 // computed once for both page numberings.
