@@ -7,7 +7,7 @@
 namespace tovik {
 
 namespace {
-constexpr long long kSecondsPerDay = 24 * 60 * 60;
+constexpr long long kSecondsPerDay = 24LL * 60 * 60;
 }  // namespace
 
 std::optional<std::string> elapsedTime(std::string_view start, std::string_view end) {
