@@ -2,7 +2,6 @@
 // builds for a search-engine address.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -23,8 +22,5 @@ struct EngineQuery {
 
 // One record of the session history, whichever its kind.
 using HistoryRecord = std::variant<SessionRecord, PageRecord, EngineQuery>;
-
-// "OSess" for 1, "FSess" for 2, the empty text otherwise.
-std::string sessionShortName(std::int32_t code);
 
 }  // namespace tovik
