@@ -15,6 +15,7 @@
 #include "run/analysis_command.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 namespace tovik {
 
@@ -140,7 +141,7 @@ void MainWindow::init() {
 
 void MainWindow::showFolder(std::string_view text) {
     const QSignalBlocker blocker(folderBox);
-    folderBox->setPlainText(toQString(text));
+    folderBox->setPlainText(toQString(shownPaths(text)));
 }
 
 // The shown folder cannot be edited: whatever changes the box puts the users folder back.

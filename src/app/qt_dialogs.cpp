@@ -10,6 +10,7 @@
 #include "io/local_file_system.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 namespace tovik {
 
@@ -54,8 +55,8 @@ QString nameFilter(const SaveFileRequest& request) {
 }  // namespace
 
 void QtDialogs::message(std::string_view text, Icon icon, std::string_view title) {
-    QMessageBox box(boxIcon(icon), titleOrAppTitle(title), toDisplayText(text), QMessageBox::Ok,
-                    owner_);
+    QMessageBox box(boxIcon(icon), titleOrAppTitle(title), toDisplayText(shownPaths(text)),
+                    QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -71,7 +71,7 @@ TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
         "\tsession du 12/03/2002 11:00:00\r\n\r\n"
         "Sauvegardes effectuées dans " +
         users() +
-        "\\dupont\\at\r\n"
+        "/dupont/at\r\n"  // paths shown in the host's form, in the report file too
         "2 fichiers décrits ci-dessous : \r\n\r\n"
         "dupont_synt.csv \tsynthèse des 2 SESSIONS REGROUPEES\r\n"
         "dupont_event.csv \tévénements retenus pour l'analyse\r\n\r\n";
@@ -134,7 +134,7 @@ TEST_F(AnalyseCommand, FailuresGiveExitStatusOne) {
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find("[error] Analyse des événements enregistrés avec TOVIK\n"
                          "  Erreur détectée lors de la création du fichier " +
-                         dir.path() + "/absent\\dupont_event.csv\n"),
+                         dir.path() + "/absent/dupont_event.csv\n"),
               std::string::npos)
         << o.err;
     EXPECT_FALSE(dir.exists("prog/Users/dupont/temporaire1_de_dupont.tmp"));

@@ -56,7 +56,7 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
         "[information] Dossier des utilisateurs\n"
         "  Le dossier des utilisateurs : " +
         prog() +
-        "\\Users\n"
+        "/Users\n"
         "  a été créé\n";
     EXPECT_EQ(r.err.substr(0, startup.size()), startup);
     EXPECT_EQ(r.err.find("[warning] Sélection"), std::string::npos);
