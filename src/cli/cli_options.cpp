@@ -7,7 +7,8 @@ namespace tovik {
 const char* const kUsage =
     "usage: tovik-at-cli [--program-dir DIR] [--users-dir DIR] "
     "users | sessions USER | analyse USER [--session LINE]... [--all-sessions] [--per-session] "
-    "[--out FILE] | url ADDRESS... | set-users-dir DIR";
+    "[--out FILE] | url ADDRESS... | set-users-dir DIR | "
+    "timeline USER --session LINE [--out FILE.svg]";
 
 namespace {
 
@@ -94,6 +95,25 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
         }
         if (o.allSessions && !o.sessions.empty())
             return usage("--session and --all-sessions exclude each other");
+    } else if (o.command == "timeline") {
+        if (o.args.empty() || o.args[0].starts_with("--"))
+            return usage("timeline demande un nom d'utilisateur");
+        o.user = o.args[0];
+        for (std::size_t k = 1; k < o.args.size(); ++k) {
+            const std::string& a = o.args[k];
+            if (a == "--session") {
+                if (k + 1 >= o.args.size())
+                    return usage(std::string("--session demande une ligne de séance"_cp));
+                o.sessions.push_back(o.args[++k]);
+            } else if (a == "--out") {
+                if (k + 1 >= o.args.size()) return usage("--out demande un fichier");
+                o.out = absolute(o.args[++k]);
+            } else {
+                return usage("argument inconnu de timeline : " + a);
+            }
+        }
+        if (o.sessions.size() != 1)
+            return usage(std::string("timeline demande une seule séance (--session LIGNE)"_cp));
     } else {
         return usage("unknown command " + o.command);
     }

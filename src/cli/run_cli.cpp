@@ -67,6 +67,7 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
     if (options.command == "sessions") return commandSessions(run);
     if (options.command == "analyse") return commandAnalyse(run);
     if (options.command == "url") return commandUrl(run);
+    if (options.command == "timeline") return commandTimeline(run);
     return commandSetUsersDir(run);
 }
 

@@ -21,5 +21,6 @@ int commandSessions(CliRun& run);
 int commandAnalyse(CliRun& run);
 int commandUrl(CliRun& run);
 int commandSetUsersDir(CliRun& run);
+int commandTimeline(CliRun& run);
 
 }  // namespace tovik

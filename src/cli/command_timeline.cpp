@@ -1,0 +1,33 @@
+// tovik-at-cli timeline USER --session LINE [--out FILE.svg]: the picture of one session, as the
+// window's "Chronologie de la session" draws it.
+#include <string>
+
+#include "cli/commands.h"
+#include "run/timeline_command.h"
+#include "text/cp1252.h"
+#include "trace/analyses_report.h"
+
+namespace tovik {
+
+int commandTimeline(CliRun& run) {
+    Program& program = run.program;
+    const std::string& user = run.options.user;
+    const std::string& line = run.options.sessions.front();
+    std::string path;
+    if (run.options.out) {
+        path = *run.options.out;
+    } else if (auto proposed = defaultTimelineFile(program, user, line)) {
+        path = *proposed;
+    } else {
+        program.env.dialogs.message(std::string("Séance au format inattendu : "_cp) + line,
+                                    Icon::Error, "Chronologie de la session");
+        return 1;
+    }
+    // An analysis run for the session is reported as the window reports it, in analyses.txt.
+    AnalysesReportFile panel(program.env, program.config.savePathUsers);
+    auto timeline = loadSessionTimeline(program, panel, user, line);
+    if (!timeline) return 1;
+    return saveTimelineSvg(program.env, path, *timeline) ? 0 : 1;
+}
+
+}  // namespace tovik
