@@ -65,7 +65,8 @@ TEST_F(Extraction, LabelsEveryUsefulCode) {
                                                                   {32, "Fermeture Fenêtre"_cp},
                                                                   {41, "Clic"}};
     for (const auto& [code, label] : labels) EXPECT_EQ(codeLabel(EventCode{code}), label) << code;
-    for (int code : {0, 7, 11, 12, 20, 31, 40, -1}) EXPECT_EQ(codeLabel(EventCode{code}), "") << code;
+    for (int code : {0, 7, 11, 12, 20, 31, 40, -1})
+        EXPECT_EQ(codeLabel(EventCode{code}), "") << code;
 }
 
 struct ExtractionFailure {

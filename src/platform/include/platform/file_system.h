@@ -29,7 +29,6 @@ struct [[nodiscard]] FsStatus {
     int number = 0;
 
     bool ok() const { return error == FsError::None; }
-    static FsStatus success() { return {}; }
     static FsStatus failure(FsError e);
 };
 
