@@ -35,7 +35,7 @@ using Section = TimelineGeometry::LegendSection;
 constexpr int kPageKey = 0;
 
 QColor colourOf(std::string_view hex) {
-    return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+    return {QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size()))};
 }
 
 QString tooltip(const std::vector<std::string>& lines) {

@@ -8,7 +8,7 @@ namespace tovik {
 
 namespace {
 
-constexpr long long kDay = 24 * 3600;
+constexpr long long kDay = 24LL * 3600;
 
 std::string twoDigits(long long n) {
     return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};

@@ -50,11 +50,14 @@ double TimelineGeometry::legendHeadingY(LegendSection section) const {
 }
 
 double TimelineGeometry::legendEntryX(std::size_t index) const {
-    return kLeft - 100.0 + (width() - 40.0) / kLegendColumns * (index % kLegendColumns);
+    return kLeft - 100.0 +
+           (width() - 40.0) / static_cast<double>(kLegendColumns) *
+               static_cast<double>(index % kLegendColumns);
 }
 
 double TimelineGeometry::legendEntryY(LegendSection section, std::size_t index) const {
-    return sectionTop(section) + kLegendRowHeight * static_cast<double>(1 + index / kLegendColumns);
+    const std::size_t row = 1 + index / kLegendColumns;  // under the heading
+    return sectionTop(section) + kLegendRowHeight * static_cast<double>(row);
 }
 
 }  // namespace tovik

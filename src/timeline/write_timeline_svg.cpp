@@ -75,14 +75,14 @@ private:
     void header() {
         const std::string w = n(g_.width()), h = n(g_.height());
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+        out_ += R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + "\" height=\"" + h +
                 "\" viewBox=\"0 0 " + w + " " + h +
                 "\" font-family=\"Arial, Helvetica, sans-serif\" font-size=\"11\">\n";
         title({timelineTitle(t_)});
         out_ += '\n';
         out_ += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
         text(10, TimelineGeometry::kTitleBaseline, timelineTitle(t_),
-             "font-size=\"14\" font-weight=\"bold\"");
+             R"(font-size="14" font-weight="bold")");
     }
 
     void bands() {
@@ -101,8 +101,8 @@ private:
             out_ += navigation ? "navigation" : "notes";
             out_ += "\" fill=\"";
             out_ += navigation ? kNavigationFill : kNoteTakingFill;
-            out_ += span.closed ? "\" stroke=\"#555555\""
-                                : "\" stroke=\"#555555\" stroke-dasharray=\"4 2\"";
+            out_ += span.closed ? R"(" stroke="#555555")"
+                                : R"(" stroke="#555555" stroke-dasharray="4 2")";
             out_ += '>';
             title({spanTooltip(t_, span)});
             out_ += "</rect>\n";
@@ -155,7 +155,7 @@ private:
             out_ += " fill=\"";
             out_ += colour;
             if (!page.displayTime) {
-                out_ += "\" fill-opacity=\"0.35\" stroke=\"";
+                out_ += R"(" fill-opacity="0.35" stroke=")";
                 out_ += colour;
                 out_ += "\" stroke-dasharray=\"2 1";
             }
@@ -168,7 +168,7 @@ private:
                         n(markerY - 4) + "L" + n(x) + " " + n(markerY + 3) +
                         "Z\" fill=\"#000000\"/>\n";
                 text(x + 6, markerY + 3, shortened(page.searchEquation, kEquationChars),
-                     "font-size=\"10\" class=\"equation\"");
+                     R"(font-size="10" class="equation")");
             }
             out_ += "</g>\n";
         }
@@ -183,15 +183,15 @@ private:
             if (mark.kind == TimelineMark::Kind::NoteTaking) {
                 out_ += "<g class=\"mark notes\">";
                 line(x, top, x, g_.lanesBottom(),
-                     "stroke=\"" + std::string(kNoteMarkColour) + "\" stroke-dasharray=\"3 3\"");
+                     "stroke=\"" + std::string(kNoteMarkColour) + R"(" stroke-dasharray="3 3")");
                 text(x + 2, g_.lanesBottom() - 3, kNoteTakingMarkLabel,
-                     "font-size=\"9\" fill=\"" + std::string(kNoteMarkColour) + "\"");
+                     R"(font-size="9" fill=")" + std::string(kNoteMarkColour) + "\"");
             } else {
                 out_ += "<g class=\"mark end\">";
                 line(x, top, x, g_.lanesBottom(),
-                     "stroke=\"" + std::string(kEndMarkColour) + "\" stroke-width=\"2\"");
+                     "stroke=\"" + std::string(kEndMarkColour) + R"(" stroke-width="2")");
                 text(x - 2, g_.lanesBottom() - 3, kSessionEndMarkLabel,
-                     "font-size=\"9\" text-anchor=\"end\" fill=\"" + std::string(kEndMarkColour) +
+                     R"(font-size="9" text-anchor="end" fill=")" + std::string(kEndMarkColour) +
                          "\"");
             }
             out_ += "</g>\n";
@@ -249,11 +249,11 @@ private:
                 break;
             case 3:
                 line(x, y - 7, x, y + 7,
-                     "stroke=\"" + std::string(kNoteMarkColour) + "\" stroke-dasharray=\"3 3\"");
+                     "stroke=\"" + std::string(kNoteMarkColour) + R"(" stroke-dasharray="3 3")");
                 break;
             case 4:
                 line(x, y - 7, x, y + 7,
-                     "stroke=\"" + std::string(kEndMarkColour) + "\" stroke-width=\"2\"");
+                     "stroke=\"" + std::string(kEndMarkColour) + R"(" stroke-width="2")");
                 break;
             default:
                 out_ += rect(x - 6, y - 5, 12, 10) +

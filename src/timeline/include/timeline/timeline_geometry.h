@@ -36,7 +36,9 @@ public:
 
     double bandTop(SequenceSpan::Kind kind) const;
     double lanesTop() const { return 84.0; }
-    double laneTop(std::size_t lane) const { return lanesTop() + kLaneHeight * lane; }
+    double laneTop(std::size_t lane) const {
+        return lanesTop() + kLaneHeight * static_cast<double>(lane);
+    }
     double lanesBottom() const { return laneTop(laneCount_); }
     double barTop(std::size_t lane) const { return laneTop(lane) + kBarOffset; }
     double markerY(std::size_t lane) const { return laneTop(lane) + kMarkerOffset; }
