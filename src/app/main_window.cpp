@@ -17,9 +17,12 @@
 #include "app/qt_text.h"
 #include "config/change_users_folder.h"
 #include "run/analysis_command.h"
+#include "run/timeline_command.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
+#include "text/text.h"
+#include "trace/user.h"
 
 namespace tovik {
 
@@ -56,6 +59,9 @@ MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
     selectionPanel->setObjectName(QStringLiteral("AnalyseUsersListCtl1"));
     selectionPanel->setMinimumSize(twips(6180), twips(4000));
     central->layout()->addWidget(selectionPanel);
+    for (QListWidget* list : {selectionPanel->userList, selectionPanel->sessionList})
+        connect(list, &QListWidget::itemSelectionChanged, this, &MainWindow::updateTimelineAction);
+    updateTimelineAction();
     setCentralWidget(central);
     resize(twips(6285), twips(7605));
 
@@ -83,6 +89,7 @@ void MainWindow::buildMenus() {
         addItem(analysisMenu, "MenuAnalyseGlobaleSeule", "Synthèse générale"_cp);
     perSessionSynthesisAction = addItem(analysisMenu, "MenuAnalyseGlobaleEtSessions",
                                         "Synthèse générale et par sessions"_cp);
+    timelineAction = addItem(analysisMenu, "MenuChronologie", "Chronologie de la session");
     quitAction = addItem(analysisMenu, "MenuQuitter", "Quitter");
 
     folderMenu = addMenu(bar, "MenuFolder", "Dossier");
@@ -100,6 +107,7 @@ void MainWindow::buildMenus() {
 
     connect(globalSynthesisAction, &QAction::triggered, this, [this] { runAnalysis(true); });
     connect(perSessionSynthesisAction, &QAction::triggered, this, [this] { runAnalysis(false); });
+    connect(timelineAction, &QAction::triggered, this, &MainWindow::showTimeline);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connect(changeFolderAndSaveAction, &QAction::triggered, this,
             [this] { runFolderChange(true); });
@@ -212,6 +220,35 @@ void MainWindow::runFolderChange(bool save) {
     const FolderChangeResult result = changeUsersFolder(program_.env, program_.config, save);
     showFolder(result.folder);
     if (result.mustInit()) init();
+}
+
+// One picture is of one session of one user.
+void MainWindow::updateTimelineAction() {
+    timelineAction->setEnabled(!selectionPanel->chosenUser().empty() &&
+                               selectionPanel->sessionList->selectedItems().size() == 1);
+}
+
+void MainWindow::showTimeline() {
+    const std::string user = selectionPanel->chosenUser();
+    std::string line = selectionPanel->chosenSessions();
+    if (user.empty() || selectionPanel->sessionList->selectedItems().size() != 1) return;
+    if (line.ends_with(kCrLf)) line.resize(line.size() - kCrLf.size());
+    if (running_) return;
+    // Reading the table may need an analysis of the session: the menus wait as for a run.
+    running_ = true;
+    setCommandsEnabled(false);
+    auto timeline = loadSessionTimeline(program_, *selectionPanel, user, line);
+    program_.env.progress.close();
+    setCommandsEnabled(true);
+    running_ = false;
+    if (!timeline) return;
+    const std::string imagePath =
+        defaultTimelineFile(program_, user, line)
+            .value_or(joinPath(makeUser(program_.config.savePathUsers, user).savePath(),
+                               user + "_chrono.svg"));
+    timelineWindow_ = new TimelineWindow(program_.env, std::move(*timeline), imagePath, this);
+    timelineWindow_->show();
+    timelineWindow_->raise();
 }
 
 void MainWindow::showHelp() {

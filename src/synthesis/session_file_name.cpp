@@ -26,7 +26,8 @@ bool canStandInFileName(char c) {
 
 }  // namespace
 
-std::optional<std::string> sessionFileName(std::string_view user, std::string_view sessionLine) {
+std::optional<std::string> sessionFileName(std::string_view user, std::string_view sessionLine,
+                                           std::string_view infix, std::string_view extension) {
     std::size_t space = sessionLine.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
     std::string_view date = sessionLine.substr(0, space);
@@ -44,7 +45,7 @@ std::optional<std::string> sessionFileName(std::string_view user, std::string_vi
     // The user's name is that of the user's own folder; a separator in it would still lead the
     // file elsewhere.
     if (user.find_first_of("\\/") != std::string_view::npos) return std::nullopt;
-    return std::string(user) + "_synt_" + picked + ".csv";
+    return std::string(user) + std::string(infix) + picked + std::string(extension);
 }
 
 }  // namespace tovik

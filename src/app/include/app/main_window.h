@@ -12,6 +12,7 @@
 #include "app/about_window.h"
 #include "app/help_command.h"
 #include "app/selection_panel.h"
+#include "app/timeline_window.h"
 #include "run/program.h"
 
 namespace tovik {
@@ -32,6 +33,7 @@ public:
     QMenu* analysisMenu;
     QAction* globalSynthesisAction;
     QAction* perSessionSynthesisAction;
+    QAction* timelineAction;
     QAction* quitAction;
     QMenu* folderMenu;
     QAction* changeFolderAndSaveAction;
@@ -45,6 +47,8 @@ public:
     // The About window while it is open.
     AboutWindow* aboutWindow() const { return aboutWindow_; }
     bool analysisRunning() const { return running_; }
+    // The last window opened by "Chronologie de la session", while it is open.
+    TimelineWindow* timelineWindow() const { return timelineWindow_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +62,8 @@ private:
     void restoreFolderBox();
     void runAnalysis(bool groupedOnly);
     void runFolderChange(bool save);
+    void showTimeline();
+    void updateTimelineAction();
     void showHelp();
     void showAbout();
     void setCommandsEnabled(bool enabled);
@@ -65,6 +71,7 @@ private:
     Program& program_;
     HelpCommand help_;
     QPointer<AboutWindow> aboutWindow_;
+    QPointer<TimelineWindow> timelineWindow_;
     bool running_ = false;
 };
 

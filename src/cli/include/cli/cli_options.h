@@ -16,7 +16,7 @@ struct CliOptions {
     std::string command;
     std::vector<std::string> args;  // the command's own arguments (Windows-1252)
 
-    // analyse
+    // analyse, timeline (one session)
     std::string user;
     std::vector<std::string> sessions;
     bool allSessions = false;

@@ -28,12 +28,14 @@ std::optional<std::string> checkSessionsArgs(CliOptions& options, CliPaths& path
 std::optional<std::string> checkAnalyseArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& paths);
+std::optional<std::string> checkTimelineArgs(CliOptions& options, CliPaths& paths);
 
 int commandUsers(CliRun& run);
 int commandSessions(CliRun& run);
 int commandAnalyse(CliRun& run);
 int commandUrl(CliRun& run);
 int commandSetUsersDir(CliRun& run);
+int commandTimeline(CliRun& run);
 
 struct CliCommand {
     std::string_view name;
@@ -44,7 +46,7 @@ struct CliCommand {
 };
 
 // In the order of the usage line.
-inline constexpr std::array<CliCommand, 5> kCliCommands{{
+inline constexpr std::array<CliCommand, 6> kCliCommands{{
     {"users", "users", "les noms de Users.txt, dans l'ordre du fichier, un par ligne",
      checkUsersArgs, commandUsers},
     {"sessions", "sessions USER",
@@ -61,6 +63,10 @@ inline constexpr std::array<CliCommand, 5> kCliCommands{{
      "vérifie qu'on peut écrire dans le dossier, puis l'enregistre dans tovik.ini comme dossier "
      "des utilisateurs",
      checkSetUsersDirArgs, commandSetUsersDir},
+    {"timeline", "timeline USER --session LINE [--out FILE.svg]",
+     "dessine la chronologie d'une séance dans une image SVG (par défaut dans le dossier at de "
+     "l'utilisateur)",
+     checkTimelineArgs, commandTimeline},
 }};
 
 // The command named exactly `name`, or null.

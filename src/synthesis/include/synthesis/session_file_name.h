@@ -1,5 +1,6 @@
-// The name of a session's synthesis file: the user's name, "_synt_", then the date and time of
-// the session line picked by character position (yymmdd_hhmmss), then ".csv".
+// The name of a file of one session: the user's name, an infix ("_synt_" for the synthesis file),
+// then the date and time of the session line picked by character position (yymmdd_hhmmss), then
+// an extension (".csv" for the synthesis file).
 #pragma once
 
 #include <optional>
@@ -12,6 +13,8 @@ namespace tovik {
 // picked characters that cannot stand in a file name (a separator among them, so that the file
 // always lies beside the grouped file); also when the user's name holds a separator.
 [[nodiscard]] std::optional<std::string> sessionFileName(std::string_view user,
-                                                         std::string_view sessionLine);
+                                                         std::string_view sessionLine,
+                                                         std::string_view infix = "_synt_",
+                                                         std::string_view extension = ".csv");
 
 }  // namespace tovik

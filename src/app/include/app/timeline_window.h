@@ -1,0 +1,61 @@
+// The window of "Chronologie de la session": the timeline of one session drawn as the SVG file
+// draws it, zoomed with the wheel, scrolled, with a tooltip on each page view; a click on a result
+// page shows its query; "Enregistrer l'image…" saves the picture as SVG or PNG.
+#pragma once
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+
+#include "platform/env.h"
+#include "timeline/session_timeline.h"
+
+namespace tovik {
+
+// The drawing: the wheel zooms around the pointer, a click reports the page view under it.
+class TimelineView : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit TimelineView(QWidget* parent = nullptr);
+    void zoom(double factor);
+
+Q_SIGNALS:
+    void pageClicked(int page);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class TimelineWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `imagePath`: the file the save dialog proposes (its folder and name).
+    TimelineWindow(Env& env, SessionTimeline timeline, std::string imagePath,
+                   QWidget* parent = nullptr);
+
+    const SessionTimeline& timeline() const { return timeline_; }
+
+    // Asks where to save through the save dialog, then saves.
+    void saveImageAs();
+    // A name ending in ".png" gives a PNG image of the drawing, any other an SVG file; false
+    // after a message box when the file cannot be written.
+    bool saveImage(const std::string& path);
+    // What a click on a page view does: a result page shows its query below the drawing.
+    void showPage(int page);
+
+    TimelineView* view;
+    QLabel* queryLabel;
+    QPushButton* saveButton;
+
+private:
+    void buildScene();
+
+    Env& env_;
+    SessionTimeline timeline_;
+    std::string imagePath_;
+};
+
+}  // namespace tovik

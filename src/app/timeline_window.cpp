@@ -1,0 +1,355 @@
+#include "app/timeline_window.h"
+
+#include <QBrush>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsItemGroup>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "app/qt_text.h"
+#include "run/timeline_command.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
+#include "text/text.h"
+#include "timeline/clock_ticks.h"
+#include "timeline/site_colour.h"
+#include "timeline/timeline_geometry.h"
+#include "timeline/timeline_texts.h"
+#include "timeline/xml_text.h"
+
+namespace tovik {
+
+namespace {
+
+using Section = TimelineGeometry::LegendSection;
+
+// Which page view an item of the scene draws.
+constexpr int kPageKey = 0;
+
+QColor colourOf(std::string_view hex) {
+    return {QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size()))};
+}
+
+QString tooltip(const std::vector<std::string>& lines) {
+    QStringList shown;
+    for (const auto& line : lines) shown << toQString(line);
+    return shown.join(QLatin1Char('\n'));
+}
+
+QFont defaultFont(int pixels = 11) {
+    QFont font;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+class SceneWriter {
+public:
+    SceneWriter(QGraphicsScene& scene, const SessionTimeline& timeline)
+        : s_(scene), t_(timeline), g_(timeline) {}
+
+    void write() {
+        s_.setSceneRect(0, 0, g_.width(), g_.height());
+        s_.setBackgroundBrush(Qt::white);
+        QFont bold;
+        bold.setBold(true);
+        bold.setPixelSize(14);
+        text(10, TimelineGeometry::kTitleBaseline, timelineTitle(t_), bold);
+        bands();
+        lanes();
+        axis();
+        pages();
+        marks();
+        legend();
+    }
+
+private:
+    // Placed by its baseline, as an SVG text is.
+    QGraphicsSimpleTextItem* text(double x, double baseline, std::string_view cp1252,
+                                  const QFont& font = defaultFont(), Qt::Alignment align = {}) {
+        auto* item = s_.addSimpleText(toQString(cp1252), font);
+        const QFontMetricsF metrics(font);
+        double left = x;
+        if (align & Qt::AlignRight) left -= item->boundingRect().width();
+        if (align & Qt::AlignHCenter) left -= item->boundingRect().width() / 2;
+        item->setPos(left, baseline - metrics.ascent());
+        return item;
+    }
+
+    void bands() {
+        for (auto kind : {SequenceSpan::Kind::Navigation, SequenceSpan::Kind::NoteTaking})
+            text(TimelineGeometry::kLeft - 8, g_.bandTop(kind) + 11,
+                 kind == SequenceSpan::Kind::Navigation ? kNavigationBandLabel
+                                                        : kNoteTakingBandLabel,
+                 defaultFont(), Qt::AlignRight);
+        for (const auto& span : t_.spans) {
+            const bool navigation = span.kind == SequenceSpan::Kind::Navigation;
+            QPen pen(QColor(0x55, 0x55, 0x55));
+            if (!span.closed) pen.setStyle(Qt::DashLine);
+            auto* item =
+                s_.addRect(g_.x(span.start), g_.bandTop(span.kind),
+                           g_.x(span.end) - g_.x(span.start), TimelineGeometry::kBandHeight, pen,
+                           navigation ? QColor(0xcf, 0xe3, 0xf7) : QColor(0xf7, 0xe7, 0xb4));
+            item->setToolTip(toQString(spanTooltip(t_, span)));
+        }
+    }
+
+    void lanes() {
+        const double right = g_.width() - TimelineGeometry::kRight;
+        const QPen pen(QColor(0xdd, 0xdd, 0xdd));
+        for (std::size_t i = 0; i < t_.lanes.size(); ++i) {
+            s_.addLine(TimelineGeometry::kLeft, g_.laneTop(i), right, g_.laneTop(i), pen);
+            text(TimelineGeometry::kLeft - 8, g_.barTop(i) + 12, laneLabel(t_.lanes[i]),
+                 defaultFont(), Qt::AlignRight);
+        }
+        s_.addLine(TimelineGeometry::kLeft, g_.lanesBottom(), right, g_.lanesBottom(), pen);
+    }
+
+    void axis() {
+        const double y = g_.axisY();
+        s_.addLine(TimelineGeometry::kLeft, y, g_.width() - TimelineGeometry::kRight, y);
+        for (const auto& tick : clockTicks(t_)) {
+            const double x = g_.x(tick.at);
+            s_.addLine(x, g_.lanesTop(), x, y, QPen(QColor(0xee, 0xee, 0xee)));
+            s_.addLine(x, y, x, y + 5);
+            text(x, y + 18, tick.label, defaultFont(), Qt::AlignHCenter);
+        }
+    }
+
+    QGraphicsItem* resultMarker(double x, double y) {
+        return s_.addPolygon(
+            QPolygonF({QPointF(x - 4, y - 4), QPointF(x + 4, y - 4), QPointF(x, y + 3)}),
+            QPen(Qt::black), QBrush(Qt::black));
+    }
+
+    void pages() {
+        for (std::size_t i = 0; i < t_.pages.size(); ++i) {
+            const PageView& page = t_.pages[i];
+            const QColor colour = colourOf(kSitePalette[page.colour]);
+            const double x = g_.x(page.start);
+            const double markerY = g_.markerY(page.lane);
+            QList<QGraphicsItem*> parts;
+            QGraphicsRectItem* bar;
+            if (page.displayTime) {
+                bar = s_.addRect(x, g_.barTop(page.lane), g_.barWidth(page),
+                                 TimelineGeometry::kBarHeight, Qt::NoPen, colour);
+            } else {
+                QColor light = colour;
+                light.setAlphaF(0.35);
+                QPen pen(colour);
+                pen.setStyle(Qt::DashLine);
+                bar = s_.addRect(x, g_.barTop(page.lane), g_.barWidth(page),
+                                 TimelineGeometry::kBarHeight, pen, light);
+            }
+            parts << bar;
+            if (page.level == PageLevel::EngineCall) {
+                parts << s_.addEllipse(x - 3.5, markerY - 3.5, 7, 7, QPen(Qt::black), Qt::white);
+            } else if (page.level == PageLevel::EngineResults) {
+                parts << resultMarker(x, markerY);
+                parts << text(x + 6, markerY + 3, shortened(page.searchEquation, 40),
+                              defaultFont(10));
+            }
+            const QString tip = tooltip(pageTooltipLines(t_, page));
+            for (QGraphicsItem* part : parts) {
+                part->setToolTip(tip);
+                part->setData(kPageKey, static_cast<int>(i));
+            }
+        }
+    }
+
+    void marks() {
+        const double top = g_.bandTop(SequenceSpan::Kind::Navigation) - 4;
+        for (const auto& mark : t_.marks) {
+            const double x = g_.x(mark.at);
+            const bool notes = mark.kind == TimelineMark::Kind::NoteTaking;
+            const QColor colour = notes ? QColor(0xb8, 0x86, 0x0b) : QColor(0x8b, 0, 0);
+            QPen pen(colour, notes ? 1 : 2);
+            if (notes) pen.setStyle(Qt::DashLine);
+            s_.addLine(x, top, x, g_.lanesBottom(), pen);
+            auto* label =
+                notes ? text(x + 2, g_.lanesBottom() - 3, kNoteTakingMarkLabel, defaultFont(9))
+                      : text(x - 2, g_.lanesBottom() - 3, kSessionEndMarkLabel, defaultFont(9),
+                             Qt::AlignRight);
+            label->setBrush(colour);
+        }
+    }
+
+    void legend() {
+        QFont bold = defaultFont();
+        bold.setBold(true);
+        text(g_.legendEntryX(0), g_.legendHeadingY(Section::Sites), kSitesHeading, bold);
+        for (std::size_t i = 0; i < t_.sites.size(); ++i) {
+            const double x = g_.legendEntryX(i), y = g_.legendEntryY(Section::Sites, i);
+            s_.addRect(x, y + 3, 12, 12, Qt::NoPen, colourOf(kSitePalette[t_.sites[i].colour]));
+            text(x + 18, y + 13, siteLegendText(t_.sites[i]));
+        }
+        if (t_.sites.empty())
+            text(g_.legendEntryX(0), g_.legendEntryY(Section::Sites, 0) + 13, kNoSite);
+        text(g_.legendEntryX(0), g_.legendHeadingY(Section::Engines), kEnginesHeading, bold);
+        for (std::size_t i = 0; i < t_.engines.size(); ++i)
+            text(g_.legendEntryX(i), g_.legendEntryY(Section::Engines, i) + 13,
+                 engineLegendText(t_.engines[i]));
+        if (t_.engines.empty())
+            text(g_.legendEntryX(0), g_.legendEntryY(Section::Engines, 0) + 13, kNoEngine);
+        text(g_.legendEntryX(0), g_.legendHeadingY(Section::Key), kKeyHeading, bold);
+        for (std::size_t i = 0; i < kKeyTexts.size(); ++i) {
+            const double x = g_.legendEntryX(i), y = g_.legendEntryY(Section::Key, i);
+            keySymbol(i, x + 6, y + 9);
+            text(x + 18, y + 13, kKeyTexts[i]);
+        }
+    }
+
+    void keySymbol(std::size_t entry, double x, double y) {
+        switch (entry) {
+            case 0:
+                s_.addEllipse(x - 3.5, y - 3.5, 7, 7, QPen(Qt::black), Qt::white);
+                break;
+            case 1:
+                static_cast<void>(resultMarker(x, y));
+                break;
+            case 2: {
+                QPen pen(Qt::gray);
+                pen.setStyle(Qt::DashLine);
+                QColor light(Qt::gray);
+                light.setAlphaF(0.35);
+                s_.addRect(x - 3, y - 6, TimelineGeometry::kUnmeasuredBarWidth, 12, pen, light);
+                break;
+            }
+            case 3: {
+                QPen pen(QColor(0xb8, 0x86, 0x0b));
+                pen.setStyle(Qt::DashLine);
+                s_.addLine(x, y - 7, x, y + 7, pen);
+                break;
+            }
+            case 4:
+                s_.addLine(x, y - 7, x, y + 7, QPen(QColor(0x8b, 0, 0), 2));
+                break;
+            default: {
+                QPen pen(QColor(0x55, 0x55, 0x55));
+                pen.setStyle(Qt::DashLine);
+                s_.addRect(x - 6, y - 5, 12, 10, pen, Qt::white);
+                break;
+            }
+        }
+    }
+
+    QGraphicsScene& s_;
+    const SessionTimeline& t_;
+    TimelineGeometry g_;
+};
+
+}  // namespace
+
+TimelineView::TimelineView(QWidget* parent) : QGraphicsView(parent) {
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    setRenderHint(QPainter::Antialiasing);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+}
+
+void TimelineView::zoom(double factor) {
+    // Neither so small that the drawing vanishes nor so large that one second fills the screen.
+    const double current = transform().m11();
+    if (current * factor < 0.1 || current * factor > 200.0) return;
+    scale(factor, factor);
+}
+
+void TimelineView::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    zoom(delta > 0 ? 1.25 : 0.8);
+    event->accept();
+}
+
+void TimelineView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        for (QGraphicsItem* item : items(event->position().toPoint())) {
+            const QVariant page = item->data(kPageKey);
+            if (page.isValid()) {
+                Q_EMIT pageClicked(page.toInt());
+                break;
+            }
+        }
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+TimelineWindow::TimelineWindow(Env& env, SessionTimeline timeline, std::string imagePath,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      env_(env),
+      timeline_(std::move(timeline)),
+      imagePath_(std::move(imagePath)) {
+    setObjectName(QStringLiteral("FormChronologie"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQString(timelineTitle(timeline_)));
+
+    view = new TimelineView(this);
+    view->setObjectName(QStringLiteral("VueChronologie"));
+    view->setScene(new QGraphicsScene(view));
+    buildScene();
+
+    queryLabel =
+        new QLabel(toQString("Cliquer sur une page de résultats pour voir sa requête."_cp), this);
+    queryLabel->setObjectName(QStringLiteral("LabelRequete"));
+    queryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    saveButton = new QPushButton(toQString("Enregistrer l'image…"_cp), this);
+    saveButton->setObjectName(QStringLiteral("BoutonEnregistrer"));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(queryLabel, 1);
+    bottom->addWidget(saveButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view, 1);
+    layout->addLayout(bottom);
+
+    connect(view, &TimelineView::pageClicked, this, &TimelineWindow::showPage);
+    connect(saveButton, &QPushButton::clicked, this, &TimelineWindow::saveImageAs);
+    resize(1000, 600);
+}
+
+void TimelineWindow::buildScene() {
+    SceneWriter(*view->scene(), timeline_).write();
+}
+
+void TimelineWindow::showPage(int page) {
+    if (page < 0 || static_cast<std::size_t>(page) >= timeline_.pages.size()) return;
+    const PageView& view = timeline_.pages[static_cast<std::size_t>(page)];
+    if (view.level != PageLevel::EngineResults) return;
+    queryLabel->setText(toQString(resultPageQuery(view)));
+}
+
+void TimelineWindow::saveImageAs() {
+    const std::string path = env_.dialogs.saveFile(SaveFileRequest{
+        folderPart(imagePath_), namePart(imagePath_), "Images SVG ou PNG (*.svg *.png)", "*.svg"});
+    if (path.empty()) return;
+    static_cast<void>(saveImage(path));  // a failure has shown its box
+}
+
+bool TimelineWindow::saveImage(const std::string& path) {
+    if (!endsWith(toLower(path), ".png")) return saveTimelineSvg(env_, path, timeline_);
+    // The whole drawing at its own size, not only the part the window shows.
+    QGraphicsScene* scene = view->scene();
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene->render(&painter);
+    }
+    if (image.save(QString::fromStdString(env_.fs.nativePath(path)), "PNG")) return true;
+    env_.dialogs.message(std::string("Impossible d'écrire le fichier "_cp) + path, Icon::Error,
+                         "Chronologie de la session");
+    return false;
+}
+
+}  // namespace tovik

@@ -1,0 +1,31 @@
+// The timeline of one session, behind "Chronologie de la session" and `tovik-at-cli timeline`:
+// the session's rows come from the user's event table when it holds the session, otherwise from
+// an analysis of that session (the files of "Synthèse générale" in the user's "at" folder).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "run/program.h"
+#include "timeline/session_timeline.h"
+#include "trace/result_panel.h"
+
+namespace tovik {
+
+// <user folder>\at\<user>_chrono_yymmdd_hhmmss.svg; nullopt when the session line is not in the
+// expected form (as for the per-session synthesis file).
+std::optional<std::string> defaultTimelineFile(const Program& program, std::string_view user,
+                                               std::string_view sessionLine);
+
+// The timeline of the session; nullopt after a message box that says why (refused user name,
+// session not in the trace, analysis that failed). An analysis run posts its report to `panel`.
+std::optional<SessionTimeline> loadSessionTimeline(Program& program, ResultPanel& panel,
+                                                   std::string_view user,
+                                                   std::string_view sessionLine);
+
+// Writes the SVG picture of the timeline; false after a message box when it cannot be written.
+[[nodiscard]] bool saveTimelineSvg(Env& env, const std::string& path,
+                                   const SessionTimeline& timeline);
+
+}  // namespace tovik
