@@ -237,7 +237,7 @@ void MainWindow::showTimeline() {
     // Reading the table may need an analysis of the session: the menus wait as for a run.
     running_ = true;
     setCommandsEnabled(false);
-    auto timeline = loadSessionTimeline(program_, *selectionPanel, user, line);
+    auto timeline = loadSessionTimeline(program_, user, line);
     program_.env.progress.close();
     setCommandsEnabled(true);
     running_ = false;

@@ -45,9 +45,7 @@ int commandTimeline(CliRun& run) {
                                     Icon::Error, "Chronologie de la session");
         return 1;
     }
-    // An analysis run for the session is reported as the window reports it, in analyses.txt.
-    AnalysesReportFile panel(program.env, program.config.savePathUsers);
-    auto timeline = loadSessionTimeline(program, panel, user, line);
+    auto timeline = loadSessionTimeline(program, user, line);
     if (!timeline) return 1;
     return saveTimelineSvg(program.env, path, *timeline) ? 0 : 1;
 }

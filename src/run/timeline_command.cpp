@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/extract_useful_events.h"
+#include "analysis/write_event_table.h"
 #include "event_table/event_table_reader.h"
 #include "run/run_global_analysis.h"
 #include "synthesis/session_file_name.h"
@@ -10,6 +12,7 @@
 #include "text/paths.h"
 #include "timeline/build_session_timeline.h"
 #include "timeline/write_timeline_svg.h"
+#include "trace/history.h"
 #include "trace/read_sessions.h"
 #include "trace/user.h"
 
@@ -27,10 +30,9 @@ std::string eventTableFile(const User& user) {
     return joinPath(atFolder(user), user.name() + "_event.csv");
 }
 
-// The session's rows in the table; false when the table is missing, unreadable or lacks them.
-bool readRowsFromTable(Env& env, const User& user, std::string_view sessionLine,
+// The session's rows in the table at `path`; false when it is missing, unreadable or lacks them.
+bool readRowsFromTable(Env& env, const std::string& path, std::string_view sessionLine,
                        std::vector<TableRow>& rows) {
-    const std::string path = eventTableFile(user);
     if (!env.fs.fileExists(path)) return false;
     EventTableReader table;
     if (!table.load(env.fs, path)) return false;
@@ -48,9 +50,11 @@ bool sessionInTrace(Env& env, const User& user, std::string_view sessionLine) {
     return false;
 }
 
-// "Synthèse générale" of this one session, its files in the user's "at" folder.
-bool analyseSession(Program& program, ResultPanel& panel, const User& user,
-                    std::string_view sessionLine) {
+// The event table of this one session, written to a file of its own in the user's "at" folder
+// (`table`): the operator's event table and synthesis files, and the analyses report, stay as they
+// are. No synthesis is made: the picture needs the rows only.
+bool analyseSession(Program& program, const User& user, std::string_view sessionLine,
+                    const std::string& table) {
     Env& env = program.env;
     const std::string at = atFolder(user);
     if (!env.fs.folderExists(at) && !env.fs.createFolder(at).ok()) {
@@ -59,10 +63,17 @@ bool analyseSession(Program& program, ResultPanel& panel, const User& user,
         return false;
     }
     if (!user.isTraceCompatible(env)) return false;
-    AnalysisRequest request{user, chosenSessions({std::string(sessionLine)}),
-                            joinPath(at, user.name() + "_synt.csv"), eventTableFile(user), true};
-    runGlobalAnalysis(program, panel, request);
-    return true;
+    env.dialogs.setBusy(true);
+    History history;
+    history.readFromFile(env, user.historyFilePath());
+    const AnalysisContext context = analysisContext(program);
+    const std::string usefulFile =
+        extractUsefulEvents(context, chosenSessions({std::string(sessionLine)}), user.savePath(),
+                            user.name(), user.traceFilePath());
+    const bool written = writeEventTable(context, history, usefulFile, table, user.savePath());
+    context.waitBar.close();
+    env.dialogs.setBusy(false);
+    return written;
 }
 
 }  // namespace
@@ -74,8 +85,7 @@ std::optional<std::string> defaultTimelineFile(const Program& program, std::stri
     return joinPath(atFolder(makeUser(program.config.savePathUsers, user)), *name);
 }
 
-std::optional<SessionTimeline> loadSessionTimeline(Program& program, ResultPanel& panel,
-                                                   std::string_view name,
+std::optional<SessionTimeline> loadSessionTimeline(Program& program, std::string_view name,
                                                    std::string_view sessionLine) {
     Env& env = program.env;
     if (isUserNameRefused(name)) {
@@ -84,10 +94,16 @@ std::optional<SessionTimeline> loadSessionTimeline(Program& program, ResultPanel
     }
     const User user = makeUser(program.config.savePathUsers, name);
     std::vector<TableRow> rows;
-    if (!readRowsFromTable(env, user, sessionLine, rows)) {
+    if (!readRowsFromTable(env, eventTableFile(user), sessionLine, rows)) {
         if (!sessionInTrace(env, user, sessionLine)) return std::nullopt;
-        if (!analyseSession(program, panel, user, sessionLine)) return std::nullopt;
-        if (!readRowsFromTable(env, user, sessionLine, rows)) {
+        auto tableName = sessionFileName(name, sessionLine, "_chrono_", ".tmp");
+        if (!tableName) return std::nullopt;
+        const std::string table = joinPath(atFolder(user), *tableName);
+        const bool read = analyseSession(program, user, sessionLine, table) &&
+                          readRowsFromTable(env, table, sessionLine, rows);
+        // The table of one picture is not kept.
+        if (env.fs.fileExists(table)) static_cast<void>(env.fs.removeFile(table));
+        if (!read) {
             env.dialogs.message(std::string("L'analyse de la séance "_cp) +
                                     std::string(sessionLine) +
                                     std::string(" n'a pas pu être lue."_cp),

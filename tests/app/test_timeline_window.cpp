@@ -81,8 +81,11 @@ private Q_SLOTS:
         TimelineWindow* w = e.window->timelineWindow();
         QVERIFY(w);
         QVERIFY(e.t.dialogs.messages.empty());
-        // No table yet: the session was analysed into the user's "at" folder.
-        QVERIFY(e.t.temp.exists("users/martin/at/martin_event.csv"));
+        // No table yet: the session was analysed into a table of its own, gone afterwards; the
+        // user's files and report stay as they were.
+        QVERIFY(!e.t.temp.exists("users/martin/at/martin_event.csv"));
+        QVERIFY(!e.t.temp.exists("users/martin/at/martin_chrono_261104_090000.tmp"));
+        QVERIFY(!e.t.temp.exists("users/analyses.txt"));
         QVERIFY(e.window->analysisMenu->menuAction()->isEnabled());
         const SessionTimeline& timeline = w->timeline();
         QCOMPARE(timeline.sessionLine, std::string("04/11/2026 09:00:00"));

@@ -56,11 +56,15 @@ TEST_F(TimelineCommand, AnalysesTheSessionWhenTheTableLacksItThenReadsTheTable) 
     EXPECT_TRUE(svg.ends_with("</svg>\n"));
     EXPECT_NE(svg.find("http://s.fr/a.htm"), std::string::npos);
     EXPECT_NE(svg.find("class=\"span navigation\""), std::string::npos);
-    // The analysis of the session left the files of "Synthèse générale".
-    EXPECT_TRUE(dir.exists(at("dupont_event.csv")));
-    EXPECT_TRUE(dir.exists(at("dupont_synt.csv")));
+    // The session was analysed into a table of its own, gone afterwards: the user's event table,
+    // synthesis files and analyses report stay as they were (here: absent).
+    EXPECT_FALSE(dir.exists(at("dupont_event.csv")));
+    EXPECT_FALSE(dir.exists(at("dupont_synt.csv")));
+    EXPECT_FALSE(dir.exists(at("dupont_chrono_020312_100000.tmp")));
+    EXPECT_FALSE(dir.exists("prog/Users/analyses.txt"));
 
-    // Now the table holds the session: it is read, as it stands.
+    // Once the user's table holds the session, it is read, as it stands.
+    ASSERT_EQ(run({"analyse", "dupont", "--all-sessions"}).exit, 0);
     std::string table = dir.read(at("dupont_event.csv"));
     const std::string address = "http://s.fr/a.htm";
     for (auto p = table.find(address); p != std::string::npos; p = table.find(address, p))

@@ -9,7 +9,6 @@
 
 #include "run/program.h"
 #include "timeline/session_timeline.h"
-#include "trace/result_panel.h"
 
 namespace tovik {
 
@@ -19,9 +18,10 @@ std::optional<std::string> defaultTimelineFile(const Program& program, std::stri
                                                std::string_view sessionLine);
 
 // The timeline of the session; nullopt after a message box that says why (refused user name,
-// session not in the trace, analysis that failed). An analysis run posts its report to `panel`.
-std::optional<SessionTimeline> loadSessionTimeline(Program& program, ResultPanel& panel,
-                                                   std::string_view user,
+// session not in the trace, analysis that failed). A session that the user's event table lacks is
+// analysed into a table of its own, removed afterwards: the user's files and the report stay as
+// they are.
+std::optional<SessionTimeline> loadSessionTimeline(Program& program, std::string_view user,
                                                    std::string_view sessionLine);
 
 // Writes the SVG picture of the timeline; false after a message box when it cannot be written.
