@@ -1,5 +1,5 @@
 // A FileSystem over the real one that fails on demand: the Nth operation that changes the disk
-// (open for writing, write, rename, delete, create folder), or every operation on a path that
+// (open for writing, write, rename, delete, create folder, lock), or every operation on a path that
 // holds a given text. Tests run as root, where permissions stop nothing, so failures are made here.
 #pragma once
 
@@ -36,6 +36,11 @@ public:
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
     FsStatus setCurrentFolder(std::string_view path) override;
+    bool isLink(std::string_view path) const override;
+    bool isInside(std::string_view path, std::string_view folder) const override;
+    std::string uniqueToken() override;
+    // Taking a lock counts as a change (it may create the lock file).
+    LockResult lock(std::string_view path, std::chrono::milliseconds wait) override;
 
     // True when this changing operation on `path` must fail (counts it).
     bool nextChangeFails(std::string_view path);
