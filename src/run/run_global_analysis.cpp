@@ -16,10 +16,14 @@ void runGlobalAnalysis(Program& program, ResultPanel& panel, std::string_view ch
     const AnalysisContext context = analysisContext(program);
     const std::string usefulFile =
         extractUsefulEvents(context, chosenSessions, userFolder, userName, traceFile);
-    bool failed = !writeEventTable(context, history, usefulFile, state.eventTableFile, userFolder);
+    const EventTableOutcome table =
+        writeEventTable(context, history, usefulFile, state.eventTableFile, userFolder);
+    bool failed = !table.written;
     SynthesisRun run{program.env,       state.waitBar,       panel,
                      state.groupedOnly, state.synthesisFile, failed};
-    synthesizeSessions(run, state.eventTableFile, std::string(chosenSessions));
+    synthesizeSessions(run, table.readBack, std::string(chosenSessions));
+    // What a failed table kept for the synthesis is not an output.
+    if (!table.written) static_cast<void>(program.env.fs.removeFile(table.readBack));
     program.env.dialogs.setBusy(false);
 }
 

@@ -2,6 +2,7 @@
 // analysis and the synthesis, and what one run builds. It lives in the Program.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/progress_view.h"
@@ -18,6 +19,8 @@ struct AnalysisState {
     std::string synthesisFile;   // the grouped synthesis file chosen in the save dialog
     std::string eventTableFile;  // the event table, beside it
     WaitBar waitBar;             // total, nextPercent and the progress window
+    // How long a run waits for another run of the same user before it gives up.
+    std::chrono::milliseconds userLockWait{std::chrono::seconds(5)};
 };
 
 }  // namespace tovik
