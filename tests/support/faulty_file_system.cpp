@@ -37,7 +37,7 @@ bool FaultyFileSystem::pathFails(std::string_view path, bool changing) const {
 
 bool FaultyFileSystem::nextChangeFails(std::string_view path) {
     changedPaths.emplace_back(path);
-    return changes() == failAt || pathFails(path, true);
+    return changes() == failAt || (killAt > 0 && changes() >= killAt) || pathFails(path, true);
 }
 
 std::string FaultyFileSystem::nativePath(std::string_view logical) const {

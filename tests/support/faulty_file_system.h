@@ -14,6 +14,9 @@ class FaultyFileSystem : public FileSystem {
 public:
     // 1-based number of the changing operation that fails; 0 = none by number.
     int failAt = 0;
+    // From this changing operation on, every one fails: the disk as a run killed there leaves
+    // it, since nothing it did afterwards reaches the disk; 0 = never.
+    int killAt = 0;
     // Every operation (reading included) on a path holding this text fails; empty = none.
     std::string failPathContaining;
     // Only writes fail by path (reads go through) when set.
