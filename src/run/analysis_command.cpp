@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "io/write_failure_cause.h"
 #include "run/run_global_analysis.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
@@ -37,8 +38,11 @@ bool refuseLinkedFolder(Env& env, const std::string& folder) {
 // be.
 bool prepareAtFolder(Env& env, const std::string& savePathAt) {
     if (refuseLinkedFolder(env, savePathAt)) return false;
-    if (env.fs.folderExists(savePathAt) || env.fs.createFolder(savePathAt).ok()) return true;
-    env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + savePathAt,
+    if (env.fs.folderExists(savePathAt)) return true;
+    const FsStatus status = env.fs.createFolder(savePathAt);
+    if (status.ok()) return true;
+    env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + savePathAt +
+                            writeFailureCause(status, savePathAt),
                         Icon::Warning);
     return false;
 }
