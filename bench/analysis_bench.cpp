@@ -143,7 +143,7 @@ void BM_GlobalAnalysis(benchmark::State& state) {
     program.config.savePathUsers = folder.path;
     program.engines.validUrls = {{"Moteur", "www.moteur.fr", ""}};
     program.engines.simpleSearches = {{"Moteur", "www.moteur.fr", "/search", "", "q=", "p="}};
-    program.analysis.eventTableFile = joinPath(userFolder, "at\\bench_event.csv");
+    const std::string eventTableFile = joinPath(userFolder, "at\\bench_event.csv");
 
     double total = 0;
     for (auto _ : state) {
@@ -153,8 +153,8 @@ void BM_GlobalAnalysis(benchmark::State& state) {
         const AnalysisContext context = analysisContext(program);
         const std::string usefulFile =
             extractUsefulEvents(context, chosen, userFolder, "bench", traceFile);
-        const bool written = writeEventTable(context, history, usefulFile,
-                                             program.analysis.eventTableFile, userFolder);
+        const bool written =
+            writeEventTable(context, history, usefulFile, eventTableFile, userFolder).written;
         total += cpuSeconds() - start;
         if (!written || dialogs.messages > 0)
             state.SkipWithError("the analysis reported a failure");

@@ -40,8 +40,8 @@ std::string allSessions(std::string_view bytes) {
         std::string_view line = bytes.substr(start, at - start);
         // "date","time",1, → date time
         if (line.size() >= 25 && line[0] == '"')
-            sessions += std::string(line.substr(1, 10)) + " " + std::string(line.substr(14, 8)) +
-                        "\r\n";
+            sessions +=
+                std::string(line.substr(1, 10)) + " " + std::string(line.substr(14, 8)) + "\r\n";
     }
     return sessions.empty() ? "12/03/2002 10:00:00\r\n" : sessions;
 }

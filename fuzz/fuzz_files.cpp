@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             w.fs.files["P\\u_event.csv"] = bytes;
             EventTableReader table;
             if (table.load(w.fs, "P\\u_event.csv")) {
-                std::vector<EventRow> rows;
+                std::vector<TableRow> rows;
                 readSessionRows(rows, "session du 12/03/2002 10:15:30", table);
                 if (table.fieldCount() > 1)
                     readSessionRows(rows, std::string(table.fieldAt(1)), table);

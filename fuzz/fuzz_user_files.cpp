@@ -36,23 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 5) {
         case 0:
             w.fs.files["P\\u\\html\\page.htm"] = bytes;
-            readPageTitle(w.fs, "P\\u\\html\\page.htm");
+            static_cast<void>(readPageTitle(w.fs, "P\\u\\html\\page.htm"));
             break;
         case 1:
             w.fs.files["P\\analyses.txt"] = bytes;
-            readAnalysesReport(w.fs, "P");
+            static_cast<void>(readAnalysesReport(w.fs, "P"));
             break;
         case 2: {
             User user = makeUser("P", "u");
             w.fs.files[user.traceFilePath()] = bytes;
             std::vector<std::string> lines;
-            if (readSessions(w.env, user, lines)) chosenSessions(lines);
+            if (readSessions(w.env, user, lines)) static_cast<void>(chosenSessions(lines));
             break;
         }
         case 3: {
             User user = makeUser("P", "u");
             w.fs.files[user.traceFilePath()] = bytes;
-            user.isTraceCompatible(w.env);
+            static_cast<void>(user.isTraceCompatible(w.env));
             break;
         }
         case 4: {
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string_view text = bytes;
             std::size_t end = text.find('\n');
             std::string folder(text.substr(0, end == std::string_view::npos ? 0 : end));
-            rewriteSavePathUsers(end == std::string_view::npos ? text : text.substr(end + 1),
-                                 folder);
+            static_cast<void>(rewriteSavePathUsers(
+                end == std::string_view::npos ? text : text.substr(end + 1), folder));
             break;
         }
     }

@@ -9,9 +9,17 @@ namespace tovik {
 namespace {
 
 bool endsDisplay(const EventRow& row) {
-    const std::string& a = row.actionLabel;
-    return a == kLabelPageCall || a == kLabelNavigationStart || a == kLabelNavigationEnd ||
-           a == kLabelNoteTakingStart || a == kLabelNoteTakingEnd;
+    if (!row.code) return false;
+    switch (*row.code) {
+        case EventCode::PageCall:
+        case EventCode::NavigationStart:
+        case EventCode::NavigationEnd:
+        case EventCode::NoteTakingStart:
+        case EventCode::NoteTakingEnd:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -19,19 +27,20 @@ bool endsDisplay(const EventRow& row) {
 void computePageDurations(SessionRows& rows) {
     std::size_t j = 0;
     while (j < rows.size()) {
-        if (rows[j].actionLabel != kLabelPageEnd) {
+        if (rows[j].code != EventCode::PageEnd) {
             ++j;
             continue;
         }
         std::size_t i = j + 1;
         while (i < rows.size() && !endsDisplay(rows[i])) ++i;
         if (i == rows.size()) {
-            rows[j].pageDuration = kUnmeasuredDuration;
+            rows[j].pageDuration = DisplayTime::unmeasured();
             return;
         }
-        auto duration = absoluteDifference(rows[j].timeInSequence, rows[i].timeInSequence);
-        if (!duration) throw AnalysisError{};
-        rows[j].pageDuration = *duration;
+        const auto& end = rows[j].timeInSequence;
+        const auto& next = rows[i].timeInSequence;
+        if (!end || !next) throw AnalysisError{};
+        rows[j].pageDuration = DisplayTime::measured(absoluteDifference(*end, *next));
         // The rows between j and i are not looked at: a second "Fin page" there gets no time.
         j = i + 1;
     }

@@ -1,27 +1,23 @@
 #include "analysis/elapsed_time.h"
 
-#include <cstdlib>
-
 #include "text/time_text.h"
 
 namespace tovik {
 
 namespace {
-constexpr long long kSecondsPerDay = 24 * 60 * 60;
+constexpr std::chrono::seconds kDay = std::chrono::hours(24);
 }  // namespace
 
-std::optional<std::string> elapsedTime(std::string_view start, std::string_view end) {
+std::optional<std::chrono::seconds> elapsedTime(std::string_view start, std::string_view end) {
     auto a = readTimeText(start), b = readTimeText(end);
     if (!a || !b) return std::nullopt;
-    long long difference = *b - *a;
-    if (difference < 0) difference += kSecondsPerDay;
-    return writeTimeText(difference);
+    std::chrono::seconds difference{*b - *a};
+    if (difference < std::chrono::seconds::zero()) difference += kDay;
+    return difference;
 }
 
-std::optional<std::string> absoluteDifference(std::string_view a, std::string_view b) {
-    auto x = readTimeText(a), y = readTimeText(b);
-    if (!x || !y) return std::nullopt;
-    return writeTimeText(std::llabs(*y - *x));
+std::chrono::seconds absoluteDifference(std::chrono::seconds a, std::chrono::seconds b) {
+    return a > b ? a - b : b - a;
 }
 
 }  // namespace tovik

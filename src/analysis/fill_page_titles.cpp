@@ -211,7 +211,7 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
     const std::string report = reportPage(userFolder);
     const std::string html = joinPath(userFolder, "html");
     for (EventRow& row : rows) {
-        if (row.actionLabel != kLabelPageEnd || row.pageDuration.empty()) continue;
+        if (row.code != EventCode::PageEnd || !row.pageDuration.isSet()) continue;
         // A copy that a link leads out of the user's folder is never opened: it counts as
         // missing.
         auto readInside = [&](const std::string& path) {

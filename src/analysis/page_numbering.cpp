@@ -7,13 +7,14 @@
 
 namespace tovik {
 
-const std::string* UrlNumberList::find(const std::string& key) const {
+std::optional<int> UrlNumberList::find(const std::string& key) const {
     auto it = first_.find(key);
-    return it == first_.end() ? nullptr : &it->second;
+    if (it == first_.end()) return std::nullopt;
+    return it->second;
 }
 
-void UrlNumberList::append(const std::string& key, const std::string& num) {
-    first_.try_emplace(key, num);  // a later entry of the same key is never the first match
+void UrlNumberList::append(const std::string& key, int number) {
+    first_.try_emplace(key, number);  // a later entry of the same key is never the first match
 }
 
 int ServerNameList::find(const std::string& name) const {
@@ -36,8 +37,7 @@ std::string normalizedAddress(const std::string& url) {
 }
 
 bool isPageRow(const EventRow& row) {
-    return row.actionLabel == kLabelPageCall || row.actionLabel == kLabelPageDisplayed ||
-           row.actionLabel == kLabelPageEnd;
+    return row.code && (isPageEvent(*row.code) || *row.code == EventCode::PageEnd);
 }
 
 std::vector<std::string> normalizedAddresses(const SessionRows& rows) {
@@ -49,20 +49,21 @@ std::vector<std::string> normalizedAddresses(const SessionRows& rows) {
 }
 
 void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
-                 PageNumbering& numbering, std::string EventRow::*target) {
-    std::string previousNum, previousWindow;
+                 PageNumbering& numbering, std::optional<int> EventRow::*target) {
+    int previousNum = 0;
+    std::optional<std::int16_t> previousWindow;
     bool previousIsPage = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EventRow& row = rows[i];
         if (!isPageRow(row)) {
-            previousNum.clear();
-            previousWindow.clear();
+            previousNum = 0;
+            previousWindow.reset();
             previousIsPage = false;
             continue;
         }
         const std::string& key = addresses[i];
-        std::string num;
-        if (const std::string* found = numbering.pages.find(key)) {
+        int num = 0;
+        if (std::optional<int> found = numbering.pages.find(key)) {
             num = *found;
         } else if (previousIsPage && row.window == previousWindow && !row.targetFrame.empty()) {
             // A page loaded into a frame of the page just shown in the same window.
@@ -70,7 +71,7 @@ void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
             numbering.pages.append(key, num);
         } else {
             ++numbering.counter;
-            num = std::to_string(numbering.counter);
+            num = numbering.counter;
             numbering.pages.append(key, num);
         }
         row.*target = num;
@@ -80,22 +81,22 @@ void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
     }
 }
 
-void numberServers(SessionRows& rows, ServerNumbering& numbering, std::string EventRow::*target) {
+void numberServers(SessionRows& rows, ServerNumbering& numbering,
+                   std::optional<int> EventRow::*target) {
     for (EventRow& row : rows) {
         if (!isPageRow(row)) continue;
         if (int position = numbering.servers.find(row.server)) {
-            row.*target = std::to_string(position);
+            row.*target = position;
             continue;
         }
         if (!row.engineName.empty()) {
-            if (const std::string* engine = numbering.engines.find(row.engineName)) {
+            if (std::optional<int> engine = numbering.engines.find(row.engineName)) {
                 row.*target = *engine;
                 continue;
             }
-            numbering.engines.append(row.engineName,
-                                     std::to_string(numbering.servers.length() + 1));
+            numbering.engines.append(row.engineName, numbering.servers.length() + 1);
         }
-        row.*target = std::to_string(numbering.servers.append(row.server));
+        row.*target = numbering.servers.append(row.server);
     }
 }
 

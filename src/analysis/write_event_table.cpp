@@ -34,7 +34,7 @@ struct CurrentSession {
     SessionRows rows;
 };
 
-std::string requireElapsed(std::string_view start, std::string_view end) {
+std::chrono::seconds requireElapsed(std::string_view start, std::string_view end) {
     auto elapsed = elapsedTime(start, end);
     if (!elapsed) throw AnalysisError{};  // a time that cannot be read as a time
     return *elapsed;
@@ -55,7 +55,7 @@ void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     std::string address =
         event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
     if (isIgnoredUrl(address)) return;
-    row.window = std::to_string(event.window);
+    row.window = event.window;
     row.server = splitUrl(address).server;
     row.url = address;
     EngineResult engine =
@@ -102,8 +102,7 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
     if (isUsefulCode(code)) {
         row.date = event.date;
         row.time = event.time;
-        row.code = std::to_string(toNumber(code));
-        row.actionLabel = codeLabel(code);
+        row.code = code;
         row.timeInSequence = requireElapsed(session.sequenceStart, event.time);
         row.timeInSession = requireElapsed(session.sessionStart, event.time);
     }
@@ -179,53 +178,6 @@ void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile& table
 }
 
 }  // namespace
-
-void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
-    CsvLine line;
-    for (std::string_view title : kEventTableTitles) line.text(title);
-    ++linesWritten;
-    writeOrThrow(out, line.line());
-}
-
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten) {
-    std::string text;
-    auto append = [&text](const std::string& field) {
-        text += '"';
-        text += field;
-        text += '"';
-    };
-    for (const EventRow& r : rows) {
-        ++linesWritten;
-        if (r.traceRef) append(*r.traceRef);  // nothing at all when unset
-        for (const std::string* field : {&r.date,
-                                         &r.time,
-                                         &r.code,
-                                         &r.actionLabel,
-                                         &r.targetFrame,
-                                         &r.window,
-                                         &r.linkType,
-                                         &r.server,
-                                         &r.sessionServerNumber,
-                                         &r.runServerNumber,
-                                         &r.url,
-                                         &r.sessionPageNumber,
-                                         &r.runPageNumber,
-                                         &r.timeInSession,
-                                         &r.timeInSequence,
-                                         &r.pageDuration,
-                                         &r.pageTitle,
-                                         &r.level,
-                                         &r.engineName,
-                                         &r.queryType,
-                                         &r.searchEquation,
-                                         &r.packetNumber}) {
-            text += ',';
-            append(*field);
-        }
-        text += kCrLf;
-    }
-    writeOrThrow(out, text);
-}
 
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
                   BufferedOutput& out) {

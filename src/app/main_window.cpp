@@ -153,7 +153,6 @@ void MainWindow::restoreFolderBox() {
 // events through, and a second command or another user chosen mid-run would disturb it.
 void MainWindow::runAnalysis(bool groupedOnly) {
     if (running_) return;
-    program_.analysis.groupedOnly = groupedOnly;
     running_ = true;
     setCommandsEnabled(false);
     runAnalysisCommand(program_, *selectionPanel, *selectionPanel, groupedOnly);

@@ -116,7 +116,8 @@ void SelectionPanel::onUserClicked() {
 
 void SelectionPanel::readSessions() {
     std::vector<std::string> lines;
-    tovik::readSessions(program_.env, currentUser(), lines);
+    // A failure has shown its box; the sessions read before it are listed all the same.
+    static_cast<void>(tovik::readSessions(program_.env, currentUser(), lines));
     for (const auto& line : lines) sessionList->addItem(makeItem(line));
 }
 
@@ -154,7 +155,8 @@ void SelectionPanel::postReportBlock(std::string& s) {
     reportBox->moveCursor(QTextCursor::End);
     reportBox->insertPlainText(toDisplayText(s));
     reportBox->moveCursor(QTextCursor::End);
-    appendReportEntry(program_.env, program_.config.savePathUsers, s);
+    // A failure has shown its box; the block stays in the report box.
+    static_cast<void>(appendReportEntry(program_.env, program_.config.savePathUsers, s));
 }
 
 void SelectionPanel::setSelectionEnabled(bool enabled) {

@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::size_t kColumns = kEventTableColumns;
 
-EventRow rowOf(const EventTableReader& table, std::size_t at) {
+TableRow rowOf(const EventTableReader& table, std::size_t at) {
     auto f = [&](std::size_t i) { return std::string(table.fieldAt(i)); };
-    EventRow row;
+    TableRow row;
     row.traceRef = f(at);
     row.date = f(at + 1);
     row.time = f(at + 2);
@@ -71,7 +71,7 @@ std::optional<std::size_t> EventTableReader::afterSessionHeader(const std::strin
     return (it->second + 1) * kColumns;
 }
 
-bool readSessionRows(std::vector<EventRow>& rows, const std::string& label,
+bool readSessionRows(std::vector<TableRow>& rows, const std::string& label,
                      const EventTableReader& table) {
     rows.clear();
     // Skipping row by row from the head of the table either stops after the session's header

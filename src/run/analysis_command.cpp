@@ -64,29 +64,32 @@ std::optional<std::unique_ptr<FileLock>> lockUser(Env& env, const User& user,
     return std::move(result.lock);
 }
 
-// From making the user current to the run; returns early where the command stops.
-void analyseUser(Program& program, AnalysisSelection& selection, ResultPanel& panel,
-                 const std::string& name) {
-    AnalysisState& state = program.analysis;
+// From making the user current to the run; nullopt where the command stops before the run.
+std::optional<AnalysisRequest> analyseUser(Program& program, AnalysisSelection& selection,
+                                           ResultPanel& panel, const std::string& name,
+                                           bool groupedOnly) {
     Env& env = program.env;
     makeCurrentUser(program, name);
-    const User& user = state.currentUser;
+    AnalysisRequest request{
+        program.analysis.currentUser, selection.chosenSessions(), {}, {}, groupedOnly};
+    const User& user = request.user;
     const std::string savePathAt = joinPath(user.savePath(), "at");
-    if (refuseLinkedFolder(env, user.savePath()) || !prepareAtFolder(env, savePathAt)) return;
-    state.synthesisFile = env.dialogs.saveFile(
+    if (refuseLinkedFolder(env, user.savePath()) || !prepareAtFolder(env, savePathAt))
+        return std::nullopt;
+    request.synthesisFile = env.dialogs.saveFile(
         SaveFileRequest{savePathAt, name + "_synt", "Fichiers csv (*.csv)", "*.csv"});
-    if (state.synthesisFile.empty()) {
+    if (request.synthesisFile.empty()) {
         env.dialogs.message("Abandon de l'analyse pour : " + name, Icon::Information,
                             kAnalysisTitle);
-        return;
+        return std::nullopt;
     }
-    state.eventTableFile = joinPath(folderPart(state.synthesisFile), name + "_event" + ".csv");
-    if (refuseLinkedFolder(env, folderPart(state.synthesisFile))) return;
-    const auto lock = lockUser(env, user, state.userLockWait);
-    if (!lock) return;
-    if (!user.isTraceCompatible(env)) return;
-    runGlobalAnalysis(program, panel, selection.chosenSessions(), user.savePath(), user.name(),
-                      user.traceFilePath(), user.historyFilePath());
+    request.eventTableFile = joinPath(folderPart(request.synthesisFile), name + "_event" + ".csv");
+    if (refuseLinkedFolder(env, folderPart(request.synthesisFile))) return std::nullopt;
+    const auto lock = lockUser(env, user, program.analysis.userLockWait);
+    if (!lock) return std::nullopt;
+    if (!user.isTraceCompatible(env)) return std::nullopt;
+    runGlobalAnalysis(program, panel, request);
+    return request;
 }
 
 }  // namespace
@@ -95,21 +98,22 @@ void makeCurrentUser(Program& program, std::string_view name) {
     program.analysis.currentUser = makeUser(program.config.savePathUsers, name);
 }
 
-void runAnalysisCommand(Program& program, AnalysisSelection& selection, ResultPanel& panel,
-                        bool groupedOnly) {
-    program.analysis.groupedOnly = groupedOnly;
+std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
+                                                  ResultPanel& panel, bool groupedOnly) {
     const std::string name = selection.chosenUser();
     if (name.empty() || selection.chosenSessions().empty()) {
         reportIncompleteChoice(program.env.dialogs);
-        return;
+        return std::nullopt;
     }
+    std::optional<AnalysisRequest> run;
     if (isUserNameRefused(name))
         showUserFolderProblem(program.env.dialogs);
     else
-        analyseUser(program, selection, panel, name);
+        run = analyseUser(program, selection, panel, name, groupedOnly);
     // Every file of the run is closed by now; the users folder becomes the current directory.
     // Nothing of the program depends on the current directory; it only mirrors the window's.
     static_cast<void>(program.env.fs.setCurrentFolder(program.config.savePathUsers));
+    return run;
 }
 
 }  // namespace tovik

@@ -6,22 +6,20 @@
 
 namespace tovik {
 
-void runGlobalAnalysis(Program& program, ResultPanel& panel, std::string_view chosenSessions,
-                       std::string_view userFolder, std::string_view userName,
-                       std::string_view traceFile, std::string_view historyFile) {
-    AnalysisState& state = program.analysis;
+void runGlobalAnalysis(Program& program, ResultPanel& panel, const AnalysisRequest& request) {
+    const User& user = request.user;
     program.env.dialogs.setBusy(true);
     History history;
-    history.readFromFile(program.env, historyFile);
+    history.readFromFile(program.env, user.historyFilePath());
     const AnalysisContext context = analysisContext(program);
-    const std::string usefulFile =
-        extractUsefulEvents(context, chosenSessions, userFolder, userName, traceFile);
+    const std::string usefulFile = extractUsefulEvents(
+        context, request.chosenSessions, user.savePath(), user.name(), user.traceFilePath());
     const EventTableOutcome table =
-        writeEventTable(context, history, usefulFile, state.eventTableFile, userFolder);
+        writeEventTable(context, history, usefulFile, request.eventTableFile, user.savePath());
     bool failed = !table.written;
-    SynthesisRun run{program.env,       state.waitBar,       panel,
-                     state.groupedOnly, state.synthesisFile, failed};
-    synthesizeSessions(run, table.readBack, std::string(chosenSessions));
+    SynthesisRun run{program.env,         program.analysis.waitBar, panel,
+                     request.groupedOnly, request.synthesisFile,    failed};
+    synthesizeSessions(run, table.readBack, request.chosenSessions);
     // What a failed table kept for the synthesis is not an output.
     if (!table.written) static_cast<void>(program.env.fs.removeFile(table.readBack));
     program.env.dialogs.setBusy(false);

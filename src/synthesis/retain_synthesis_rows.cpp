@@ -14,14 +14,14 @@ constexpr std::array<std::string_view, 6> kMarkers = {
     "Début de navigation"_cp, "Fin de navigation", "Début de notes"_cp,
     "Fin de notes",           "Ouverture Session", "Fermeture Session"};
 
-bool isRetained(const EventRow& row) {
+bool isRetained(const TableRow& row) {
     if (row.actionLabel == "Fin page") return !row.pageDuration.empty();
     return std::find(kMarkers.begin(), kMarkers.end(), row.actionLabel) != kMarkers.end();
 }
 
-RetainedRow copyOf(const EventRow& row) {
+RetainedRow copyOf(const TableRow& row) {
     RetainedRow r;
-    r.traceRef = row.traceRef.value_or("");
+    r.traceRef = row.traceRef;
     r.date = row.date;
     r.time = row.time;
     r.actionLabel = row.actionLabel;
@@ -41,14 +41,13 @@ RetainedRow copyOf(const EventRow& row) {
     r.queryType = row.queryType;
     r.searchEquation = row.searchEquation;
     r.packetNumber = row.packetNumber;
-    r.origin = row.origin;
     return r;
 }
 
 }  // namespace
 
-void retainSynthesisRows(std::vector<EventRow>& rows, RetainedRows& retained) {
-    std::erase_if(rows, [](const EventRow& row) { return !isRetained(row); });
+void retainSynthesisRows(std::vector<TableRow>& rows, RetainedRows& retained) {
+    std::erase_if(rows, [](const TableRow& row) { return !isRetained(row); });
     retained.reserve(retained.size() + rows.size());
     for (const auto& row : rows) retained.push_back(copyOf(row));
 }

@@ -104,7 +104,7 @@ std::string writeSynthesisBody(const RetainedRows& rows) {
     return out;
 }
 
-void writeSessionSynthesis(SynthesisFiles& f, std::vector<EventRow>& rows, RetainedRows& retained,
+void writeSessionSynthesis(SynthesisFiles& f, std::vector<TableRow>& rows, RetainedRows& retained,
                            const std::string& fileName, const std::string& sessionLabel) {
     retainSynthesisRows(rows, retained);
     // In grouped-only mode no file is opened: one of that name is left as it is.

@@ -60,7 +60,7 @@ private:
 
         auto fileName = sessionFileName(table_.headerLine2(), line);
         if (!fileName) throw SynthesisFailure("session not in the expected form");
-        std::vector<EventRow> rows;
+        std::vector<TableRow> rows;
         if (!readSessionRows(rows, label_, table_))
             throw SynthesisFailure("rows of the session cannot be read");
 

@@ -52,7 +52,7 @@ bool postReportBlock(Env& env, std::string_view savePathUsers, std::string& s) {
 
 void AnalysesReportFile::postReportBlock(std::string& s) {
     ++posted;
-    tovik::postReportBlock(env_, savePathUsers_, s);
+    static_cast<void>(tovik::postReportBlock(env_, savePathUsers_, s));  // a failure shows its box
 }
 
 void deleteAnalysesReport(FileSystem& fs, std::string_view savePathUsers) {

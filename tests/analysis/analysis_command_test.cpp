@@ -22,11 +22,12 @@ protected:
         selection.sessions = crlf({"12/03/2002 10:00:00"});
     }
     void run(bool groupedOnly = true) {
-        runAnalysisCommand(program, selection, panel, groupedOnly);
+        made = runAnalysisCommand(program, selection, panel, groupedOnly);
     }
 
     Selection selection;
     AnalysesReportFile panel{program.env, users};
+    std::optional<AnalysisRequest> made;  // the run of the last command
 };
 
 const std::string_view kImpossible =
@@ -110,9 +111,10 @@ TEST_F(AnalysisCommand, RunsIntoTheChosenFolder) {
     dialogs.saveAnswers = {chosen};
     run(false);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(program.analysis.synthesisFile, chosen);
-    EXPECT_EQ(program.analysis.eventTableFile, dir.path() + "/ailleurs\\dupont_event.csv");
-    EXPECT_FALSE(program.analysis.groupedOnly);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->synthesisFile, chosen);
+    EXPECT_EQ(made->eventTableFile, dir.path() + "/ailleurs\\dupont_event.csv");
+    EXPECT_FALSE(made->groupedOnly);
     EXPECT_TRUE(dir.exists("ailleurs/dupont_event.csv"));
     EXPECT_TRUE(dir.exists("ailleurs/bilan.csv"));
     EXPECT_TRUE(dir.exists("ailleurs/dupont_synt_020312_100000.csv"));

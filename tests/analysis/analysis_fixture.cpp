@@ -70,7 +70,7 @@ AnalysisTest::AnalysisTest() {
     program.config.savePathUsers = users;
     dir.makeFolder("Users/dupont/at");
     writeHistory({});
-    program.analysis.eventTableFile = userFolder + "\\at\\dupont_event.csv";
+    eventTableFile = userFolder + "\\at\\dupont_event.csv";
 }
 
 void AnalysisTest::writeTrace(const std::vector<std::string>& events) {
@@ -99,8 +99,8 @@ std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
 }
 
 void AnalysisTest::writeTable() {
-    EventTableOutcome outcome = writeEventTable(analysisContext(program), history, usefulFile,
-                                                program.analysis.eventTableFile, userFolder);
+    EventTableOutcome outcome =
+        writeEventTable(analysisContext(program), history, usefulFile, eventTableFile, userFolder);
     tableFailed = !outcome.written;
     tableReadBack = outcome.readBack;
 }

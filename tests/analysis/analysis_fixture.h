@@ -108,8 +108,9 @@ protected:
     RecordingProgress progress;
     Program program{Env{dialogs, fs, clock, progress}};
     std::string users, userFolder;
-    History history;         // the history of the last extraction
-    std::string usefulFile;  // the temporary file of the last extraction
+    History history;             // the history of the last extraction
+    std::string usefulFile;      // the temporary file of the last extraction
+    std::string eventTableFile;  // where the event table is written
     bool tableFailed = false;
     std::string tableReadBack;  // what the synthesis would read after the last table
 };

@@ -257,8 +257,7 @@ TEST_F(EventTable, TableOpenInAnotherProgram) {
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
     EXPECT_EQ(dialogs.messages[0].text,
-              std::string("Erreur dans la création du fichier "_cp) +
-                  program.analysis.eventTableFile +
+              std::string("Erreur dans la création du fichier "_cp) + eventTableFile +
                   std::string("\r\n\r\nCause probable : ce fichier est ouvert par une autre "
                               "application.\r\nCause : l'accès à ce fichier ou à son dossier "
                               "est refusé."_cp));
@@ -291,8 +290,7 @@ TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[0].title, "");
     EXPECT_EQ(dialogs.messages[0].text,
-              std::string("Erreur détectée lors de la création du fichier "_cp) +
-                  program.analysis.eventTableFile);
+              std::string("Erreur détectée lors de la création du fichier "_cp) + eventTableFile);
     EXPECT_TRUE(tableFailed);
     // The table is never left cut: there was none before, there is none now. What was written
     // before the failure waits for the synthesis beside it, and its reader removes it.
@@ -346,12 +344,11 @@ TEST_F(EventTable, FailedRunLeavesTheEarlierTableWholeAndDoesNotReadIt) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(dialogs.messages[1].text,
-              std::string("Erreur détectée lors de la création du fichier "_cp) +
-                  program.analysis.eventTableFile);
+              std::string("Erreur détectée lors de la création du fichier "_cp) + eventTableFile);
     EXPECT_TRUE(tableFailed);
     EXPECT_EQ(dir.read(tableFile()), earlier);
     // The synthesis reads this run's rows (none), never the earlier table.
-    EXPECT_NE(tableReadBack, program.analysis.eventTableFile);
+    EXPECT_NE(tableReadBack, eventTableFile);
     std::string kept;
     static_cast<void>(fs.readAll(tableReadBack, kept));
     EXPECT_EQ(kept, "");

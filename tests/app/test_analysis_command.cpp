@@ -88,7 +88,6 @@ private Q_SLOTS:
         QCOMPARE(asked.proposedName, std::string("martin_synt"));
         QCOMPARE(asked.filterDescription, std::string("Fichiers csv (*.csv)"));
         QCOMPARE(asked.filterPattern, std::string("*.csv"));
-        QVERIFY(!run.program.analysis.groupedOnly);
 
         for (const char* name : {"bilan.csv", "martin_event.csv", "martin_synt_261104_090000.csv",
                                  "martin_synt_261105_143000.csv"})
@@ -114,7 +113,6 @@ private Q_SLOTS:
         run.selectUserAndSessions({1});
         run.dialogs.saveAnswers.push_back(run.atFolder() + "/martin_synt.csv");
         run.window->globalSynthesisAction->trigger();
-        QVERIFY(run.program.analysis.groupedOnly);
         QVERIFY(run.t.temp.exists("users/martin/at/martin_synt.csv"));
         QVERIFY(run.t.temp.exists("users/martin/at/martin_event.csv"));
         QVERIFY(!run.t.temp.exists("users/martin/at/martin_synt_261105_143000.csv"));

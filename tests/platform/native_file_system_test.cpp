@@ -116,7 +116,9 @@ TEST_F(HostileFolder, WritesNeverFollowALinkNorEnterASpecialFile) {
             SCOPED_TRACE(std::string(name) + " mode " + std::to_string(static_cast<int>(mode)));
             FsStatus status = fs.writeAll(logical(name), "ecrase", mode);
             EXPECT_FALSE(status.ok());
-            if (mode != WriteMode::CreateNew) EXPECT_EQ(status.cause, FsCause::NotRegularFile);
+            if (mode != WriteMode::CreateNew) {
+                EXPECT_EQ(status.cause, FsCause::NotRegularFile);
+            }
         }
     }
     EXPECT_EQ(dir.read("dehors/victime.txt"), "intact");

@@ -121,9 +121,11 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
             EXPECT_TRUE(report.empty() || report.ends_with(std::string(40, '*') + "\r\n\r\n"))
                 << "analyses.txt cut inside an entry";
             // No output is left cut: there was none before the run, so each is whole or absent.
-            for (const std::string name : dir.names("Users/martin/at"))
-                if (!name.ends_with(".tmp"))
+            for (const std::string& name : dir.names("Users/martin/at")) {
+                if (!name.ends_with(".tmp")) {
                     EXPECT_EQ(dir.read("Users/martin/at/" + name), cleanOutputs.at(name)) << name;
+                }
+            }
             // A known cause is told, once at least, where the fault struck.
             if (error == FsError::DiskFull && !run.messages.empty() && run.posted == 0) {
                 bool told = false;

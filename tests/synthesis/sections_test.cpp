@@ -88,10 +88,10 @@ TEST(RetainSynthesisRows, KeepsMarkersAndMeasuredPageEndsInOrder) {
         {"Clic", "", false},
         {"fin page", "00:00:10", false},  // the comparison is exact
     };
-    std::vector<EventRow> rows;
+    std::vector<TableRow> rows;
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        EventRow row;
+        TableRow row;
         row.traceRef = std::to_string(i);
         row.actionLabel = cases[i].action;
         row.pageDuration = cases[i].duration;

@@ -31,6 +31,7 @@ std::string extractUsefulEvents(const AnalysisContext& context, std::string_view
 
 // One line of the temporary file; the event's content keeps its double quotes turned into
 // apostrophes. False when the write fails.
-bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& event);
+[[nodiscard]] bool writeUsefulEvent(BufferedOutput& out, const std::string& reference,
+                                    TraceEvent& event);
 
 }  // namespace tovik

@@ -64,7 +64,7 @@ SavedPages listSavedPages(const SessionHistoryIndex& history, const std::string&
 std::string readPageTitle(const FileSystem& fs, std::string_view path);
 
 // A saved copy's name that would lead outside the html folder (absolute, or a ".." segment).
-bool isOutsideHtmlFolder(std::string_view savedCopy);
+[[nodiscard]] bool isOutsideHtmlFolder(std::string_view savedCopy);
 
 // Fills pageTitle of the "Fin page" rows that have a display time.
 void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::string_view userFolder,

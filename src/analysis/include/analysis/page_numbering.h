@@ -5,6 +5,7 @@
 // thousands of pages numbers in linear time.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,11 +20,11 @@ namespace tovik {
 class UrlNumberList {
 public:
     // The number of the first entry whose key equals `key`; null when there is none.
-    const std::string* find(const std::string& key) const;
-    void append(const std::string& key, const std::string& num);
+    std::optional<int> find(const std::string& key) const;
+    void append(const std::string& key, int number);
 
 private:
-    std::unordered_map<std::string, std::string> first_;
+    std::unordered_map<std::string, int> first_;
 };
 
 // A list of server names whose number is the 1-based position of the first occurrence.
@@ -55,7 +56,7 @@ struct ServerNumbering {
 std::string normalizedAddress(const std::string& url);
 
 // A row of "Appel page", "Page affichée" or "Fin page".
-bool isPageRow(const EventRow& row);
+[[nodiscard]] bool isPageRow(const EventRow& row);
 
 // The normalised address of every row of a session (empty for the rows that are not page rows),
 // computed once for both page numberings.
@@ -64,10 +65,11 @@ std::vector<std::string> normalizedAddresses(const SessionRows& rows);
 // Fills `target` (sessionPageNumber or runPageNumber) of every page row of a session; `addresses`
 // comes from normalizedAddresses.
 void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
-                 PageNumbering& numbering, std::string EventRow::*target);
+                 PageNumbering& numbering, std::optional<int> EventRow::*target);
 
 // Fills `target` (sessionServerNumber or runServerNumber) of every page row of a session; all the
 // servers of one search engine share the number of the first of them met.
-void numberServers(SessionRows& rows, ServerNumbering& numbering, std::string EventRow::*target);
+void numberServers(SessionRows& rows, ServerNumbering& numbering,
+                   std::optional<int> EventRow::*target);
 
 }  // namespace tovik

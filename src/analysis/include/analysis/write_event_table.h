@@ -11,6 +11,7 @@
 #include "analysis/fill_page_titles.h"
 #include "analysis/page_numbering.h"
 #include "event_table/event_row.h"
+#include "event_table/event_table_writer.h"
 #include "event_table/session_rows.h"
 #include "io/buffered_output.h"
 #include "text/counter16.h"
@@ -46,13 +47,6 @@ struct EventTableOutcome {
                                                 const History& history, std::string_view usefulFile,
                                                 std::string_view tableFile,
                                                 std::string_view userFolder);
-
-// Line 3: the column titles.
-void writeTableHeader(BufferedOutput& out, Counter16& linesWritten);
-
-// One line per row, in order. Throws AnalysisError when the counter passes its limit (nothing
-// of the list is written then) or the write fails.
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten);
 
 // Completes the rows of a session (numbers, display times, titles) and writes them.
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,

@@ -39,6 +39,6 @@ FolderChangeResult changeUsersFolder(Env& env, Config& config, bool save);
 // Creates an empty file in `folder`, closes it and deletes it. The file is test.tst, or the first
 // free name test1.tst, test2.tst … when a file or folder of that name is already there: a file of
 // the operator's is never emptied or deleted.
-bool folderWriteTest(FileSystem& fs, std::string_view folder);
+[[nodiscard]] bool folderWriteTest(FileSystem& fs, std::string_view folder);
 
 }  // namespace tovik

@@ -11,6 +11,6 @@ namespace tovik {
 // for the code until it is typed right (the beep and "Code d'accès NON VALIDE !!!" after each
 // wrong answer). True when the access is allowed: no CODE= line, an empty code, or the code typed
 // (blanks around and case do not count). False on cancel or on an empty answer.
-bool checkAccessCode(Dialogs& dialogs, std::string_view& text);
+[[nodiscard]] bool checkAccessCode(Dialogs& dialogs, std::string_view& text);
 
 }  // namespace tovik

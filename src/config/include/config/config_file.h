@@ -24,6 +24,6 @@ inline constexpr std::string_view kFolderKey = "REPERTOIRE=";
 // <program's folder>\tovik.ini
 std::string configFilePath(const Config& config);
 
-bool isConfigHeader(std::string_view item);
+[[nodiscard]] bool isConfigHeader(std::string_view item);
 
 }  // namespace tovik

@@ -18,7 +18,7 @@ namespace tovik {
 std::string readConfigText(Env& env, const Config& config);
 
 // Line access to a configuration text.
-bool holdsLineEnd(std::string_view text);
+[[nodiscard]] bool holdsLineEnd(std::string_view text);
 // The text up to the first CR LF (the whole text when there is none).
 std::string_view firstLine(std::string_view text);
 // Removes the first line and its CR LF (the whole text when there is no CR LF).

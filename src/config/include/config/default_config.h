@@ -19,6 +19,6 @@ std::string defaultConfigText(const Config& config);
 
 // Creates or empties tovik.ini in the program's folder and writes the default text into it.
 // False when the file could not be written whole.
-bool writeDefaultConfig(FileSystem& fs, const Config& config);
+[[nodiscard]] bool writeDefaultConfig(FileSystem& fs, const Config& config);
 
 }  // namespace tovik

@@ -14,6 +14,6 @@ void setConfigDefaults(Config& config);
 // and asking the access code of [PASSWORD]. config.programDir is set by the caller before.
 // False when the program must end at once, without any message: the access code was refused, or
 // the configuration holds no [PASSWORD] section (the last one decides when there are several).
-bool readConfig(Env& env, Config& config);
+[[nodiscard]] bool readConfig(Env& env, Config& config);
 
 }  // namespace tovik

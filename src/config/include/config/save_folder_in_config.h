@@ -21,6 +21,6 @@ std::string rewriteSavePathUsers(std::string_view configBytes, std::string_view 
 // replaces tovik.ini in one rename, so that there is never a moment without a tovik.ini.
 // False when the file could not be read, written or replaced; tovik.ini is then unchanged and no
 // tovik.ini_new is left behind.
-bool saveFolderInConfig(Env& env, const Config& config);
+[[nodiscard]] bool saveFolderInConfig(Env& env, const Config& config);
 
 }  // namespace tovik

@@ -13,7 +13,7 @@ namespace tovik {
 
 // Pages of the browser itself, blank pages and script links: the address contains, without regard
 // to case, "\WINDOWS\SYSTEM\SHDOCLC.DLL", "\system32\shdoclc.dll", "about:blank" or "javascript".
-bool isIgnoredUrl(std::string_view address);
+[[nodiscard]] bool isIgnoredUrl(std::string_view address);
 
 struct EngineResult {
     bool isEngine = false;   // the server is a search engine ([URL VALIDE]); else all texts empty

@@ -23,14 +23,14 @@ struct QueryFound {
     std::string packet;
 };
 
-bool isSimpleCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
-bool isIndirectCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
-bool isAdvancedCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
-bool isThematicCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
-bool isThematicSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
-bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, QueryFound& f,
-                    const QueryParts& q);
-bool isAdvancedSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
-bool isComplexSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+[[nodiscard]] bool isSimpleCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+[[nodiscard]] bool isIndirectCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+[[nodiscard]] bool isAdvancedCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+[[nodiscard]] bool isThematicCall(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+[[nodiscard]] bool isThematicSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+[[nodiscard]] bool isSimpleSearch(const EngineDefinitions& m, LastSimpleSearch& last, QueryFound& f,
+                                  const QueryParts& q);
+[[nodiscard]] bool isAdvancedSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
+[[nodiscard]] bool isComplexSearch(const EngineDefinitions& m, QueryFound& f, const QueryParts& q);
 
 }  // namespace tovik

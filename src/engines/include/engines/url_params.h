@@ -14,8 +14,8 @@ namespace tovik {
 
 // Position of the first occurrence of `text` in `rest` under the convention above; 0 when absent.
 std::size_t findInRest(std::string_view rest, std::string_view text);
-bool restContains(std::string_view rest, std::string_view text);
-bool restBeginsWith(std::string_view rest, std::string_view text);
+[[nodiscard]] bool restContains(std::string_view rest, std::string_view text);
+[[nodiscard]] bool restBeginsWith(std::string_view rest, std::string_view text);
 
 // Position of the parameter `name` in `rest`: its first occurrence, provided it is at the start
 // or right after "?" or "&"; 0 otherwise (a later occurrence is not looked at).

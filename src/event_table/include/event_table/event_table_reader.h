@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "event_table/event_row.h"
+#include "event_table/table_row.h"
 #include "platform/file_system.h"
 
 namespace tovik {
@@ -58,7 +59,7 @@ private:
 // Empties `rows`, then fills it with the rows of the session whose label ("session du " and the
 // session line) is given; a session that the table lacks gives no row. False when the table ends
 // inside a row that the reading reaches.
-bool readSessionRows(std::vector<EventRow>& rows, const std::string& label,
-                     const EventTableReader& table);
+[[nodiscard]] bool readSessionRows(std::vector<TableRow>& rows, const std::string& label,
+                                   const EventTableReader& table);
 
 }  // namespace tovik

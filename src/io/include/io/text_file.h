@@ -12,7 +12,7 @@ namespace tovik {
 
 // Opens a file for reading through a TextReader; null when it cannot be opened (status says
 // why).
-std::unique_ptr<TextReader> openTextReader(const FileSystem& fs, std::string_view path,
-                                           FsStatus& status);
+[[nodiscard]] std::unique_ptr<TextReader> openTextReader(const FileSystem& fs,
+                                                         std::string_view path, FsStatus& status);
 
 }  // namespace tovik

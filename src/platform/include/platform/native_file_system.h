@@ -42,6 +42,6 @@ private:
 };
 
 // The status of the last failed system call (errno) on `nativePath`.
-FsStatus statusFromErrno(int error, const std::string& nativePath);
+[[nodiscard]] FsStatus statusFromErrno(int error, const std::string& nativePath);
 
 }  // namespace tovik

@@ -3,10 +3,12 @@
 // synthesis file, tests the trace and runs the global analysis.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "run/program.h"
+#include "run/run_global_analysis.h"
 #include "trace/result_panel.h"
 
 namespace tovik {
@@ -26,8 +28,9 @@ public:
 void makeCurrentUser(Program& program, std::string_view name);
 
 // groupedOnly: true for "Synthèse générale", false for "Synthèse générale et par
-// sessions". Ends with the users folder as the current directory.
-void runAnalysisCommand(Program& program, AnalysisSelection& selection, ResultPanel& panel,
-                        bool groupedOnly);
+// sessions". Ends with the users folder as the current directory. Returns the run that was
+// made, nullopt when the command stopped before running.
+std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
+                                                  ResultPanel& panel, bool groupedOnly);
 
 }  // namespace tovik

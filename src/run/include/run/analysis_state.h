@@ -1,5 +1,5 @@
-// The state of the analysis command and of its run: what the command sets for the global
-// analysis and the synthesis, and what one run builds. It lives in the Program.
+// What lasts between analysis commands: the user chosen in the panel and the progress driver. It
+// lives in the Program; what one run needs travels from step to step instead.
 #pragma once
 
 #include <chrono>
@@ -14,11 +14,8 @@ namespace tovik {
 struct AnalysisState {
     explicit AnalysisState(ProgressView& progress) : waitBar(progress) {}
 
-    User currentUser;
-    bool groupedOnly = true;     // "Synthèse générale"; false: also one file per session
-    std::string synthesisFile;   // the grouped synthesis file chosen in the save dialog
-    std::string eventTableFile;  // the event table, beside it
-    WaitBar waitBar;             // total, nextPercent and the progress window
+    User currentUser;  // the user chosen in the panel
+    WaitBar waitBar;   // total, nextPercent and the progress window
     // How long a run waits for another run of the same user before it gives up.
     std::chrono::milliseconds userLockWait{std::chrono::seconds(5)};
 };

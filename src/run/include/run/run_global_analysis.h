@@ -1,19 +1,26 @@
 // The analysis driver: the history of the user, the useful events of the chosen sessions, the
 // event table, then the session synthesis. Each step reports its own failures and the next one
-// runs all the same.
+// runs all the same; each hands the next what it needs.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "run/program.h"
 #include "trace/result_panel.h"
+#include "trace/user.h"
 
 namespace tovik {
 
-// Runs with eventTableFile, synthesisFile and groupedOnly already set; the synthesis
-// posts its report block to `panel`.
-void runGlobalAnalysis(Program& program, ResultPanel& panel, std::string_view chosenSessions,
-                       std::string_view userFolder, std::string_view userName,
-                       std::string_view traceFile, std::string_view historyFile);
+// What the analysis command hands to the driver.
+struct AnalysisRequest {
+    User user;
+    std::string chosenSessions;  // session lines, each ended by CR LF
+    std::string synthesisFile;   // the grouped synthesis file chosen in the save dialog
+    std::string eventTableFile;  // the event table, beside it
+    bool groupedOnly = true;     // "Synthèse générale"; false: also one file per session
+};
+
+// The synthesis posts its report block to `panel`.
+void runGlobalAnalysis(Program& program, ResultPanel& panel, const AnalysisRequest& request);
 
 }  // namespace tovik

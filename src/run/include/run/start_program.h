@@ -11,6 +11,7 @@ namespace tovik {
 
 // False when the program must end at once (access refused, no [PASSWORD] section).
 // `usersDirOverride` replaces savePathUsers after the configuration is read (command line).
-bool startProgram(Program& program, const std::optional<std::string>& usersDirOverride = {});
+[[nodiscard]] bool startProgram(Program& program,
+                                const std::optional<std::string>& usersDirOverride = {});
 
 }  // namespace tovik

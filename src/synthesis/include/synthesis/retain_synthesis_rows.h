@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "event_table/event_row.h"
+#include "event_table/table_row.h"
 #include "synthesis/retained_row.h"
 
 namespace tovik {
 
 // Keeps in `rows` only the retained rows, in order, and appends a copy of each to `retained`.
-void retainSynthesisRows(std::vector<EventRow>& rows, RetainedRows& retained);
+void retainSynthesisRows(std::vector<TableRow>& rows, RetainedRows& retained);
 
 }  // namespace tovik

@@ -9,7 +9,7 @@ namespace tovik {
 struct RetainedRow {
     std::string traceRef, date, time, actionLabel, targetFrame, window, linkType, server,
         sessionServerNumber, url, sessionPageNumber, timeInSession, timeInSequence, pageDuration,
-        pageTitle, level, engineName, queryType, searchEquation, packetNumber, origin;
+        pageTitle, level, engineName, queryType, searchEquation, packetNumber;
 };
 
 using RetainedRows = std::vector<RetainedRow>;

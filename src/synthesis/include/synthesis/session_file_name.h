@@ -11,6 +11,7 @@ namespace tovik {
 // nullopt when the session line is not in the expected form: no space between date and time, or
 // picked characters that cannot stand in a file name (a separator among them, so that the file
 // always lies beside the grouped file); also when the user's name holds a separator.
-std::optional<std::string> sessionFileName(std::string_view user, std::string_view sessionLine);
+[[nodiscard]] std::optional<std::string> sessionFileName(std::string_view user,
+                                                         std::string_view sessionLine);
 
 }  // namespace tovik

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "event_table/event_row.h"
+#include "event_table/table_row.h"
 #include "synthesis/retained_row.h"
 #include "synthesis/synthesize_sessions.h"
 
@@ -31,7 +31,7 @@ std::string writeSynthesisBody(const RetainedRows& rows);
 // Selects the session's rows into `retained`; in per-session mode then writes the session's file,
 // `fileName`, beside the grouped file. The rows are selected before the file is created, so a
 // file that fails never costs the grouped file its rows. Failures are reported here.
-void writeSessionSynthesis(SynthesisFiles& f, std::vector<EventRow>& rows, RetainedRows& retained,
+void writeSessionSynthesis(SynthesisFiles& f, std::vector<TableRow>& rows, RetainedRows& retained,
                            const std::string& fileName, const std::string& sessionLabel);
 
 // Writes the grouped file at synthesisFile, in both modes. Failures are reported here.

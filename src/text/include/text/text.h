@@ -19,19 +19,19 @@ char upperCase(char c);
 std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);
 
-bool equalsNoCase(std::string_view a, std::string_view b);
+[[nodiscard]] bool equalsNoCase(std::string_view a, std::string_view b);
 // Position of the first occurrence of `needle` in `hay` at or after `from`, without regard to
 // case; npos when absent. An empty needle is never found (nothing is found in an empty text).
 std::size_t findNoCase(std::string_view hay, std::string_view needle, std::size_t from = 0);
-bool containsNoCase(std::string_view hay, std::string_view needle);
+[[nodiscard]] bool containsNoCase(std::string_view hay, std::string_view needle);
 
 // Spaces only, as the trimming of the system does.
 std::string_view trimSpaces(std::string_view s);
 std::string_view trimRightSpaces(std::string_view s);
 
-bool startsWith(std::string_view s, std::string_view prefix);
-bool endsWith(std::string_view s, std::string_view suffix);
-bool contains(std::string_view s, std::string_view part);
+[[nodiscard]] bool startsWith(std::string_view s, std::string_view prefix);
+[[nodiscard]] bool endsWith(std::string_view s, std::string_view suffix);
+[[nodiscard]] bool contains(std::string_view s, std::string_view part);
 
 // Replaces every occurrence of `from` (one character) by `to`.
 std::string replaceChar(std::string_view s, char from, char to);

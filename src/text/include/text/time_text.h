@@ -12,7 +12,7 @@ namespace tovik {
 
 // Seconds of a time; nullopt when the text cannot be read as a time. `anyHours` reads a sum of
 // durations, whose hours may pass 23.
-std::optional<long long> readTimeText(std::string_view text, bool anyHours = false);
+[[nodiscard]] std::optional<long long> readTimeText(std::string_view text, bool anyHours = false);
 
 // hh:mm:ss, the hours counted on past 24 (25:00:00), so that a long total never turns into a date.
 std::string writeTimeText(long long seconds);

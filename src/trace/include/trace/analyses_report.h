@@ -23,11 +23,11 @@ void endReportEntry(std::string& s);
 
 // Appends s & CR LF to analyses.txt, creating it when missing; on a failure shows "Problème
 // rencontré lors de l'écriture du fichier historique des analyses" and answers false.
-bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_view s);
+[[nodiscard]] bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_view s);
 
 // The file part of posting a report block: endReportEntry, then appendReportEntry. The windowed
 // panel shows s in its report box between the two.
-bool postReportBlock(Env& env, std::string_view savePathUsers, std::string& s);
+[[nodiscard]] bool postReportBlock(Env& env, std::string_view savePathUsers, std::string& s);
 
 // Deletes analyses.txt, whatever comes of it (a missing report is usual).
 void deleteAnalysesReport(FileSystem& fs, std::string_view savePathUsers);

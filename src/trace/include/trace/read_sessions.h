@@ -23,7 +23,7 @@ void showUserFolderProblem(Dialogs& dialogs);
 // Lists the sessions of `user` into `sessionLines` (emptied first). On any failure (no folder or
 // trace, unreadable trace, the trace ending inside an event, a refused user name) shows the
 // "Problème rencontré" warning and answers false; the lines read before the failure stay.
-bool readSessions(Env& env, const User& user, std::vector<std::string>& sessionLines);
+[[nodiscard]] bool readSessions(Env& env, const User& user, std::vector<std::string>& sessionLines);
 
 // The chosen sessions, each line followed by CR LF, in the order given (the panel gives its
 // selected lines in list order); the empty text when none is chosen.

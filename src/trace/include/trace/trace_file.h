@@ -19,7 +19,7 @@ namespace tovik {
 // an event; callers test for the end before each call. False when the file ends (or fails) before
 // every field of the event is read: `event` then holds the fields read so far. Malformed lines are
 // not detected: a missing field is taken from the next line, a surplus one starts the next event.
-bool readEvent(TextReader& file, TraceEvent& event);
+[[nodiscard]] bool readEvent(TextReader& file, TraceEvent& event);
 
 // Appends the fields of `event` to `line`, with `name` in the fourth field (the short name in a
 // trace, a French label in the analysis' temporary file). Double quotes become apostrophes.

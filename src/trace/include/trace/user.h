@@ -35,6 +35,6 @@ User makeUser(std::string_view savePathUsers, std::string_view name);
 
 // A name that would lead outside the users folder once joined to it ("\", "/" or ":" inside, or
 // "." or ".."). Such a user is never read nor analysed.
-bool isUserNameRefused(std::string_view name);
+[[nodiscard]] bool isUserNameRefused(std::string_view name);
 
 }  // namespace tovik
