@@ -2,14 +2,15 @@
 # Set-up on a fresh Debian machine.
 #   tools/setup.sh run    install what is missing, build, run the program on the bundled example
 #                         data (the window when a display is there, else an analysis on the console)
-#   tools/setup.sh test   install what is missing, build with and without Qt and once more under
-#                         AddressSanitizer/UBSan, run every test in each build
+#   tools/setup.sh test   install what is missing, check the format, build with and without Qt
+#                         and once more under AddressSanitizer/UBSan (warnings as errors), run
+#                         clang-tidy and every test in each build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-test}
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fp-utils
-          python3 xvfb xauth)
+          python3 xvfb xauth clang-format clang-tidy)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,7 +22,13 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
+if [ "$mode" = test ]; then
+    # The format first: it takes a second, the builds take minutes.
+    git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+    strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" >/dev/null
 cmake --build build -j "$jobs"
 
 case "$mode" in
@@ -30,12 +37,19 @@ run)
     ;;
 test)
     ctest --test-dir build --output-on-failure -j "$jobs"
+    if command -v run-clang-tidy >/dev/null; then
+        tools/tidy.sh build
+    else
+        echo "clang-tidy missing: tools/tidy.sh skipped" >&2
+    fi
     # The same core and command line without Qt at all.
-    cmake -S . -B build-nogui -G Ninja -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build-nogui -G Ninja -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "${strict[@]}" >/dev/null
     cmake --build build-nogui -j "$jobs"
     ctest --test-dir build-nogui --output-on-failure -j "$jobs"
     # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-asan -G Ninja -DTOVIK_SANITIZE=ON -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake -S . -B build-asan -G Ninja -DTOVIK_SANITIZE=ON -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+        "${strict[@]}" >/dev/null
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -7,6 +7,7 @@
 #include "app/app_resources.h"
 #include "app/qt_text.h"
 #include "text/cp1252.h"
+#include "text/version.h"
 
 namespace tovik {
 
@@ -69,7 +70,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog) {
     textBox->setPalette(textPalette);
     textBox->setPlainText(toDisplayText(aboutText()));
 
-    versionLabel = new QLabel(QStringLiteral("Version 1.2"), this);
+    versionLabel = new QLabel(toQString("Version " + std::string(kVersion)), this);
     versionLabel->setObjectName(QStringLiteral("LabelNumVersion"));
     versionLabel->setGeometry(twips(270), twips(3285), twips(1440), twips(240));
 

@@ -28,7 +28,7 @@ QListWidgetItem* makeItem(std::string_view text) {
 
 std::string itemBytes(const QListWidgetItem* item) {
     QByteArray bytes = item->data(kBytesRole).toByteArray();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 // A label at its place, widened when its text needs more room than the given width.

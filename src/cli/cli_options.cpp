@@ -1,13 +1,9 @@
 #include "cli/cli_options.h"
 
+#include "cli/commands.h"
 #include "text/cp1252.h"
 
 namespace tovik {
-
-const char* const kUsage =
-    "usage: tovik-at-cli [--program-dir DIR] [--users-dir DIR] "
-    "users | sessions USER | analyse USER [--session LINE]... [--all-sessions] [--per-session] "
-    "[--out FILE] | url ADDRESS... | set-users-dir DIR";
 
 namespace {
 
@@ -29,6 +25,14 @@ std::string absoluteCliPath(const std::string& path, const std::string& currentF
     return p;
 }
 
+CliPaths::CliPaths(const std::string& utf8CurrentFolder)
+    : currentFolderKnown_(fromUtf8(utf8CurrentFolder, currentFolder_)) {}
+
+std::string CliPaths::absolute(const std::string& path) {
+    if (!currentFolderKnown_ && !isAbsolute(path)) relativeUnresolved_ = true;
+    return absoluteCliPath(path, currentFolder_);
+}
+
 CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
                                 const std::string& utf8CurrentFolder) {
     std::vector<std::string> args;
@@ -37,14 +41,8 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
         if (!fromUtf8(a, cp)) return usage("an argument holds a character that Windows-1252 lacks");
         args.push_back(std::move(cp));
     }
-    // Joined to the arguments, so it must be in their encoding; only a relative path needs it.
-    std::string currentFolder;
-    const bool currentFolderKnown = fromUtf8(utf8CurrentFolder, currentFolder);
-    bool relativeUnresolved = false;
-    auto absolute = [&](const std::string& path) {
-        if (!currentFolderKnown && !isAbsolute(path)) relativeUnresolved = true;
-        return absoluteCliPath(path, currentFolder);
-    };
+    // Only a relative path needs the current folder.
+    CliPaths paths(utf8CurrentFolder);
 
     CliOptions o;
     std::size_t i = 0;
@@ -52,7 +50,7 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
         const std::string& a = args[i];
         if (a == "--program-dir" || a == "--users-dir") {
             if (i + 1 >= args.size()) return usage(a + " needs a folder");
-            std::string dir = absolute(args[++i]);
+            std::string dir = paths.absolute(args[++i]);
             (a == "--program-dir" ? o.programDir : o.usersDir) = dir;
         } else if (a.starts_with("--")) {
             return usage("unknown option " + a);
@@ -64,42 +62,12 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
     o.command = args[i++];
     for (; i < args.size(); ++i) o.args.push_back(args[i]);
 
-    if (o.command == "users") {
-        if (!o.args.empty()) return usage("users takes no argument");
-    } else if (o.command == "sessions") {
-        if (o.args.size() != 1) return usage("sessions takes one user name");
-    } else if (o.command == "url") {
-        if (o.args.empty()) return usage("url takes at least one address");
-    } else if (o.command == "set-users-dir") {
-        if (o.args.size() != 1) return usage("set-users-dir takes one folder");
-        o.args[0] = absolute(o.args[0]);
-    } else if (o.command == "analyse") {
-        if (o.args.empty() || o.args[0].starts_with("--")) return usage("analyse needs a user");
-        o.user = o.args[0];
-        for (std::size_t k = 1; k < o.args.size(); ++k) {
-            const std::string& a = o.args[k];
-            if (a == "--session") {
-                if (k + 1 >= o.args.size()) return usage("--session needs a session line");
-                o.sessions.push_back(o.args[++k]);
-            } else if (a == "--all-sessions") {
-                o.allSessions = true;
-            } else if (a == "--per-session") {
-                o.perSession = true;
-            } else if (a == "--out") {
-                if (k + 1 >= o.args.size()) return usage("--out needs a file");
-                o.out = absolute(o.args[++k]);
-            } else {
-                return usage("unknown analyse argument " + a);
-            }
-        }
-        if (o.allSessions && !o.sessions.empty())
-            return usage("--session and --all-sessions exclude each other");
-    } else {
-        return usage("unknown command " + o.command);
-    }
-    if (relativeUnresolved)
+    const CliCommand* command = findCliCommand(o.command);
+    if (command == nullptr) return usage("unknown command " + o.command);
+    if (std::optional<std::string> why = command->checkArgs(o, paths)) return usage(*why);
+    if (paths.relativeUnresolved())
         return usage("a relative path needs a current folder representable in Windows-1252");
-    return {std::move(o), {}};
+    return {std::move(o), {}, command};
 }
 
 }  // namespace tovik

@@ -10,6 +10,11 @@
 
 namespace tovik {
 
+std::optional<std::string> checkSessionsArgs(CliOptions& options, CliPaths& /*paths*/) {
+    if (options.args.size() != 1) return "sessions takes one user name";
+    return std::nullopt;
+}
+
 int commandSessions(CliRun& run) {
     User user = makeUser(run.program.config.savePathUsers, run.options.args.at(0));
     std::vector<std::string> lines;

@@ -4,6 +4,12 @@
 
 namespace tovik {
 
+std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& paths) {
+    if (options.args.size() != 1) return "set-users-dir takes one folder";
+    options.args[0] = paths.absolute(options.args[0]);
+    return std::nullopt;
+}
+
 int commandSetUsersDir(CliRun& run) {
     run.dialogs.folderAnswer = run.options.args.at(0);
     FolderChangeResult result = changeUsersFolder(run.program.env, run.program.config, true);

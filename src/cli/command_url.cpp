@@ -32,6 +32,11 @@ std::string urlLine(Program& program, const std::string& address) {
 
 }  // namespace
 
+std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& /*paths*/) {
+    if (options.args.empty()) return "url takes at least one address";
+    return std::nullopt;
+}
+
 int commandUrl(CliRun& run) {
     for (const std::string& address : run.options.args) {
         const std::string line = toUtf8(urlLine(run.program, address)) + "\n";

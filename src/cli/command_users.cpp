@@ -8,6 +8,11 @@
 
 namespace tovik {
 
+std::optional<std::string> checkUsersArgs(CliOptions& options, CliPaths& /*paths*/) {
+    if (!options.args.empty()) return "users takes no argument";
+    return std::nullopt;
+}
+
 int commandUsers(CliRun& run) {
     Users users;
     UsersReadOutcome outcome = users.readUsers(run.program.env, run.program.config.savePathUsers);

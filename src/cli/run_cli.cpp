@@ -36,7 +36,7 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
            std::FILE* err, std::FILE* in) {
     CliParseResult parsed = parseCommandLine(args, currentFolder());
     if (!parsed.options) {
-        std::fprintf(err, "%s (%s)\n", kUsage, toUtf8(parsed.error).c_str());
+        std::fprintf(err, "%s (%s)\n", cliUsage().c_str(), toUtf8(parsed.error).c_str());
         return 2;
     }
     const CliOptions& options = *parsed.options;
@@ -70,11 +70,7 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
     }
 
     CliRun run{program, dialogs, options, out};
-    if (options.command == "users") return commandUsers(run);
-    if (options.command == "sessions") return commandSessions(run);
-    if (options.command == "analyse") return commandAnalyse(run);
-    if (options.command == "url") return commandUrl(run);
-    return commandSetUsersDir(run);
+    return parsed.command->run(run);
 }
 
 }  // namespace tovik

@@ -12,7 +12,7 @@ namespace tovik {
 namespace {
 
 constexpr std::array<std::string_view, 4> kIgnoredMarks = {
-    "\\WINDOWS\\SYSTEM\\SHDOCLC.DLL", "\\system32\\shdoclc.dll", "about:blank", "javascript"};
+    R"(\WINDOWS\SYSTEM\SHDOCLC.DLL)", R"(\system32\shdoclc.dll)", "about:blank", "javascript"};
 
 }  // namespace
 

@@ -189,11 +189,12 @@ FsStatus NativeFileSystem::listFiles(std::string_view folder,
     std::string native = nativePath(folder);
     DIR* dir = ::opendir(native.c_str());
     if (!dir) return statusFromErrno(errno, native + "/.");
+    const std::string folderPrefix = native + "/";
     while (dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
         struct stat st {};
-        if (::stat((native + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::stat((folderPrefix + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (auto logical = encoding_.fromHost(name)) names.push_back(std::move(*logical));
     }
     ::closedir(dir);

@@ -36,7 +36,7 @@ std::size_t LivePositions::slotAt(std::size_t position) const {
     while (step * 2 <= tree_.size()) step *= 2;
     // Walk down to the largest index whose prefix count is below `position`.
     std::size_t index = 0;
-    long long remaining = static_cast<long long>(position);
+    auto remaining = static_cast<long long>(position);
     for (; step > 0; step /= 2) {
         if (index + step <= tree_.size() && tree_[index + step - 1] < remaining) {
             index += step;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/run_cli.h"
 #include "text/cp1252.h"
@@ -69,6 +70,37 @@ TEST(CliOptionsTest, UsageErrors) {
         auto r = parse(args);
         EXPECT_FALSE(r.options) << (args.empty() ? "(none)" : args[0]);
         EXPECT_FALSE(r.error.empty());
+    }
+}
+
+TEST(CliOptionsTest, OnlyAWholeCommandNameNamesACommand) {
+    // A name close to a command's must never run that command (nor another one).
+    std::vector<std::string> names = {"frobnicate", "USERS",  "Users", "analyze", "set_users_dir",
+                                      "users ",     " users", "url\t", ""};
+    for (const CliCommand& command : kCliCommands) {
+        const std::string name(command.name);
+        for (std::size_t n = 1; n < name.size(); ++n) names.push_back(name.substr(0, n));
+        names.push_back(name + "s");
+        names.push_back("-" + name);
+    }
+    for (const std::string& name : names) {
+        if (findCliCommand(name) != nullptr) continue;  // a prefix that is itself a command
+        auto r = parse({name, "/x"});
+        EXPECT_FALSE(r.options) << "'" << name << "'";
+        EXPECT_EQ(r.error, "unknown command " + name);
+
+        testing::CliOutcome o = testing::runCliCaptured({name}, "/nonexistent");
+        EXPECT_EQ(o.exit, 2) << "'" << name << "'";
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, cliUsage() + " (unknown command " + name + ")\n");
+    }
+}
+
+TEST(CliOptionsTest, EveryCommandOfTheTableIsFoundAndInTheUsage) {
+    for (const CliCommand& command : kCliCommands) {
+        EXPECT_EQ(findCliCommand(command.name), &command);
+        EXPECT_TRUE(command.usage.starts_with(command.name)) << command.name;
+        EXPECT_NE(cliUsage().find(command.usage), std::string::npos) << command.name;
     }
 }
 

@@ -161,7 +161,8 @@ TEST(EventShortName, NamesTheTableAndNothingElse) {
 }
 
 TEST(TraceLine, WritesTheLayoutAndReadsBack) {
-    TraceEvent page{"12/03/2002", "10:00:00", EventCode{10}, 3, "origine : \"x\";vers cadre : ;http://a,b"};
+    TraceEvent page{"12/03/2002", "10:00:00", EventCode{10}, 3,
+                    "origine : \"x\";vers cadre : ;http://a,b"};
     EXPECT_EQ(traceLine(page),
               "\"12/03/2002\",\"10:00:00\",10,\"DNav\",3,\"origine : 'x'\",\"vers cadre : \","
               "\"http://a,b\"\r\n");

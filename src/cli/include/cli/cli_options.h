@@ -24,9 +24,27 @@ struct CliOptions {
     std::optional<std::string> out;
 };
 
+struct CliCommand;
+
 struct CliParseResult {
     std::optional<CliOptions> options;
-    std::string error;  // a usage error when options is empty
+    std::string error;                    // a usage error when options is empty
+    const CliCommand* command = nullptr;  // the entry of options->command in the command table
+};
+
+// Makes the paths of the command line absolute against the current folder. The current folder is
+// joined to the arguments, so it must be in their encoding: when it is not, a relative path cannot
+// be made absolute and is remembered, for a usage error.
+class CliPaths {
+public:
+    explicit CliPaths(const std::string& utf8CurrentFolder);
+    std::string absolute(const std::string& path);
+    bool relativeUnresolved() const { return relativeUnresolved_; }
+
+private:
+    std::string currentFolder_;
+    bool currentFolderKnown_;
+    bool relativeUnresolved_ = false;
 };
 
 // `utf8CurrentFolder` is the host's current folder, in UTF-8 like the arguments.
@@ -36,7 +54,5 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
 // A path given on the command line, made absolute against `currentFolder` unless it begins with
 // "/" or "\" or a drive letter and a colon; one trailing separator dropped.
 std::string absoluteCliPath(const std::string& path, const std::string& currentFolder);
-
-extern const char* const kUsage;
 
 }  // namespace tovik

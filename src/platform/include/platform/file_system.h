@@ -40,7 +40,6 @@ struct [[nodiscard]] FsStatus {
     FsCause cause = FsCause::Unknown;
 
     bool ok() const { return error == FsError::None; }
-    static FsStatus success() { return {}; }
     static FsStatus failure(FsError e);
     static FsStatus failure(FsError e, FsCause c);
 };

@@ -2,7 +2,6 @@
 // builds for a search-engine address.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <variant>
 
