@@ -154,7 +154,7 @@ void BM_GlobalAnalysis(benchmark::State& state) {
         const std::string usefulFile =
             extractUsefulEvents(context, chosen, userFolder, "bench", traceFile);
         const bool written =
-            writeEventTable(context, history, usefulFile, eventTableFile, userFolder);
+            writeEventTable(context, history, usefulFile, eventTableFile, userFolder).written;
         total += cpuSeconds() - start;
         if (!written || dialogs.messages > 0)
             state.SkipWithError("the analysis reported a failure");

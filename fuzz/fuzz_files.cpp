@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             w.fs.files["P\\tovik.ini"] = bytes;
             Config config;
             config.programDir = "P";
-            readConfig(w.env, config);
+            static_cast<void>(readConfig(w.env, config));  // the fuzzer looks for crashes only
             break;
         }
         case 3: {
@@ -72,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             EventTableReader table;
             if (table.load(w.fs, "P\\u_event.csv")) {
                 std::vector<TableRow> rows;
-                readSessionRows(rows, "session du 12/03/2002 10:15:30", table);
+                static_cast<void>(readSessionRows(rows, "session du 12/03/2002 10:15:30", table));
                 if (table.fieldCount() > 1)
-                    readSessionRows(rows, std::string(table.fieldAt(1)), table);
+                    static_cast<void>(readSessionRows(rows, std::string(table.fieldAt(1)), table));
             }
             break;
         }

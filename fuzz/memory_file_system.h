@@ -53,14 +53,28 @@ public:
     }
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override {
+        if (mode == WriteMode::CreateNew && files.count(path)) {
+            status = FsStatus::failure(FsError::AccessDenied);
+            return nullptr;
+        }
         std::string& bytes = files[std::string(path)];
         if (mode == WriteMode::Truncate) bytes.clear();
         status = {};
         return std::make_unique<Output>(bytes);
     }
     FsStatus setCurrentFolder(std::string_view) override { return {}; }
+    bool isLink(std::string_view) const override { return false; }
+    bool isInside(std::string_view path, std::string_view folder) const override {
+        return path.starts_with(std::string(folder) + "\\") &&
+               path.find("..") == std::string_view::npos;
+    }
+    std::string uniqueToken() override { return std::to_string(++tokens_); }
+    LockResult lock(std::string_view, std::chrono::milliseconds) override {
+        return {std::make_unique<FileLock>(), false, {}};
+    }
 
 private:
+    int tokens_ = 0;
     struct Input : InputFile {
         explicit Input(const std::string& b) : bytes(b) {}
         std::size_t read(char* buffer, std::size_t size) override {

@@ -14,7 +14,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
     work=build-fuzz/corpus/$name
     mkdir -p "$work"
     echo "== $name ($seconds s)"
-    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
         -artifact_prefix=build-fuzz/artifacts/"$name"- "$work" "fuzz/corpus/$name" 2>&1 | tail -3
 done
 echo "Aucun plantage trouvé."

@@ -3,7 +3,9 @@
 #include "config/load_ad_filter.h"
 #include "event_table/analysis_error.h"
 #include "event_table/code_label.h"
+#include "io/replacing_file.h"
 #include "io/text_file.h"
+#include "io/write_failure_cause.h"
 #include "text/counter16.h"
 #include "text/csv_line.h"
 #include "text/paths.h"
@@ -37,6 +39,11 @@ bool isChosenSession(std::string_view chosenSessions, const TraceEvent& opening)
     return containsNoCase(chosenSessions, line);
 }
 
+// A failed write of the temporary file: its cause, when known, is told.
+AnalysisError writeFailure(const BufferedOutput& out) {
+    return AnalysisError{FsStatus::failure(FsError::Other, out.failure().cause)};
+}
+
 void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
     bool selected = false;
     TraceEvent event;
@@ -48,7 +55,7 @@ void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
         if (!selected || isAdvertisement(x.context.adFilter, event.content) ||
             !isUsefulCode(event.code))
             continue;
-        if (!writeUsefulEvent(out, std::to_string(x.reference), event)) throw AnalysisError{};
+        if (!writeUsefulEvent(out, std::to_string(x.reference), event)) throw writeFailure(out);
         ++x.total;
         x.context.waitBar.total = x.total;
     }
@@ -61,27 +68,40 @@ void extract(Extraction& x, std::string_view traceFile, std::unique_ptr<Buffered
     FsStatus status;
     auto trace = openTextReader(fs, traceFile, status);
     if (!trace) throw AnalysisError{};
-    auto file = fs.openWrite(x.usefulFile, WriteMode::Truncate, status);
-    if (!file) throw AnalysisError{};
+    // A name of the run's own: never an existing file, nor a link planted under that name.
+    auto file = fs.openWrite(x.usefulFile, WriteMode::CreateNew, status);
+    if (!file) throw AnalysisError{status};
     out = std::make_unique<BufferedOutput>(std::move(file));
     std::string line;
     for (int i = 0; i < 2; ++i) {
         if (!trace->readLine(line) || trace->failed()) throw AnalysisError{};
         ++x.reference;
-        if (!out->write(line + std::string(kCrLf))) throw AnalysisError{};
+        if (!out->write(line + std::string(kCrLf))) throw writeFailure(*out);
     }
     x.total = Counter16{2};
     bar.total = 2;
     bar.open();  // shown, not advanced, during the extraction
     x.barOpen = true;
     copyUsefulEvents(x, *trace, *out);
-    if (!out->close()) throw AnalysisError{};
+    if (!out->close()) throw writeFailure(*out);
 }
 
 }  // namespace
 
-std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName) {
-    return joinPath(userFolder, "temporaire1_de_" + std::string(userName) + ".tmp");
+std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName,
+                                 std::string_view token) {
+    return joinPath(userFolder,
+                    "temporaire1_de_" + std::string(userName) + "." + std::string(token) + ".tmp");
+}
+
+void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
+                                std::string_view userName) {
+    const std::string stem = "temporaire1_de_" + std::string(userName);
+    std::vector<std::string> names;
+    if (!fs.listFiles(userFolder, names).ok()) return;
+    for (const std::string& name : names)
+        if (name == stem + ".tmp" || isTemporaryNameOf(name, stem))
+            static_cast<void>(fs.removeFile(joinPath(userFolder, name)));
 }
 
 bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& event) {
@@ -95,14 +115,18 @@ bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEv
 std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
                                 std::string_view userFolder, std::string_view userName,
                                 std::string_view traceFile) {
-    Extraction x{context, chosenSessions, usefulEventsFileName(userFolder, userName)};
+    removeLeftoverUsefulEvents(context.env.fs, userFolder, userName);
+    Extraction x{context, chosenSessions,
+                 usefulEventsFileName(userFolder, userName, context.env.fs.uniqueToken())};
     std::unique_ptr<BufferedOutput> out;
     try {
         extract(x, traceFile, out);
-    } catch (const Failure&) {
+    } catch (const Failure& error) {
         if (out) out->close();  // the lines already written stay
         if (x.barOpen) context.waitBar.close();
-        context.env.dialogs.message("Problème rencontré (garder_evt_utiles)"_cp, Icon::Error);
+        context.env.dialogs.message(std::string("Problème rencontré (garder_evt_utiles)"_cp) +
+                                        writeFailureCause(statusOf(error), x.usefulFile),
+                                    Icon::Error);
         return x.usefulFile;
     }
     context.waitBar.close();

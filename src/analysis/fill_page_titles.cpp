@@ -212,8 +212,14 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
     const std::string html = joinPath(userFolder, "html");
     for (EventRow& row : rows) {
         if (row.code != EventCode::PageEnd || !row.pageDuration.isSet()) continue;
+        // A copy that a link leads out of the user's folder is never opened: it counts as
+        // missing.
+        auto readInside = [&](const std::string& path) {
+            return fs.isInside(path, userFolder) ? readPageTitle(fs, path)
+                                                 : std::string(kMissingSavedCopy);
+        };
         if (row.url == report) {
-            row.pageTitle = readPageTitle(fs, report);
+            row.pageTitle = readInside(report);
             continue;
         }
         const PageRecord* page = pages.findText(row.url);
@@ -221,7 +227,7 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
         // A copy named outside the html folder is never opened: it counts as missing.
         row.pageTitle = isOutsideHtmlFolder(page->savedCopy)
                             ? std::string(kMissingSavedCopy)
-                            : readPageTitle(fs, joinPath(html, page->savedCopy));
+                            : readInside(joinPath(html, page->savedCopy));
         pages.removeThrough(page);
     }
 }

@@ -10,7 +10,9 @@
 #include "engines/split_url.h"
 #include "event_table/analysis_error.h"
 #include "event_table/code_label.h"
+#include "io/replacing_file.h"
 #include "io/text_file.h"
+#include "io/write_failure_cause.h"
 #include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/text.h"
@@ -132,29 +134,33 @@ void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
 }
 
 void reportTableFailure(Dialogs& dialogs, const FsStatus& status, const std::string& table) {
+    const std::string cause = writeFailureCause(status, table);
     if (status.error == FsError::AccessDenied) {
         dialogs.message(std::string("Erreur dans la création du fichier "_cp) + table +
                             "\r\n\r\nCause probable : ce fichier est ouvert par une autre "
-                            "application.",
+                            "application." +
+                            cause,
                         Icon::Information, "Analyse des traces");
     } else {
-        dialogs.message(std::string("Erreur détectée lors de la création du fichier "_cp) + table,
-                        Icon::Error);
+        dialogs.message(
+            std::string("Erreur détectée lors de la création du fichier "_cp) + table + cause,
+            Icon::Error);
     }
 }
 
+// A failed write keeps the general message; only its cause is told.
 void writeOrThrow(BufferedOutput& out, std::string_view line) {
-    if (!out.write(line)) throw AnalysisError{};
+    if (!out.write(line))
+        throw AnalysisError{FsStatus::failure(FsError::Other, out.failure().cause)};
 }
 
-// Writes the whole table; throws AnalysisError on the first failure.
-void writeTable(TableRun& run, std::string_view usefulFile, std::string_view tableFile,
+// Writes the whole table into `table`'s temporary file; throws AnalysisError on the first
+// failure.
+void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile& table,
                 std::unique_ptr<BufferedOutput>& out) {
     FileSystem& fs = run.context.env.fs;
     FsStatus status;
-    // The table is created first, so that a run that fails never leaves the table of an
-    // earlier run for the synthesis to read.
-    auto file = fs.openWrite(tableFile, WriteMode::Truncate, status);
+    auto file = table.create(status);
     if (!file) throw AnalysisError{status};
     out = std::make_unique<BufferedOutput>(std::move(file));
     auto in = openTextReader(fs, usefulFile, status);
@@ -166,7 +172,9 @@ void writeTable(TableRun& run, std::string_view usefulFile, std::string_view tab
     }
     writeTableHeader(*out, run.linesWritten);
     readUsefulEvents(run, *in, *out);
-    if (!out->close()) throw AnalysisError{};
+    if (!out->close()) throw AnalysisError{FsStatus::failure(FsError::Other, out->failure().cause)};
+    status = table.commit();
+    if (!status.ok()) throw AnalysisError{status};
 }
 
 }  // namespace
@@ -185,33 +193,39 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
     writeEventRows(rows, out, run.linesWritten);
 }
 
-bool writeEventTable(const AnalysisContext& context, const History& history,
-                     std::string_view usefulFile, std::string_view tableFile,
-                     std::string_view userFolder) {
+EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,
+                                  std::string_view usefulFile, std::string_view tableFile,
+                                  std::string_view userFolder) {
     WaitBar& bar = context.waitBar;
     TableRun run(context, userFolder, history);
     bar.open();
     std::optional<FsStatus> failure;
+    EventTableOutcome outcome;
     {
+        ReplacingFile table(context.env.fs, tableFile);
         std::unique_ptr<BufferedOutput> out;
         try {
-            writeTable(run, usefulFile, tableFile, out);
+            writeTable(run, usefulFile, table, out);
+            outcome.readBack = std::string(tableFile);
         } catch (const Failure& error) {
             failure = statusOf(error);
+            // The sessions already closed stay for the synthesis, away from the table itself.
+            if (out) out->close();
+            table.keep();
+            outcome.readBack = table.temporaryPath();
         }
-        // The table keeps the sessions already closed.
-        if (out) out->close();
     }
-    // A temporary file left behind is overwritten by the next run of the same user.
+    // A temporary file left behind is removed by the next run of the same user.
     static_cast<void>(context.env.fs.removeFile(usefulFile));
     if (failure) {
         // The progress window stays: the synthesis, which runs next, opens and closes it.
         reportTableFailure(context.env.dialogs, *failure, std::string(tableFile));
-        return false;
+        return outcome;
     }
     bar.close();
     bar.total = run.linesWritten;
-    return true;
+    outcome.written = true;
+    return outcome;
 }
 
 }  // namespace tovik

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/console_progress.h"
+#include "config/config_file.h"
 #include "io/local_file_system.h"
 #include "run/start_program.h"
 #include "text/cp1252.h"
@@ -69,7 +70,13 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
     Program program(Env{dialogs, fs, clock, progress});
     program.config.programDir = programDir;
 
-    if (!startProgram(program, options.usersDir)) return 1;
+    if (!startProgram(program, options.usersDir)) {
+        // A refused access code was asked on the terminal; a missing section ends silently.
+        if (!program.config.hasPasswordSection)
+            std::fprintf(err, "tovik-at-cli : %s n'a pas de section [PASSWORD] ; arrêt.\n",
+                         fs.nativePath(configFilePath(program.config)).c_str());
+        return 1;
+    }
 
     CliRun run{program, dialogs, options, out};
     return parsed.command->run(run);

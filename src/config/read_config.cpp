@@ -60,6 +60,7 @@ void setConfigDefaults(Config& config) {
     config.savePage = true;
     config.reloadPage = true;
     config.managementCode.clear();
+    config.hasPasswordSection = false;
 }
 
 bool readConfig(Env& env, Config& config) {
@@ -70,9 +71,10 @@ bool readConfig(Env& env, Config& config) {
     while (!text.empty()) {
         const std::string line(trimSpaces(firstLine(text)));
         consumeLine(text);
-        if (line == "[PASSWORD]")
+        if (line == "[PASSWORD]") {
+            config.hasPasswordSection = true;
             accessAllowed = checkAccessCode(env.dialogs, text);
-        else if (line == "[ACCES_GESTION]")
+        } else if (line == "[ACCES_GESTION]")
             readManagementCode(config, text);
         else if (line == "[SAVEPAGE]")
             config.savePage = readFlag(text);

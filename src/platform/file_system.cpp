@@ -2,24 +2,30 @@
 
 namespace tovik {
 
+FsStatus FsStatus::failure(FsError e, FsCause c) {
+    FsStatus status = failure(e);
+    status.cause = c;
+    return status;
+}
+
 FsStatus FsStatus::failure(FsError e) {
     switch (e) {
         case FsError::None:
-            return {};
+            return {FsError::None, 0, FsCause::Unknown};
         case FsError::FileNotFound:
-            return {e, 53};
+            return {e, 53, FsCause::Unknown};
         case FsError::PathNotFound:
-            return {e, 76};
+            return {e, 76, FsCause::Unknown};
         case FsError::AccessDenied:
-            return {e, 75};
+            return {e, 75, FsCause::AccessRefused};
         case FsError::DriveNotReady:
-            return {e, 71};
+            return {e, 71, FsCause::Unknown};
         case FsError::DiskFull:
-            return {e, 61};
+            return {e, 61, FsCause::DiskFull};
         case FsError::Other:
-            return {e, 57};
+            return {e, 57, FsCause::Unknown};
     }
-    return {FsError::Other, 57};
+    return {FsError::Other, 57, FsCause::Unknown};
 }
 
 FsStatus FileSystem::readAll(std::string_view path, std::string& bytes) const {
@@ -38,8 +44,10 @@ FsStatus FileSystem::writeAll(std::string_view path, std::string_view bytes, Wri
     auto out = openWrite(path, mode, status);
     if (!out) return status;
     bool written = out->write(bytes);
-    if (!out->close() || !written) return FsStatus::failure(FsError::DiskFull);
-    return {};
+    bool closed = out->close();
+    if (closed && written) return {};
+    // A failed write counts as a full disk, as it always did; its cause is told when known.
+    return FsStatus::failure(FsError::DiskFull, out->failure().cause);
 }
 
 }  // namespace tovik

@@ -2,11 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
 
 namespace tovik {
 
@@ -46,7 +51,7 @@ private:
 
 class NativeOutput : public OutputFile {
 public:
-    explicit NativeOutput(int fd) : fd_(fd) {}
+    NativeOutput(int fd, std::string native) : fd_(fd), native_(std::move(native)) {}
     ~NativeOutput() override { close(); }
     bool write(std::string_view bytes) override {
         if (fd_ < 0 || failed_) return false;
@@ -54,7 +59,7 @@ public:
             ssize_t n = ::write(fd_, bytes.data(), bytes.size());
             if (n < 0) {
                 if (errno == EINTR) continue;
-                failed_ = true;
+                fail(errno);
                 return false;
             }
             bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -63,15 +68,60 @@ public:
     }
     bool close() override {
         if (fd_ < 0) return !failed_;
-        if (::close(fd_) != 0) failed_ = true;
+        if (::close(fd_) != 0) fail(errno);
         fd_ = -1;
         return !failed_;
     }
+    FsStatus failure() const override { return failure_; }
+
+private:
+    void fail(int error) {
+        failed_ = true;
+        failure_ = statusFromErrno(error, native_);
+    }
+
+    int fd_;
+    std::string native_;
+    bool failed_ = false;
+    FsStatus failure_ = FsStatus::failure(FsError::Other);
+};
+
+class NativeLock : public FileLock {
+public:
+    explicit NativeLock(int fd) : fd_(fd) {}
+    ~NativeLock() override { ::close(fd_); }  // closing the last descriptor lets the lock go
 
 private:
     int fd_;
-    bool failed_ = false;
 };
+
+FsStatus notRegular(bool writing) {
+    return writing ? FsStatus::failure(FsError::Other, FsCause::NotRegularFile)
+                   : FsStatus::failure(FsError::AccessDenied, FsCause::NotRegularFile);
+}
+
+// Opens an existing file or creates it, never through a final link, and keeps it only when it is
+// a regular file with no other name (a hard link would lead the write elsewhere too).
+int openRegularForWrite(const std::string& native, int flags, FsStatus& status) {
+    // O_NONBLOCK: a pipe planted under the name must not hold the open.
+    int fd = ::open(native.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        int error = errno;
+        status =
+            error == ELOOP || error == ENXIO ? notRegular(true) : statusFromErrno(error, native);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
+        ::close(fd);
+        status = notRegular(true);
+        return -1;
+    }
+    int fileFlags = ::fcntl(fd, F_GETFL);
+    if (fileFlags >= 0) static_cast<void>(::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK));
+    status = {};
+    return fd;
+}
 
 }  // namespace
 
@@ -86,16 +136,19 @@ FsStatus statusFromErrno(int error, const std::string& native) {
             return FsStatus::failure(FsError::PathNotFound);
         case EACCES:
         case EPERM:
+            return FsStatus::failure(FsError::AccessDenied, FsCause::AccessRefused);
         case EROFS:
+            return FsStatus::failure(FsError::AccessDenied, FsCause::ReadOnly);
         case EBUSY:
         case ETXTBSY:
         case EISDIR:
         case EEXIST:
-            return FsStatus::failure(FsError::AccessDenied);
+            return FsStatus::failure(FsError::AccessDenied, FsCause::Unknown);
         case ENOSPC:
         case EDQUOT:
+            return FsStatus::failure(FsError::DiskFull, FsCause::DiskFull);
         case EFBIG:
-            return FsStatus::failure(FsError::DiskFull);
+            return FsStatus::failure(FsError::DiskFull, FsCause::Unknown);
         case ENXIO:
         case ENODEV:
         case ENOMEDIUM:
@@ -163,17 +216,21 @@ FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to
 std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
                                                       FsStatus& status) const {
     std::string native = nativePath(path);
-    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a pipe must not wait for a writer; the file is refused below anyway.
+    int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         status = statusFromErrno(errno, native);
         return nullptr;
     }
+    // Only a regular file has an end: a pipe, a device or a folder cannot be read.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        status = FsStatus::failure(FsError::AccessDenied);
+        status = notRegular(false);
         return nullptr;
     }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) static_cast<void>(::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK));
     status = {};
     return std::make_unique<NativeInput>(fd);
 }
@@ -181,14 +238,75 @@ std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
 std::unique_ptr<OutputFile> NativeFileSystem::openWrite(std::string_view path, WriteMode mode,
                                                         FsStatus& status) {
     std::string native = nativePath(path);
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
-    int fd = ::open(native.c_str(), flags, 0666);
-    if (fd < 0) {
-        status = statusFromErrno(errno, native);
-        return nullptr;
+    int fd = -1;
+    if (mode == WriteMode::CreateNew) {
+        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        status = fd < 0 ? statusFromErrno(errno, native) : FsStatus{};
+    } else {
+        fd = openRegularForWrite(
+            native, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : 0), status);
+        // Emptied only once known to be the regular file it should be.
+        if (fd >= 0 && mode == WriteMode::Truncate && ::ftruncate(fd, 0) != 0) {
+            status = statusFromErrno(errno, native);
+            ::close(fd);
+            fd = -1;
+        }
     }
-    status = {};
-    return std::make_unique<NativeOutput>(fd);
+    if (fd < 0) return nullptr;
+    return std::make_unique<NativeOutput>(fd, native);
+}
+
+bool NativeFileSystem::isLink(std::string_view path) const {
+    std::string native = nativePath(path);
+    while (native.size() > 1 && native.back() == '/') native.pop_back();
+    struct stat st {};
+    return ::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool NativeFileSystem::isInside(std::string_view path, std::string_view folder) const {
+    char resolvedPath[PATH_MAX];
+    char resolvedFolder[PATH_MAX];
+    if (!::realpath(nativePath(path).c_str(), resolvedPath) ||
+        !::realpath(nativePath(folder).c_str(), resolvedFolder))
+        return false;
+    std::string inner = resolvedPath, outer = resolvedFolder;
+    if (outer.back() != '/') outer += '/';
+    return inner.starts_with(outer);
+}
+
+std::string NativeFileSystem::uniqueToken() {
+    if (tokenSeed_ == 0) tokenSeed_ = std::random_device{}() | 1u;
+    ++tokenCount_;
+    char token[64];
+    std::snprintf(token, sizeof token, "%ld-%x-%u", static_cast<long>(::getpid()), tokenSeed_,
+                  tokenCount_);
+    return token;
+}
+
+LockResult NativeFileSystem::lock(std::string_view path, std::chrono::milliseconds wait) {
+    LockResult result;
+    std::string native = nativePath(path);
+    int fd = openRegularForWrite(native, O_RDWR | O_CREAT, result.status);
+    if (fd < 0) return result;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            result.lock = std::make_unique<NativeLock>(fd);
+            return result;
+        }
+        int error = errno;
+        if (error != EWOULDBLOCK && error != EINTR) {
+            result.status = statusFromErrno(error, native);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            result.busy = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::close(fd);
+    return result;
 }
 
 FsStatus NativeFileSystem::setCurrentFolder(std::string_view path) {

@@ -14,11 +14,14 @@ void runGlobalAnalysis(Program& program, ResultPanel& panel, const AnalysisReque
     const AnalysisContext context = analysisContext(program);
     const std::string usefulFile = extractUsefulEvents(
         context, request.chosenSessions, user.savePath(), user.name(), user.traceFilePath());
-    bool failed =
-        !writeEventTable(context, history, usefulFile, request.eventTableFile, user.savePath());
+    const EventTableOutcome table =
+        writeEventTable(context, history, usefulFile, request.eventTableFile, user.savePath());
+    bool failed = !table.written;
     SynthesisRun run{program.env,         program.analysis.waitBar, panel,
                      request.groupedOnly, request.synthesisFile,    failed};
-    synthesizeSessions(run, request.eventTableFile, request.chosenSessions);
+    synthesizeSessions(run, table.readBack, request.chosenSessions);
+    // What a failed table kept for the synthesis is not an output.
+    if (!table.written) static_cast<void>(program.env.fs.removeFile(table.readBack));
     program.env.dialogs.setBusy(false);
 }
 

@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "io/replacing_file.h"
+#include "io/write_failure_cause.h"
 #include "synthesis/engine_synthesis.h"
 #include "synthesis/page_visits.h"
 #include "synthesis/retain_synthesis_rows.h"
@@ -24,28 +26,30 @@ struct FileShown {
     Icon otherIcon;
 };
 
-void reportFailure(SynthesisFiles& f, FsError error, const FileShown& shown) {
+void reportFailure(SynthesisFiles& f, const FsStatus& status, const FileShown& shown) {
     f.run.analysisFailed = true;
-    if (error == FsError::AccessDenied) {
+    const std::string cause = writeFailureCause(status, shown.name);
+    if (status.error == FsError::AccessDenied) {
         std::string text = std::string("Erreur dans la création du fichier "_cp) + shown.name;
         text += "\r\n\r\nCause probable : ce fichier est ouvert par une autre application.";
-        f.run.env.dialogs.message(text, Icon::Information, "Analyse des traces");
+        f.run.env.dialogs.message(text + cause, Icon::Information, "Analyse des traces");
     } else {
         std::string text =
             std::string("Erreur détectée lors de la création du fichier "_cp) + shown.name;
-        f.run.env.dialogs.message(text, shown.otherIcon);
+        f.run.env.dialogs.message(text + cause, shown.otherIcon);
     }
 }
 
-// Creates the file (an existing one is emptied), writes the header, then computes and writes the
-// body. On a failure the file keeps what was written before it, is closed, and the failure is
-// reported.
+// Writes the header, then computes and writes the body, into a temporary file that takes the
+// place of the file only when complete: on a failure the file stays as it was, and the failure
+// is reported.
 void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileShown& shown,
                         const std::string& header, const RetainedRows& rows) {
     FsStatus status;
-    std::unique_ptr<OutputFile> file = f.run.env.fs.openWrite(path, WriteMode::Truncate, status);
+    ReplacingFile replacing(f.run.env.fs, path);
+    std::unique_ptr<OutputFile> file = replacing.create(status);
     if (!file) {
-        reportFailure(f, status.error, shown);
+        reportFailure(f, status, shown);
         return;
     }
     bool written = false;
@@ -55,7 +59,13 @@ void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileSh
         written = false;
     }
     bool closed = file->close();
-    if (!written || !closed) reportFailure(f, FsError::Other, shown);
+    if (!written || !closed) {
+        // A failed write keeps the general message; only its cause is told.
+        reportFailure(f, FsStatus::failure(FsError::Other, file->failure().cause), shown);
+        return;
+    }
+    status = replacing.commit();
+    if (!status.ok()) reportFailure(f, status, shown);
 }
 
 }  // namespace

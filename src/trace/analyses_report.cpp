@@ -1,6 +1,7 @@
 #include "trace/analyses_report.h"
 
 #include "io/text_file.h"
+#include "io/write_failure_cause.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -33,10 +34,13 @@ void endReportEntry(std::string& s) {
 bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_view s) {
     std::string entry(s);
     entry += kCrLf;
-    if (env.fs.writeAll(analysesReportPath(savePathUsers), entry, WriteMode::Append).ok())
-        return true;
+    const std::string path = analysesReportPath(savePathUsers);
+    FsStatus status = env.fs.writeAll(path, entry, WriteMode::Append);
+    if (status.ok()) return true;
     env.dialogs.message(
-        "Problème rencontré lors de l'écriture\r\ndu fichier historique des analyses"_cp,
+        std::string(
+            "Problème rencontré lors de l'écriture\r\ndu fichier historique des analyses"_cp) +
+            writeFailureCause(status, path),
         Icon::None);
     return false;
 }

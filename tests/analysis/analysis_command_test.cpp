@@ -118,7 +118,7 @@ TEST_F(AnalysisCommand, RunsIntoTheChosenFolder) {
     EXPECT_TRUE(dir.exists("ailleurs/dupont_event.csv"));
     EXPECT_TRUE(dir.exists("ailleurs/bilan.csv"));
     EXPECT_TRUE(dir.exists("ailleurs/dupont_synt_020312_100000.csv"));
-    EXPECT_FALSE(dir.exists(tempFile()));
+    EXPECT_FALSE(temporaryFilesLeft());
     EXPECT_EQ(panel.posted, 1);
     EXPECT_EQ(dialogs.busyChanges, (std::vector<bool>{true, false}));
     EXPECT_EQ(fs.current, std::vector<std::string>{users});
@@ -129,7 +129,7 @@ TEST_F(AnalysisCommand, RunsIntoTheChosenFolder) {
     dialogs.saveAnswers = {chosen};
     run();
     EXPECT_EQ(panel.posted, 1);
-    EXPECT_FALSE(dir.exists(tempFile()));
+    EXPECT_FALSE(temporaryFilesLeft());
 }
 
 }  // namespace

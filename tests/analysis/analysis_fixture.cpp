@@ -3,6 +3,7 @@
 #include "analysis/extract_useful_events.h"
 #include "analysis/write_event_table.h"
 #include "text/csv_line.h"
+#include "text/paths.h"
 #include "text/text_reader.h"
 #include "trace/trace_event.h"
 
@@ -98,8 +99,14 @@ std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
 }
 
 void AnalysisTest::writeTable() {
-    tableFailed =
-        !writeEventTable(analysisContext(program), history, usefulFile, eventTableFile, userFolder);
+    EventTableOutcome outcome =
+        writeEventTable(analysisContext(program), history, usefulFile, eventTableFile, userFolder);
+    tableFailed = !outcome.written;
+    tableReadBack = outcome.readBack;
+}
+
+std::string AnalysisTest::tempFile() const {
+    return "Users/dupont/" + namePart(usefulFile);
 }
 
 }  // namespace tovik::testing

@@ -93,7 +93,12 @@ protected:
     // The event table from the temporary file of the last extraction.
     void writeTable();
 
-    std::string tempFile() const { return "Users/dupont/temporaire1_de_dupont.tmp"; }
+    // The temporary file of useful events of the last extraction.
+    std::string tempFile() const;
+    // Whether the user folder or its "at" folder holds a temporary file.
+    bool temporaryFilesLeft() const {
+        return dir.holdsTemporaryFile("Users/dupont") || dir.holdsTemporaryFile("Users/dupont/at");
+    }
     std::string tableFile() const { return "Users/dupont/at/dupont_event.csv"; }
 
     TempDir dir;
@@ -107,6 +112,7 @@ protected:
     std::string usefulFile;      // the temporary file of the last extraction
     std::string eventTableFile;  // where the event table is written
     bool tableFailed = false;
+    std::string tableReadBack;  // what the synthesis would read after the last table
 };
 
 }  // namespace tovik::testing

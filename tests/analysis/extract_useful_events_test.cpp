@@ -2,7 +2,9 @@
 
 #include "analysis_fixture.h"
 #include "event_table/code_label.h"
+#include "io/replacing_file.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 namespace tovik::testing {
 namespace {
@@ -45,7 +47,9 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
             R"("14","12/03/2002","12:00:00",1,"Ouverture Session",0,"ouverture")",
             R"("15","12/mar/2002","13:00:00",1,"Ouverture Session",0,"ouverture")",
         }));
-    EXPECT_EQ(usefulFile, userFolder + "\\temporaire1_de_dupont.tmp");
+    // A name of the run's own: "temporaire1_de_dupont", a token, ".tmp".
+    EXPECT_TRUE(usefulFile.starts_with(userFolder + "\\temporaire1_de_dupont.")) << usefulFile;
+    EXPECT_TRUE(isTemporaryNameOf(namePart(usefulFile), "temporaire1_de_dupont")) << usefulFile;
     EXPECT_EQ(program.analysis.waitBar.total, 9);  // the lines of the temporary file
     // Shown but not advanced during the extraction.
     EXPECT_EQ(progress.events, (std::vector<std::string>{"open", "close"}));
@@ -74,6 +78,7 @@ struct ExtractionFailure {
     std::string trace;        // the trace file's bytes; empty: no trace file
     std::string failingPath;  // a path text whose writes fail
     std::string kept;         // what the temporary file holds afterwards ("-": no file)
+    std::string cause;        // the line that the message gains, CR LF first
 };
 
 class ExtractionFailures : public AnalysisTest,
@@ -88,11 +93,12 @@ TEST_P(ExtractionFailures, EndTheExtractionWithItsMessage) {
     }
     extract(crlf({"12/03/2002 10:00:00"}));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
+    EXPECT_EQ(dialogs.messages[0].text,
+              std::string("Problème rencontré (garder_evt_utiles)"_cp) + c.cause);
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[0].title, "");
     if (c.kept == "-")
-        EXPECT_FALSE(dir.exists(tempFile()));
+        EXPECT_FALSE(temporaryFilesLeft());
     else
         EXPECT_EQ(dir.read(tempFile()), c.kept);
 }
@@ -102,15 +108,17 @@ const std::string kOpening = R"("4","12/03/2002","10:00:00",1,"Ouverture Session
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtractionFailures,
-    ::testing::Values(ExtractionFailure{"TraceMissing", "", "", "-"},
+    ::testing::Values(ExtractionFailure{"TraceMissing", "", "", "-", ""},
                       ExtractionFailure{
                           "TraceCutInsideAnEvent",
                           kHead +
                               crlf({pageCall("09:00:00", 1, "http://a.fr/"), opening("10:00:00")}) +
                               R"("12/03/2002","10:00:01",10,"DNav",1,"origine : lien")",
-                          "", kHead + crlf({kOpening})},
+                          "", kHead + crlf({kOpening}), ""},
                       ExtractionFailure{"TemporaryFileNotWritable",
-                                        kHead + crlf({opening("10:00:00")}), ".tmp", "-"}),
+                                        kHead + crlf({opening("10:00:00")}), ".tmp", "-",
+                                        std::string("\r\nCause : l'accès à ce fichier ou à "
+                                                    "son dossier est refusé."_cp)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Extraction, ReferencesAreSixteenBitCounters) {

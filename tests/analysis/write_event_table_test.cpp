@@ -56,7 +56,7 @@ TEST_F(EventTable, SessionsAndTimesSinceSessionAndSequenceStart) {
               }));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(tableFailed);
-    EXPECT_FALSE(dir.exists(tempFile()));
+    EXPECT_FALSE(temporaryFilesLeft());
     // Two trace lines, the titles, 3 headers and 10 rows.
     EXPECT_EQ(program.analysis.waitBar.total, 16);
 
@@ -258,9 +258,11 @@ TEST_F(EventTable, TableOpenInAnotherProgram) {
     EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
     EXPECT_EQ(dialogs.messages[0].text,
               std::string("Erreur dans la création du fichier "_cp) + eventTableFile +
-                  "\r\n\r\nCause probable : ce fichier est ouvert par une autre application.");
+                  std::string("\r\n\r\nCause probable : ce fichier est ouvert par une autre "
+                              "application.\r\nCause : l'accès à ce fichier ou à son dossier "
+                              "est refusé."_cp));
     EXPECT_TRUE(tableFailed);
-    EXPECT_FALSE(dir.exists(tempFile()));
+    EXPECT_FALSE(temporaryFilesLeft());
 }
 
 struct TableFailure {
@@ -290,13 +292,18 @@ TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
     EXPECT_EQ(dialogs.messages[0].text,
               std::string("Erreur détectée lors de la création du fichier "_cp) + eventTableFile);
     EXPECT_TRUE(tableFailed);
-    EXPECT_FALSE(dir.exists(tempFile()));
+    // The table is never left cut: there was none before, there is none now. What was written
+    // before the failure waits for the synthesis beside it, and its reader removes it.
+    EXPECT_FALSE(dir.exists(tableFile()));
     if (c.failingPath.empty()) {
-        std::string table = dir.read(tableFile());
+        std::string kept;
+        ASSERT_TRUE(fs.readAll(tableReadBack, kept).ok());
         std::size_t third = 0;
-        for (int i = 0; i < 3; ++i) third = table.find("\r\n", third) + 2;
-        EXPECT_EQ(table.substr(third), c.kept);
+        for (int i = 0; i < 3; ++i) third = kept.find("\r\n", third) + 2;
+        EXPECT_EQ(kept.substr(third), c.kept);
+        EXPECT_TRUE(fs.removeFile(tableReadBack).ok());
     }
+    EXPECT_FALSE(temporaryFilesLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -308,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {event("10:00:00", 1, 0, {"ouverture pub"}), marker("10:00:01", 3)},
                      "",
                      ""},
-        // The sessions already closed stay.
+        // The sessions already closed stay for the synthesis.
         TableFailure{
             "TimeThatIsNoTime",
             {opening("10:00:00"), opening("11:00:00"), marker("11:61:00", 3)},
@@ -327,18 +334,26 @@ TEST_F(EventTable, TraceCutInsideAnEventGivesTheEventsKeptBefore) {
     EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(columns(rows, {TraceRef, Code}), (Lines{{"", ""}, {"3", "1"}}));
     EXPECT_FALSE(tableFailed);
-    EXPECT_FALSE(dir.exists(tempFile()));
+    EXPECT_FALSE(temporaryFilesLeft());
 }
 
-TEST_F(EventTable, NoTemporaryFileLeavesAnEmptyTableNotAnOldOne) {
-    dir.write(tableFile(), "table d'une analyse précédente");
+TEST_F(EventTable, FailedRunLeavesTheEarlierTableWholeAndDoesNotReadIt) {
+    const std::string earlier(std::string_view("table d'une analyse précédente"_cp));
+    dir.write(tableFile(), earlier);
     runTable(crlf({"12/03/2002 10:00:00"}));  // no trace at all
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(dialogs.messages[1].text,
               std::string("Erreur détectée lors de la création du fichier "_cp) + eventTableFile);
     EXPECT_TRUE(tableFailed);
-    EXPECT_EQ(dir.read(tableFile()), "");
+    EXPECT_EQ(dir.read(tableFile()), earlier);
+    // The synthesis reads this run's rows (none), never the earlier table.
+    EXPECT_NE(tableReadBack, eventTableFile);
+    std::string kept;
+    static_cast<void>(fs.readAll(tableReadBack, kept));
+    EXPECT_EQ(kept, "");
+    static_cast<void>(fs.removeFile(tableReadBack));
+    EXPECT_FALSE(temporaryFilesLeft());
 }
 
 TEST_F(EventTable, AlwaysStartsWithTheHeaderLines) {

@@ -194,8 +194,10 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(t.dialogs.messages[0].icon, Icon::None);
         QCOMPARE(t.dialogs.messages[0].title, std::string());
-        QCOMPARE(t.dialogs.messages[0].text, std::string("Problème rencontré lors de l'écriture\r\n"
-                                                         "du fichier historique des analyses"_cp));
+        QCOMPARE(t.dialogs.messages[0].text,
+                 std::string("Problème rencontré lors de l'écriture\r\n"
+                             "du fichier historique des analyses\r\n"
+                             "Cause : l'accès à ce fichier ou à son dossier est refusé."_cp));
     }
 };
 

@@ -125,12 +125,13 @@ TEST_F(CliTest, RefusedFolderEndsWithStatusOne) {
 }
 
 TEST_F(CliTest, StartUpThatEndsTheProgram) {
-    // No [PASSWORD] section: the program ends silently.
+    // No [PASSWORD] section: no box, one line says why.
     tmp.write("prog/tovik.ini", crlf({"[TRACE_MODE]", "MODE=Complet", "[MODELE]", "NOM=m.txt"}));
     tmp.makeFolder("classes");
     CliResult r = run("set-users-dir classes");
     EXPECT_EQ(r.exit, 1);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "tovik-at-cli : " + tmp.path() +
+                         "/prog/tovik.ini n'a pas de section [PASSWORD] ; arrêt.\n");
 
     // An access code, read from standard input.
     tmp.write("prog/tovik.ini", crlf({"[PASSWORD]", "CODE=Secret", "[MODELE]", "NOM=m.txt"}));
@@ -143,8 +144,10 @@ TEST_F(CliTest, StartUpThatEndsTheProgram) {
         "  Code d'accès NON VALIDE !!!\n  \n  Tapez le code d'accès :\n";
     EXPECT_TRUE(r.err.starts_with(asked)) << r.err;
 
+    // A refused code: the question was the operator's answer, nothing more is said.
     r = run("set-users-dir classes", "faux\n");
     EXPECT_EQ(r.exit, 1);
+    EXPECT_EQ(r.err.find("[PASSWORD]"), std::string::npos) << r.err;
 }
 
 }  // namespace

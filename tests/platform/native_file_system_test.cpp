@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+#include "io/replacing_file.h"
+#include "io/write_failure_cause.h"
 #include "support/faulty_file_system.h"
 #include "support/fixtures.h"
 #include "text/cp1252.h"
@@ -69,6 +78,205 @@ TEST(FaultyFileSystemTest, FailsTheNthChangeAndMatchingPaths) {
     std::string bytes;
     EXPECT_FALSE(fs.readAll(dir.path() + "\\locked.txt", bytes).ok());
     EXPECT_FALSE(fs.createFolder(dir.path() + "\\locked").ok());
+}
+
+// --- hostile folders: links, special files, hard links -------------------------------------
+
+// A folder holding a file outside the folder under test ("dehors/victime.txt") and the folder
+// under test ("dossier"), where links and special files are planted.
+class HostileFolder : public ::testing::Test {
+protected:
+    HostileFolder() {
+        dir.write("dehors/victime.txt", "intact");
+        dir.makeFolder("dossier");
+    }
+    std::string host(const std::string& relative) const { return dir.path() + "/" + relative; }
+    std::string logical(const std::string& name) const { return dir.path() + "\\dossier\\" + name; }
+    void plantLink(const std::string& name, const std::string& target) const {
+        ASSERT_EQ(::symlink(target.c_str(), host("dossier/" + name).c_str()), 0);
+    }
+    void plantPipe(const std::string& name) const {
+        ASSERT_EQ(::mkfifo(host("dossier/" + name).c_str(), 0666), 0);
+    }
+
+    TempDir dir;
+    LocalFileSystem fs;
+};
+
+TEST_F(HostileFolder, WritesNeverFollowALinkNorEnterASpecialFile) {
+    plantLink("lien.csv", host("dehors/victime.txt"));
+    plantLink("lien_mort.csv", host("dehors/absent.txt"));
+    plantLink("lien_dossier", host("dehors"));
+    plantLink("zero", "/dev/null");
+    plantPipe("tube");
+    ASSERT_EQ(::link(host("dehors/victime.txt").c_str(), host("dossier/dur.csv").c_str()), 0);
+    for (const char* name :
+         {"lien.csv", "lien_mort.csv", "lien_dossier", "zero", "tube", "dur.csv"}) {
+        for (WriteMode mode : {WriteMode::Truncate, WriteMode::Append, WriteMode::CreateNew}) {
+            SCOPED_TRACE(std::string(name) + " mode " + std::to_string(static_cast<int>(mode)));
+            FsStatus status = fs.writeAll(logical(name), "ecrase", mode);
+            EXPECT_FALSE(status.ok());
+            if (mode != WriteMode::CreateNew) {
+                EXPECT_EQ(status.cause, FsCause::NotRegularFile);
+            }
+        }
+    }
+    EXPECT_EQ(dir.read("dehors/victime.txt"), "intact");
+    EXPECT_FALSE(dir.exists("dehors/absent.txt"));
+    EXPECT_TRUE(fs.writeAll(logical("neuf.csv"), "a", WriteMode::CreateNew).ok());
+    EXPECT_FALSE(fs.writeAll(logical("neuf.csv"), "b", WriteMode::CreateNew).ok());
+    EXPECT_TRUE(fs.writeAll(logical("neuf.csv"), "c", WriteMode::Truncate).ok());
+    EXPECT_EQ(dir.read("dossier/neuf.csv"), "c");
+}
+
+TEST_F(HostileFolder, ReadsTakeRegularFilesOnlyAndNeverWait) {
+    plantPipe("tube.csv");
+    plantLink("zero.csv", "/dev/zero");
+    plantLink("lien.csv", host("dehors/victime.txt"));
+    dir.makeFolder("dossier/dossier.csv");
+    std::string bytes;
+    for (const char* name : {"tube.csv", "zero.csv", "dossier.csv"}) {
+        FsStatus status = fs.readAll(logical(name), bytes);
+        EXPECT_EQ(status.error, FsError::AccessDenied) << name;
+        EXPECT_EQ(status.cause, FsCause::NotRegularFile) << name;
+    }
+    // A read may follow a link (tovik.ini may be one); whether it stays inside is asked apart.
+    EXPECT_TRUE(fs.readAll(logical("lien.csv"), bytes).ok());
+    EXPECT_TRUE(fs.isLink(logical("lien.csv")));
+    EXPECT_FALSE(fs.isLink(logical("tube.csv")));
+    EXPECT_FALSE(fs.isLink(logical("absent.csv")));
+}
+
+TEST_F(HostileFolder, WhereAPathLeadsOnceItsLinksAreResolved) {
+    dir.write("dossier/html/page.htm", "x");
+    plantLink("html/dehors.htm", host("dehors/victime.txt"));
+    plantLink("html/dedans.htm", host("dossier/html/page.htm"));
+    plantLink("sortie", host("dehors"));
+    const std::string folder = dir.path() + "\\dossier";
+    EXPECT_TRUE(fs.isInside(logical("html\\page.htm"), folder));
+    EXPECT_TRUE(fs.isInside(logical("html\\dedans.htm"), folder));
+    EXPECT_FALSE(fs.isInside(logical("html\\dehors.htm"), folder));
+    EXPECT_FALSE(fs.isInside(logical("sortie\\victime.txt"), folder));
+    EXPECT_FALSE(fs.isInside(logical("html\\absent.htm"), folder));
+    EXPECT_FALSE(fs.isInside(dir.path() + "\\dossierbis", folder)) << "a prefix is no folder";
+}
+
+TEST(NativeFileSystemTest, UniqueTokensDifferWithinAndAcrossFileSystems) {
+    LocalFileSystem a, b;
+    std::set<std::string> tokens;
+    for (int i = 0; i < 50; ++i) {
+        tokens.insert(a.uniqueToken());
+        tokens.insert(b.uniqueToken());
+    }
+    EXPECT_EQ(tokens.size(), 100u);
+    for (const auto& token : tokens)
+        EXPECT_EQ(token.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz-"),
+                  std::string::npos)
+            << token;
+}
+
+TEST(NativeFileSystemTest, LockIsExclusiveAndGoesWithItsHolder) {
+    TempDir dir;
+    LocalFileSystem fs;
+    const std::string path = dir.path() + "\\verrou.lock";
+    LockResult first = fs.lock(path, std::chrono::milliseconds(0));
+    ASSERT_TRUE(first.lock);
+    auto start = std::chrono::steady_clock::now();
+    LockResult second = fs.lock(path, std::chrono::milliseconds(200));
+    EXPECT_FALSE(second.lock);
+    EXPECT_TRUE(second.busy);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    first.lock.reset();
+    EXPECT_TRUE(fs.lock(path, std::chrono::milliseconds(0)).lock);
+
+    // A holder killed outright leaves nothing stuck.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LocalFileSystem own;
+        LockResult held = own.lock(path, std::chrono::milliseconds(0));
+        char c = held.lock ? 'y' : 'n';
+        static_cast<void>(::write(ready[1], &c, 1));
+        for (;;) ::pause();
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    EXPECT_TRUE(fs.lock(path, std::chrono::milliseconds(100)).busy);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(fs.lock(path, std::chrono::milliseconds(0)).lock);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    // A link planted under the lock's name is not followed.
+    ::symlink((dir.path() + "/ailleurs").c_str(), (dir.path() + "/lien.lock").c_str());
+    LockResult linked = fs.lock(dir.path() + "\\lien.lock", std::chrono::milliseconds(0));
+    EXPECT_FALSE(linked.lock);
+    EXPECT_FALSE(linked.busy);
+    EXPECT_FALSE(dir.exists("ailleurs"));
+}
+
+// --- outputs replaced in one rename -------------------------------------------------------
+
+TEST(ReplacingFileTest, TargetIsThePreviousFileOrTheNewWholeOne) {
+    TempDir dir;
+    LocalFileSystem fs;
+    const std::string target = dir.path() + "\\table.csv";
+    dir.write("table.csv", "ancienne");
+    // What killed runs left: removed when the target is written again; others stay.
+    dir.write("table.csv.123-abc-1.tmp", "reste");
+    dir.write("table.csv.tmp", "autre");
+    dir.write("autre.csv.123-abc-1.tmp", "autre");
+    {
+        ReplacingFile file(fs, target);
+        FsStatus status;
+        auto out = file.create(status);
+        ASSERT_TRUE(out);
+        ASSERT_TRUE(out->write("nouvelle") && out->close());
+        EXPECT_EQ(dir.read("table.csv"), "ancienne") << "untouched until complete";
+    }  // abandoned
+    EXPECT_EQ(dir.read("table.csv"), "ancienne");
+    EXPECT_EQ(dir.names(""),
+              (std::vector<std::string>{"autre.csv.123-abc-1.tmp", "table.csv", "table.csv.tmp"}));
+    {
+        ReplacingFile file(fs, target);
+        FsStatus status;
+        auto out = file.create(status);
+        ASSERT_TRUE(out);
+        ASSERT_TRUE(out->write("nouvelle") && out->close());
+        ASSERT_TRUE(file.commit().ok());
+    }
+    EXPECT_EQ(dir.read("table.csv"), "nouvelle");
+    EXPECT_EQ(dir.names("").size(), 3u);
+}
+
+TEST(ReplacingFileTest, TemporaryNamesOfATarget) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"t.csv.1-a-2.tmp", true}, {"t.csv.X9.tmp", true},   {"t.csv..tmp", false},
+        {"t.csv.tmp", false},      {"t.csv.a b.tmp", false}, {"t.csv.1.tmpx", false},
+        {"u.csv.1.tmp", false},    {"t.csv1.tmp", false},    {"t.csv.a.b.tmp", false},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(isTemporaryNameOf(name, "t.csv"), expected) << name;
+}
+
+TEST(WriteFailureCauseTest, OneLineWhenTheCauseIsKnown) {
+    const std::vector<std::pair<FsStatus, std::string>> cases = {
+        {FsStatus::failure(FsError::DiskFull), "\r\nCause : le disque est plein."},
+        {FsStatus::failure(FsError::AccessDenied, FsCause::ReadOnly),
+         std::string("\r\nCause : le dossier ou le disque est en lecture seule.")},
+        {FsStatus::failure(FsError::AccessDenied),
+         std::string("\r\nCause : l'accès à ce fichier ou à son dossier est refusé."_cp)},
+        {FsStatus::failure(FsError::Other, FsCause::NotRegularFile),
+         std::string("\r\nCause : F est un lien ou n'est pas un fichier ordinaire ; il n'a pas "
+                     "été modifié."_cp)},
+        {FsStatus::failure(FsError::PathNotFound), ""},
+        {FsStatus::failure(FsError::Other), ""},
+    };
+    for (const auto& [status, line] : cases) EXPECT_EQ(writeFailureCause(status, "F"), line);
 }
 
 }  // namespace

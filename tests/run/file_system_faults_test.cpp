@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "config/change_users_folder.h"
 #include "engines/load_engines.h"
@@ -53,11 +54,17 @@ struct AnalysisOutcome {
     int changes() const { return static_cast<int>(changedPaths.size()); }
 };
 
-// One whole analysis of the example user, the Nth change failing (0: none).
-AnalysisOutcome analyse(const TempDir& dir, int failAt, FsError error) {
+void copyExampleUsers(const TempDir& dir) {
     std::filesystem::remove_all(dir.path() + "/Users");
     std::filesystem::copy(std::string(TOVIK_SOURCE_DIR) + "/examples/Users", dir.path() + "/Users",
                           std::filesystem::copy_options::recursive);
+}
+
+// One whole analysis of the example user, the Nth change failing (0: none), or every change from
+// the Nth on (`killed`: the run killed there).
+AnalysisOutcome analyse(const TempDir& dir, int failAt, FsError error, bool fresh = true,
+                        bool killed = false) {
+    if (fresh) copyExampleUsers(dir);
     FaultyFileSystem fs;
     RecordingDialogs dialogs;
     FixedClock clock;
@@ -67,12 +74,20 @@ AnalysisOutcome analyse(const TempDir& dir, int failAt, FsError error) {
     program.config.savePathUsers = dir.path() + "/Users";
     loadEngines(program.env, program.config.programDir, program.engines);
     dialogs.saveAnswers.push_back(program.config.savePathUsers + "\\martin\\at\\bilan.csv");
-    fs.failAt = failAt;
+    (killed ? fs.killAt : fs.failAt) = failAt;
     fs.error = error;
     Selection selection;
     FilePanel panel(program.env, program.config.savePathUsers);
     runAnalysisCommand(program, selection, panel, false);
     return {panel.posted, dialogs.messages, fs.changedPaths};
+}
+
+// The outputs of the example user, by name.
+std::map<std::string, std::string> outputsOf(const TempDir& dir) {
+    std::map<std::string, std::string> outputs;
+    for (const std::string& name : dir.names("Users/martin/at"))
+        outputs[name] = dir.read("Users/martin/at/" + name);
+    return outputs;
 }
 
 TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
@@ -86,6 +101,7 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
     for (int i = 0; i < clean.changes(); ++i)
         if (clean.changedPaths[i].ends_with("temporaire1_de_martin.tmp")) removal = i + 1;
 
+    const std::map<std::string, std::string> cleanOutputs = outputsOf(dir);
     for (FsError error : {FsError::AccessDenied, FsError::DiskFull}) {
         for (int n = 1; n <= clean.changes(); ++n) {
             SCOPED_TRACE("failing change " + std::to_string(n));
@@ -104,7 +120,53 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
             std::string report = dir.read("Users/analyses.txt");
             EXPECT_TRUE(report.empty() || report.ends_with(std::string(40, '*') + "\r\n\r\n"))
                 << "analyses.txt cut inside an entry";
+            // No output is left cut: there was none before the run, so each is whole or absent.
+            for (const std::string& name : dir.names("Users/martin/at")) {
+                if (!name.ends_with(".tmp")) {
+                    EXPECT_EQ(dir.read("Users/martin/at/" + name), cleanOutputs.at(name)) << name;
+                }
+            }
+            // A known cause is told, once at least, where the fault struck.
+            if (error == FsError::DiskFull && !run.messages.empty() && run.posted == 0) {
+                bool told = false;
+                for (const auto& message : run.messages)
+                    told = told || message.text.ends_with("\r\nCause : le disque est plein.");
+                EXPECT_TRUE(told) << run.messages[0].text;
+            }
         }
+    }
+}
+
+TEST(FileSystemFaultsTest, RunKilledAtEveryChangeLeavesThePreviousOutputsWhole) {
+    TempDir dir;
+    const AnalysisOutcome clean = analyse(dir, 0, FsError::None);
+    ASSERT_EQ(clean.posted, 1);
+    const std::map<std::string, std::string> fresh = outputsOf(dir);
+    ASSERT_GE(fresh.size(), 4u);  // the table, the grouped file, two session files
+    const std::string report = dir.read("Users/analyses.txt");
+
+    for (int n = 1; n <= clean.changes(); ++n) {
+        SCOPED_TRACE("killed at change " + std::to_string(n));
+        copyExampleUsers(dir);
+        // The outputs of an earlier run, and its entry in analyses.txt.
+        dir.makeFolder("Users/martin/at");
+        for (const auto& [name, bytes] : fresh)
+            dir.write("Users/martin/at/" + name, "avant " + name);
+        dir.write("Users/analyses.txt", report);
+        analyse(dir, n, FsError::Other, false, true);
+        for (const auto& [name, bytes] : fresh) {
+            std::string now = dir.read("Users/martin/at/" + name);
+            EXPECT_TRUE(now == "avant " + name || now == bytes) << name << " cut or emptied";
+        }
+        std::string entries = dir.read("Users/analyses.txt");
+        EXPECT_TRUE(entries == report || entries == report + report) << "analyses.txt";
+
+        // The next run of the user removes what the killed one left, and writes everything.
+        const AnalysisOutcome next = analyse(dir, 0, FsError::None, false);
+        EXPECT_EQ(next.posted, 1);
+        EXPECT_FALSE(dir.holdsTemporaryFile("Users/martin"));
+        EXPECT_FALSE(dir.holdsTemporaryFile("Users/martin/at"));
+        EXPECT_EQ(outputsOf(dir), fresh);
     }
 }
 

@@ -16,6 +16,9 @@ public:
         return real_->write(bytes) && !failed_;
     }
     bool close() override { return real_->close() && !failed_; }
+    FsStatus failure() const override {
+        return failed_ ? FsStatus::failure(owner_.error) : real_->failure();
+    }
 
 private:
     std::unique_ptr<OutputFile> real_;
@@ -34,7 +37,7 @@ bool FaultyFileSystem::pathFails(std::string_view path, bool changing) const {
 
 bool FaultyFileSystem::nextChangeFails(std::string_view path) {
     changedPaths.emplace_back(path);
-    return changes() == failAt || pathFails(path, true);
+    return changes() == failAt || (killAt > 0 && changes() >= killAt) || pathFails(path, true);
 }
 
 std::string FaultyFileSystem::nativePath(std::string_view logical) const {
@@ -92,6 +95,23 @@ std::unique_ptr<OutputFile> FaultyFileSystem::openWrite(std::string_view path, W
 
 FsStatus FaultyFileSystem::setCurrentFolder(std::string_view path) {
     return real_.setCurrentFolder(path);
+}
+
+bool FaultyFileSystem::isLink(std::string_view path) const {
+    return real_.isLink(path);
+}
+
+bool FaultyFileSystem::isInside(std::string_view path, std::string_view folder) const {
+    return real_.isInside(path, folder);
+}
+
+std::string FaultyFileSystem::uniqueToken() {
+    return real_.uniqueToken();
+}
+
+LockResult FaultyFileSystem::lock(std::string_view path, std::chrono::milliseconds wait) {
+    if (nextChangeFails(path)) return {nullptr, false, FsStatus::failure(error)};
+    return real_.lock(path, wait);
 }
 
 }  // namespace tovik::testing

@@ -1,5 +1,5 @@
 // A FileSystem over the real one that fails on demand: the Nth operation that changes the disk
-// (open for writing, write, rename, delete, create folder), or every operation on a path that
+// (open for writing, write, rename, delete, create folder, lock), or every operation on a path that
 // holds a given text. Tests run as root, where permissions stop nothing, so failures are made here.
 #pragma once
 
@@ -14,6 +14,9 @@ class FaultyFileSystem : public FileSystem {
 public:
     // 1-based number of the changing operation that fails; 0 = none by number.
     int failAt = 0;
+    // From this changing operation on, every one fails: the disk as a run killed there leaves
+    // it, since nothing it did afterwards reaches the disk; 0 = never.
+    int killAt = 0;
     // Every operation (reading included) on a path holding this text fails; empty = none.
     std::string failPathContaining;
     // Only writes fail by path (reads go through) when set.
@@ -36,6 +39,11 @@ public:
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
     FsStatus setCurrentFolder(std::string_view path) override;
+    bool isLink(std::string_view path) const override;
+    bool isInside(std::string_view path, std::string_view folder) const override;
+    std::string uniqueToken() override;
+    // Taking a lock counts as a change (it may create the lock file).
+    LockResult lock(std::string_view path, std::chrono::milliseconds wait) override;
 
     // True when this changing operation on `path` must fail (counts it).
     bool nextChangeFails(std::string_view path);

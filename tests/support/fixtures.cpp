@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,21 @@ bool TempDir::exists(std::string_view relative) const {
 
 void TempDir::makeFolder(std::string_view relative) const {
     fs::create_directories(fs::path(path_) / std::string(relative));
+}
+
+std::vector<std::string> TempDir::names(std::string_view relative) const {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(path_) / std::string(relative), ec))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool TempDir::holdsTemporaryFile(std::string_view relative) const {
+    for (const auto& name : names(relative))
+        if (name.ends_with(".tmp")) return true;
+    return false;
 }
 
 std::string crlf(const std::vector<std::string>& lines) {

@@ -27,6 +27,10 @@ public:
     std::string read(std::string_view relative) const;
     bool exists(std::string_view relative) const;
     void makeFolder(std::string_view relative) const;
+    // The names in a folder below this one (links and special files too), sorted.
+    std::vector<std::string> names(std::string_view relative) const;
+    // Whether a folder below this one holds a file whose name ends with ".tmp".
+    bool holdsTemporaryFile(std::string_view relative) const;
 
 private:
     std::string path_;

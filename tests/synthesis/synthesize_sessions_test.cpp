@@ -239,7 +239,9 @@ TEST(SynthesizeSessions, GroupedFileOpenElsewhere) {
     EXPECT_EQ(s.dialogs.messages[0].title, "Analyse des traces");
     EXPECT_EQ(s.dialogs.messages[0].text,
               std::string("Erreur dans la création du fichier "_cp) + s.path("bilan.csv") +
-                  "\r\n\r\nCause probable : ce fichier est ouvert par une autre application.");
+                  std::string("\r\n\r\nCause probable : ce fichier est ouvert par une autre "
+                              "application.\r\nCause : l'accès à ce fichier ou à son dossier "
+                              "est refusé."_cp));
     for (const auto& name : kPerSessionFiles)
         EXPECT_EQ(s.dir.read(name), fixture("09-synthesis", name)) << name;
     EXPECT_TRUE(s.analysisFailed);
@@ -267,21 +269,33 @@ TEST(SynthesizeSessions, FailedSessionFileKeepsItsRowsInTheGroupedFile) {
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 
-TEST(SynthesizeSessions, GroupedFileWriteFailureHasNoIconAndKeepsTheHeader) {
-    Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.fs.failAt = 3;  // creating the grouped file, its header, then its body fails
-    s.run(kChosen, true);
-    ASSERT_EQ(s.dialogs.messages.size(), 1u);
-    EXPECT_EQ(s.dialogs.messages[0].icon, Icon::None);
-    EXPECT_EQ(s.dialogs.messages[0].title, "");
-    EXPECT_EQ(
-        s.dialogs.messages[0].text,
-        std::string("Erreur détectée lors de la création du fichier "_cp) + s.path("bilan.csv"));
-    EXPECT_EQ(s.dir.read("bilan.csv"),
-              crlf({R"("version 4.3")", R"("dupont")", R"("")", R"("SESSIONS REGROUPEES")",
-                    "\" " + kS10 + "\"", "\" " + kS18 + "\"", "\" " + kS14 + "\""}));
-    EXPECT_TRUE(s.analysisFailed);
-    EXPECT_TRUE(s.panel.blocks.empty());
+TEST(SynthesizeSessions, GroupedFileWriteFailureHasNoIconAndLeavesTheEarlierFileWhole) {
+    struct Case {
+        FsError error;
+        std::string cause;  // the line the message gains
+    };
+    const std::vector<Case> cases = {
+        {FsError::DiskFull, "\r\nCause : le disque est plein."},
+        {FsError::AccessDenied,
+         std::string("\r\nCause : l'accès à ce fichier ou à son dossier est refusé."_cp)},
+    };
+    for (const auto& c : cases) {
+        Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
+        s.dir.write("bilan.csv", "synthèse d'une analyse précédente");
+        s.fs.failAt = 3;  // creating the grouped file, its header, then its body fails
+        s.fs.error = c.error;
+        s.run(kChosen, true);
+        ASSERT_EQ(s.dialogs.messages.size(), 1u);
+        EXPECT_EQ(s.dialogs.messages[0].icon, Icon::None);
+        EXPECT_EQ(s.dialogs.messages[0].title, "");
+        EXPECT_EQ(s.dialogs.messages[0].text,
+                  std::string("Erreur détectée lors de la création du fichier "_cp) +
+                      s.path("bilan.csv") + c.cause);
+        EXPECT_EQ(s.dir.read("bilan.csv"), "synthèse d'une analyse précédente");
+        EXPECT_FALSE(s.dir.holdsTemporaryFile(""));
+        EXPECT_TRUE(s.analysisFailed);
+        EXPECT_TRUE(s.panel.blocks.empty());
+    }
 }
 
 TEST(SynthesizeSessions, ErrorRaisedEarlierInTheRunSuppressesTheBlock) {
@@ -301,16 +315,19 @@ std::string editedTable(const std::string& from, const std::string& to) {
     return table;
 }
 
-TEST(SynthesizeSessions, UnreadableDisplayTimeKeepsTheHeaderAndReports) {
+TEST(SynthesizeSessions, UnreadableDisplayTimeLeavesTheEarlierFilesAndReports) {
     Synthesis s(editedTable(R"("00:00:15","","Appel")", R"("15 s","","Appel")"));
+    s.dir.write("dupont_synt_020317_100000.csv", "synthèse précédente");
     s.run(crlf({kS10}), false);
 
     ASSERT_EQ(s.dialogs.messages.size(), 2u);  // the session's file, then the grouped file
     EXPECT_EQ(s.dialogs.messages[0].text,
               std::string("Erreur détectée lors de la création du fichier "_cp) +
                   "dupont_synt_020317_100000.csv");
-    EXPECT_EQ(s.dir.read("dupont_synt_020317_100000.csv"),
-              crlf({R"("version 4.3")", R"("dupont")", R"("")", R"("session du )" + kS10 + "\""}));
+    // Never a file cut after its header: the earlier one stays whole, and no grouped file at all.
+    EXPECT_EQ(s.dir.read("dupont_synt_020317_100000.csv"), "synthèse précédente");
+    EXPECT_FALSE(s.dir.exists("bilan.csv"));
+    EXPECT_FALSE(s.dir.holdsTemporaryFile(""));
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 

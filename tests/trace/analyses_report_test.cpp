@@ -1,6 +1,7 @@
 #include "trace/analyses_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "text/cp1252.h"
 #include "trace_test_env.h"
@@ -52,16 +53,43 @@ TEST_F(AnalysesReportTest, NoReportShowsNothingAndKillingItIsQuiet) {
     EXPECT_EQ(readAnalysesReport(fs, dir.path()), "");
 }
 
-TEST_F(AnalysesReportTest, WriteFailureIsReportedWithoutIcon) {
+TEST_F(AnalysesReportTest, WriteFailureIsReportedWithoutIconAndWithItsKnownCause) {
+    const std::vector<std::pair<FsError, std::string>> cases = {
+        {FsError::AccessDenied,
+         std::string("\r\nCause : l'accès à ce fichier ou à son dossier est refusé."_cp)},
+        {FsError::DiskFull, "\r\nCause : le disque est plein."},
+        {FsError::PathNotFound, ""},
+    };
     fs.failPathContaining = "analyses.txt";
+    for (const auto& [error, cause] : cases) {
+        dialogs.messages.clear();
+        fs.error = error;
+        std::string s = crlf({"bloc"});
+        EXPECT_FALSE(postReportBlock(env, dir.path(), s));
+        EXPECT_EQ(s, crlf({"bloc", kStars}));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].icon, Icon::None);
+        EXPECT_EQ(dialogs.messages[0].title, "");
+        EXPECT_EQ(dialogs.messages[0].text,
+                  std::string("Problème rencontré lors de l'écriture\r\ndu fichier historique "
+                              "des analyses"_cp) +
+                      cause);
+    }
+}
+
+TEST_F(AnalysesReportTest, ALinkPlantedUnderItsNameIsNotFollowed) {
+    dir.write("dehors.txt", "intact");
+    ASSERT_EQ(
+        ::symlink((dir.path() + "/dehors.txt").c_str(), (dir.path() + "/analyses.txt").c_str()), 0);
     std::string s = crlf({"bloc"});
     EXPECT_FALSE(postReportBlock(env, dir.path(), s));
-    EXPECT_EQ(s, crlf({"bloc", kStars}));
+    EXPECT_EQ(dir.read("dehors.txt"), "intact");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::None);
-    EXPECT_EQ(dialogs.messages[0].title, "");
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Problème rencontré lors de l'écriture\r\ndu fichier historique des analyses"_cp);
+    EXPECT_TRUE(dialogs.messages[0].text.ends_with(
+        "\r\nCause : " + dir.path() +
+        std::string("\\analyses.txt est un lien ou n'est pas un fichier ordinaire ; il n'a pas "
+                    "été modifié."_cp)))
+        << dialogs.messages[0].text;
 }
 
 TEST_F(AnalysesReportTest, ReadBreakingDownShowsWhatWasGathered) {

@@ -12,12 +12,19 @@
 
 namespace tovik {
 
-// userFolder \ "temporaire1_de_" & userName & ".tmp"
-std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName);
+// userFolder \ "temporaire1_de_" & userName & "." & token & ".tmp": a name of the run's own, so
+// that two runs never share it.
+std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName,
+                                 std::string_view token);
 
-// Sets total (2 + the events kept) and writes the temporary file, streamed event by event;
-// returns the temporary file's path. A failure ends the extraction with "Problème rencontré
-// (garder_evt_utiles)"; the lines already written stay.
+// Removes the temporary files of useful events that killed runs of the user left (the run holds
+// the user's lock, so no other run is using one).
+void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
+                                std::string_view userName);
+
+// Removes the leftovers of killed runs, sets total (2 + the events kept) and writes the
+// temporary file, streamed event by event; returns the temporary file's path. A failure ends the
+// extraction with "Problème rencontré (garder_evt_utiles)"; the lines already written stay.
 std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
                                 std::string_view userFolder, std::string_view userName,
                                 std::string_view traceFile);

@@ -32,12 +32,21 @@ struct TableRun {
     Counter16 linesWritten{2};
 };
 
-// Writes the table at `tableFile` from the temporary file of useful events, then deletes the
-// temporary file (on every path). A failure shows its message and returns false (the run's
-// file-creation failure: no report block).
-[[nodiscard]] bool writeEventTable(const AnalysisContext& context, const History& history,
-                                   std::string_view usefulFile, std::string_view tableFile,
-                                   std::string_view userFolder);
+// What the synthesis reads after the table: the table when it was written whole; after a failure
+// the rows written before it (the sessions already closed), in a temporary file beside the table
+// that the caller removes once read, while the table itself stays as the previous run left it.
+struct EventTableOutcome {
+    bool written = false;  // false: the run's file-creation failure (no report block)
+    std::string readBack;
+};
+
+// Writes the table at `tableFile` from the temporary file of useful events, in a temporary file
+// of its own that replaces the table in one rename when complete, then deletes the temporary file
+// of useful events (on every path). A failure shows its message.
+[[nodiscard]] EventTableOutcome writeEventTable(const AnalysisContext& context,
+                                                const History& history, std::string_view usefulFile,
+                                                std::string_view tableFile,
+                                                std::string_view userFolder);
 
 // Completes the rows of a session (numbers, display times, titles) and writes them.
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,

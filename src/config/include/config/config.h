@@ -15,6 +15,7 @@ struct Config {
     bool savePage = true;
     bool reloadPage = true;
     std::string managementCode;
+    bool hasPasswordSection = false;  // the last reading of tovik.ini met a [PASSWORD] header
 };
 
 }  // namespace tovik

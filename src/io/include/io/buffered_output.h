@@ -20,12 +20,17 @@ public:
     bool flush();
     // Flushes and closes; false when the data could not all reach the file.
     bool close();
+    // Why the file failed, as far as known (after a false from the calls above).
+    FsStatus failure() const { return failure_; }
 
 private:
+    void noteFailure();
+
     static constexpr std::size_t kBlock = 1 << 16;
     std::unique_ptr<OutputFile> file_;
     std::string pending_;
     bool ok_ = true;
+    FsStatus failure_ = FsStatus::failure(FsError::Other);
 };
 
 }  // namespace tovik

@@ -3,6 +3,7 @@
 // logical path to the host's native form before every operating-system call.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -21,15 +22,26 @@ enum class FsError {
     Other,
 };
 
+// What is known of why an operation failed, beyond its kind: a message can name it.
+enum class FsCause {
+    Unknown,
+    DiskFull,
+    ReadOnly,        // the folder or the device is read-only
+    AccessRefused,   // no right on the file or its folder
+    NotRegularFile,  // a link, a folder, a pipe or a device where a file was expected
+};
+
 // Outcome of one file-system operation. `number` is the classic error number of the kind
 // (53 file not found, 76 path not found, 75 access error, 71 drive not ready, 61 disk full,
 // 57 device error), which some messages show.
 struct [[nodiscard]] FsStatus {
     FsError error = FsError::None;
     int number = 0;
+    FsCause cause = FsCause::Unknown;
 
     bool ok() const { return error == FsError::None; }
     static FsStatus failure(FsError e);
+    static FsStatus failure(FsError e, FsCause c);
 };
 
 class InputFile {
@@ -46,9 +58,25 @@ public:
     virtual bool write(std::string_view bytes) = 0;
     // Flushes and closes; false when the data could not all reach the disk.
     virtual bool close() = 0;
+    // Why the last write or close failed, as far as known.
+    virtual FsStatus failure() const { return FsStatus::failure(FsError::Other); }
 };
 
-enum class WriteMode { Truncate, Append };
+// Truncate and Append open an existing regular file, never through a link, or create it;
+// CreateNew only creates: a name that exists in any form (a planted link too) fails.
+enum class WriteMode { Truncate, Append, CreateNew };
+
+// An advisory lock held until the object goes, or until the process ends in any way.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+struct LockResult {
+    std::unique_ptr<FileLock> lock;  // null when not taken
+    bool busy = false;               // held by another holder for the whole wait
+    FsStatus status;                 // why it was not taken, when not busy
+};
 
 class FileSystem {
 public:
@@ -68,6 +96,18 @@ public:
     virtual std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                                   FsStatus& status) = 0;
     virtual FsStatus setCurrentFolder(std::string_view path) = 0;
+
+    // True when the last component of the path is a symbolic link (whatever it points to).
+    virtual bool isLink(std::string_view path) const = 0;
+    // True when the path, every link resolved, lies inside the folder (also resolved); false
+    // when either cannot be resolved.
+    virtual bool isInside(std::string_view path, std::string_view folder) const = 0;
+    // A text that no other call of this process, nor any other process, is given: for names of
+    // temporary files. Letters, digits and '-' only.
+    virtual std::string uniqueToken() = 0;
+    // An exclusive advisory lock on the file at `path` (created when missing, never through a
+    // link), waiting up to `wait` while another holder keeps it.
+    virtual LockResult lock(std::string_view path, std::chrono::milliseconds wait) = 0;
 
     // Whole-file helpers over the operations above.
     FsStatus readAll(std::string_view path, std::string& bytes) const;

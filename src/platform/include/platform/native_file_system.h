@@ -30,9 +30,15 @@ public:
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
     FsStatus setCurrentFolder(std::string_view path) override;
+    bool isLink(std::string_view path) const override;
+    bool isInside(std::string_view path, std::string_view folder) const override;
+    std::string uniqueToken() override;
+    LockResult lock(std::string_view path, std::chrono::milliseconds wait) override;
 
 private:
     NameEncoding encoding_;
+    unsigned tokenSeed_ = 0;
+    unsigned tokenCount_ = 0;
 };
 
 // The status of the last failed system call (errno) on `nativePath`.

@@ -2,6 +2,7 @@
 // lives in the Program; what one run needs travels from step to step instead.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/progress_view.h"
@@ -15,6 +16,8 @@ struct AnalysisState {
 
     User currentUser;  // the user chosen in the panel
     WaitBar waitBar;   // total, nextPercent and the progress window
+    // How long a run waits for another run of the same user before it gives up.
+    std::chrono::milliseconds userLockWait{std::chrono::seconds(5)};
 };
 
 }  // namespace tovik

@@ -1,0 +1,68 @@
+// Any bytes as a whole trace through the useful-events pass and the event table (the first byte
+// even), or as the temporary file of useful events read by the event table (odd). Both with the
+// shipped engine definitions absent: the pass, the table's reader and the numbering are reached.
+#include <cstddef>
+#include <cstdint>
+
+#include "analysis/extract_useful_events.h"
+#include "analysis/write_event_table.h"
+#include "fuzz/memory_file_system.h"
+#include "platform/env.h"
+#include "platform/silent_dialogs.h"
+#include "platform/wait_bar.h"
+#include "trace/history.h"
+
+namespace {
+
+using namespace tovik;
+
+struct World {
+    fuzzing::MemoryFileSystem fs;
+    SilentDialogs dialogs;
+    SystemClock clock;
+    NullProgressView progress;
+    Env env{dialogs, fs, clock, progress};
+    WaitBar waitBar{progress};
+    AdFilter adFilter{{"pub"}, {"regie"}};
+    EngineDefinitions engines;
+    LastSimpleSearch lastSimpleSearch;
+    std::string usersFolder = "P";
+    AnalysisContext context{env, waitBar, adFilter, engines, lastSimpleSearch, usersFolder};
+};
+
+// Every session of the trace is chosen: the opening lines that the bytes hold.
+std::string allSessions(std::string_view bytes) {
+    std::string sessions;
+    for (std::size_t at = bytes.find("\"OSess\""); at != std::string_view::npos;
+         at = bytes.find("\"OSess\"", at + 1)) {
+        std::size_t start = bytes.rfind('\n', at);
+        start = start == std::string_view::npos ? 0 : start + 1;
+        std::string_view line = bytes.substr(start, at - start);
+        // "date","time",1, → date time
+        if (line.size() >= 25 && line[0] == '"')
+            sessions +=
+                std::string(line.substr(1, 10)) + " " + std::string(line.substr(14, 8)) + "\r\n";
+    }
+    return sessions.empty() ? "12/03/2002 10:00:00\r\n" : sessions;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    World w;
+    std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    History history;
+    std::string usefulFile;
+    if (data[0] % 2 == 0) {
+        w.fs.files["P\\u\\u.csv"] = bytes;
+        usefulFile = extractUsefulEvents(w.context, allSessions(bytes), "P\\u", "u", "P\\u\\u.csv");
+    } else {
+        usefulFile = "P\\u\\temporaire1_de_u.1.tmp";
+        w.fs.files[usefulFile] = bytes;
+    }
+    EventTableOutcome table =
+        writeEventTable(w.context, history, usefulFile, "P\\u\\at\\u_event.csv", "P\\u");
+    static_cast<void>(table);
+    return 0;
+}

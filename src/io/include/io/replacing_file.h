@@ -1,0 +1,43 @@
+// An output written beside its target under a name of its own and put in the target's place in
+// one rename once complete: the target is only ever the previous whole file or the new whole one,
+// whatever fails, runs at the same time or is killed on the way.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+
+namespace tovik {
+
+class ReplacingFile {
+public:
+    ReplacingFile(FileSystem& fs, std::string_view target) : fs_(fs), target_(target) {}
+    // The temporary file goes unless it took the target's place or was kept.
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Removes what killed runs left for this target, then creates the temporary file (never an
+    // existing name, so never through a planted link); null when it cannot be (status says why).
+    std::unique_ptr<OutputFile> create(FsStatus& status);
+    // The complete temporary file, closed by the caller, takes the target's place.
+    FsStatus commit();
+    // The temporary file stays where it is; its owner removes it.
+    void keep() { kept_ = true; }
+
+    const std::string& temporaryPath() const { return temporary_; }
+
+private:
+    FileSystem& fs_;
+    std::string target_;
+    std::string temporary_;
+    bool created_ = false;
+    bool kept_ = false;
+};
+
+// Whether `name` is a temporary name that ReplacingFile gives for a target named `targetName`.
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName);
+
+}  // namespace tovik

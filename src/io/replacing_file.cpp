@@ -1,0 +1,60 @@
+#include "io/replacing_file.h"
+
+#include <vector>
+
+#include "text/paths.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+bool isTokenText(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+              c == '-'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool isTemporaryNameOf(std::string_view name, std::string_view targetName) {
+    if (name.size() <= targetName.size() + 1 + kTemporaryEnd.size()) return false;
+    if (!name.starts_with(targetName) || name[targetName.size()] != '.' ||
+        !name.ends_with(kTemporaryEnd))
+        return false;
+    return isTokenText(name.substr(targetName.size() + 1,
+                                   name.size() - targetName.size() - 1 - kTemporaryEnd.size()));
+}
+
+ReplacingFile::~ReplacingFile() {
+    // Nothing more can be done about a temporary file that cannot be removed: the next run of
+    // the user removes it.
+    if (created_ && !kept_) static_cast<void>(fs_.removeFile(temporary_));
+}
+
+std::unique_ptr<OutputFile> ReplacingFile::create(FsStatus& status) {
+    const std::string folder = folderPart(target_);
+    const std::string name = namePart(target_);
+    std::vector<std::string> names;
+    // Only one run of a user at a time: what its earlier, killed runs left is nobody's now.
+    if (fs_.listFiles(folder, names).ok())
+        for (const std::string& other : names)
+            if (isTemporaryNameOf(other, name))
+                static_cast<void>(fs_.removeFile(joinPath(folder, other)));
+    temporary_ = target_ + "." + fs_.uniqueToken() + std::string(kTemporaryEnd);
+    auto file = fs_.openWrite(temporary_, WriteMode::CreateNew, status);
+    created_ = file != nullptr;
+    return file;
+}
+
+FsStatus ReplacingFile::commit() {
+    FsStatus status = fs_.renameFile(temporary_, target_);
+    if (status.ok()) created_ = false;
+    return status;
+}
+
+}  // namespace tovik

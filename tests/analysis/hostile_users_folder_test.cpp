@@ -1,0 +1,253 @@
+// A users folder that its students can write to: links and special files planted in a user's
+// folder, leftovers of killed runs, a second run of the same user. Nothing outside is read or
+// written, nothing hangs, and no output is lost.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "analysis_fixture.h"
+#include "io/local_file_system.h"
+#include "run/analysis_command.h"
+#include "text/cp1252.h"
+#include "trace/analyses_report.h"
+
+namespace tovik::testing {
+namespace {
+
+using Lines = std::vector<std::vector<std::string>>;
+
+struct Selection : AnalysisSelection {
+    std::string user = "dupont";
+    std::string sessions = crlf({"12/03/2002 10:00:00"});
+    std::string chosenUser() override { return user; }
+    std::string chosenSessions() override { return sessions; }
+};
+
+class HostileUsersFolder : public AnalysisTest {
+protected:
+    HostileUsersFolder() {
+        writeTrace({opening("10:00:00"), pageCall("10:00:01", 1, "http://s.fr/a.htm"),
+                    pageEnd("10:00:02", 1, "http://s.fr/a.htm"), opening("11:00:00")});
+        dir.write("dehors/victime.txt", "intact");
+        dir.makeFolder("dehors/dossier");
+        program.analysis.userLockWait = std::chrono::milliseconds(100);
+    }
+    // Per-session mode, the grouped file at the proposed place.
+    void run() {
+        dialogs.saveAnswers = {userFolder + "\\at\\bilan.csv"};
+        runAnalysisCommand(program, selection, panel, false);
+    }
+    std::string host(const std::string& relative) const { return dir.path() + "/" + relative; }
+    void plantLink(const std::string& relative, const std::string& target) {
+        std::filesystem::remove_all(host(relative));
+        ASSERT_EQ(::symlink(host(target).c_str(), host(relative).c_str()), 0) << relative;
+    }
+    void expectOutsideUntouched() const {
+        EXPECT_EQ(dir.read("dehors/victime.txt"), "intact");
+        EXPECT_TRUE(dir.names("dehors/dossier").empty());
+        EXPECT_EQ(dir.names("dehors"), (std::vector<std::string>{"dossier", "victime.txt"}));
+    }
+
+    Selection selection;
+    AnalysesReportFile panel{program.env, users};
+};
+
+TEST_F(HostileUsersFolder, LinksPlantedUnderTheNamesOfTheOutputsAreReplacedNeverFollowed) {
+    const std::vector<std::string> outputs = {"Users/dupont/at/dupont_event.csv",
+                                              "Users/dupont/at/bilan.csv",
+                                              "Users/dupont/at/dupont_synt_020312_100000.csv"};
+    for (const auto& output : outputs) {
+        SCOPED_TRACE(output);
+        dialogs.messages.clear();
+        plantLink(output, "dehors/victime.txt");
+        run();
+        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages[0].text;
+        expectOutsideUntouched();
+        struct stat st {};
+        ASSERT_EQ(::lstat(host(output).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the output takes the link's place";
+        EXPECT_TRUE(dir.read(output).starts_with("\"version 4.3\"") ||
+                    dir.read(output).starts_with("version 4.3"));
+    }
+    EXPECT_EQ(panel.posted, 3);
+}
+
+TEST_F(HostileUsersFolder, LinksUnderTheOtherNamesTheRunWritesAreNotFollowed) {
+    // The fixed name of the temporary file of earlier versions, and the lock: the run goes on.
+    for (const std::string name :
+         {"Users/dupont/temporaire1_de_dupont.tmp", "Users/dupont/verrou_analyse.lock"}) {
+        SCOPED_TRACE(name);
+        dialogs.messages.clear();
+        plantLink(name, "dehors/victime.txt");
+        run();
+        EXPECT_TRUE(dialogs.messages.empty());
+        expectOutsideUntouched();
+    }
+    EXPECT_EQ(panel.posted, 2);
+
+    // analyses.txt: the entry is refused, and the message names the file.
+    dialogs.messages.clear();
+    plantLink("Users/analyses.txt", "dehors/victime.txt");
+    run();
+    expectOutsideUntouched();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              std::string("Problème rencontré lors de l'écriture\r\ndu fichier historique des "
+                          "analyses\r\nCause : "_cp) +
+                  users +
+                  std::string("\\analyses.txt est un lien ou n'est pas un fichier "
+                              "ordinaire ; il n'a pas été modifié."_cp));
+}
+
+TEST_F(HostileUsersFolder, AFolderTheRunWouldWriteIntoThatIsALinkIsRefused) {
+    struct Case {
+        std::string link;    // planted in place of a folder, leading to dehors/dossier
+        std::string chosen;  // the grouped file chosen in the dialog
+        std::string named;   // the folder the message names
+    };
+    const std::vector<Case> cases = {
+        {"Users/dupont/at", userFolder + "\\at\\bilan.csv", userFolder + "\\at"},
+        {"sortie", dir.path() + "/sortie/bilan.csv", dir.path() + "/sortie"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        dialogs.messages.clear();
+        plantLink(c.link, "dehors/dossier");
+        dialogs.saveAnswers = {c.chosen};
+        runAnalysisCommand(program, selection, panel, false);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  "Le dossier " + c.named +
+                      std::string(" est un lien vers un autre emplacement : l'analyse n'y écrit "
+                                  "aucun fichier."_cp));
+        EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+        expectOutsideUntouched();
+        std::filesystem::remove(host(c.link));
+    }
+    // The user's own folder as a link: nothing is created through it either.
+    std::filesystem::rename(host("Users/dupont"), host("dehors/dossier/dupont"));
+    plantLink("Users/dupont", "dehors/dossier/dupont");
+    dialogs.messages.clear();
+    run();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Le dossier " + userFolder +
+                  std::string(" est un lien vers un autre emplacement : l'analyse n'y écrit "
+                              "aucun fichier."_cp));
+    EXPECT_EQ(dir.names("dehors/dossier/dupont"),
+              (std::vector<std::string>{"at", "dupont.csv", "dupont_Histo.csv"}));
+    EXPECT_TRUE(dir.names("dehors/dossier/dupont/at").empty());
+    EXPECT_EQ(panel.posted, 0);
+}
+
+TEST_F(HostileUsersFolder, PipesAndDevicesAsInputsAreUnreadableAndNeverWait) {
+    // The history as a pipe: the message of an unreadable history, and the run goes on.
+    std::filesystem::remove(host("Users/dupont/dupont_Histo.csv"));
+    ASSERT_EQ(::mkfifo(host("Users/dupont/dupont_Histo.csv").c_str(), 0666), 0);
+    run();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              std::string("Création de l'historique : "_cp) + userFolder + "\\dupont_Histo.csv");
+    EXPECT_EQ(panel.posted, 1);
+
+    // The trace as a pipe, then as a device: the message of an unreadable trace.
+    for (const std::string target : {"", "/dev/zero"}) {
+        SCOPED_TRACE(target);
+        dialogs.messages.clear();
+        std::filesystem::remove(host("Users/dupont/dupont.csv"));
+        if (target.empty())
+            ASSERT_EQ(::mkfifo(host("Users/dupont/dupont.csv").c_str(), 0666), 0);
+        else
+            ASSERT_EQ(::symlink(target.c_str(), host("Users/dupont/dupont.csv").c_str()), 0);
+        run();
+        ASSERT_GE(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages.back().text.starts_with("Le fichier des TRACES"))
+            << dialogs.messages.back().text;
+    }
+    EXPECT_EQ(panel.posted, 1);
+}
+
+TEST_F(HostileUsersFolder, SavedCopiesLeadingOutOfTheUserFolderAreMissing) {
+    writeTrace(
+        {opening("10:00:00"), pageCall("10:00:01", 1, "http://s.fr/p.htm"),
+         pageEnd("10:00:02", 1, "http://s.fr/p.htm"), pageCall("10:00:03", 1, "http://s.fr/q.htm"),
+         pageEnd("10:00:04", 1, "http://s.fr/q.htm"), pageCall("10:00:05", 1, "http://s.fr/r.htm"),
+         pageEnd("10:00:06", 1, "http://s.fr/r.htm"), pageCall("10:00:07", 1, "http://s.fr/s.htm"),
+         pageEnd("10:00:08", 1, "http://s.fr/s.htm"),
+         pageCall("10:00:09", 1, "http://s.fr/t.htm")});
+    auto record = [](int key, const std::string& page, const std::string& second) {
+        return "\"" + std::to_string(key) + R"(","S","s.fr","/","","http://s.fr/)" + page +
+               R"(.htm","12/03/2002","10:00:)" + second + R"(",")" + page + ".htm\"";
+    };
+    writeHistory({R"("1","O","Session 1","12/03/2002","10:00:00")", record(2, "p", "01"),
+                  record(3, "q", "03"), record(4, "r", "05"), record(5, "s", "07")});
+    dir.write("dehors/page.htm", "<title>Dehors</title>");
+    writeHtml("s.htm", "<title>Dedans</title>");
+    dir.makeFolder("Users/dupont/html");
+    plantLink("Users/dupont/html/p.htm", "dehors/page.htm");
+    ASSERT_EQ(::symlink("/dev/zero", host("Users/dupont/html/q.htm").c_str()), 0);
+    ASSERT_EQ(::mkfifo(host("Users/dupont/html/r.htm").c_str(), 0666), 0);
+    auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
+    Lines titles;
+    for (const auto& r : rows)
+        if (r[Code] == "13") titles.push_back({r[Url], r[Title]});
+    EXPECT_EQ(titles, (Lines{{"http://s.fr/p.htm", "Copie locale absente"},
+                             {"http://s.fr/q.htm", "Copie locale absente"},
+                             {"http://s.fr/r.htm", "Copie locale absente"},
+                             {"http://s.fr/s.htm", "Dedans"}}));
+}
+
+TEST_F(HostileUsersFolder, OneRunPerUserAtATime) {
+    dir.write("Users/dupont/at/bilan.csv", "synthèse précédente");
+    LocalFileSystem other;  // another run, in another process as far as the lock goes
+    LockResult held = other.lock(userFolder + "\\verrou_analyse.lock", std::chrono::seconds(0));
+    ASSERT_TRUE(held.lock);
+    run();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              std::string("Une analyse de l'utilisateur dupont est déjà en cours.\r\nAttendre "
+                          "qu'elle se termine, puis relancer l'analyse."_cp));
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
+    EXPECT_EQ(dir.read("Users/dupont/at/bilan.csv"), "synthèse précédente");
+    EXPECT_FALSE(dir.exists("Users/dupont/at/dupont_event.csv"));
+    EXPECT_EQ(panel.posted, 0);
+
+    // Another user is analysed meanwhile.
+    dir.write("Users/durand/durand.csv",
+              crlf({"version 4.3", "durand", opening("10:00:00", "12/03/2002")}));
+    selection.user = "durand";
+    dialogs.messages.clear();
+    dialogs.saveAnswers = {users + "\\durand\\at\\bilan.csv"};
+    runAnalysisCommand(program, selection, panel, false);
+    EXPECT_EQ(panel.posted, 1);
+
+    // Once the other run has ended, the user is analysed.
+    held.lock.reset();
+    selection.user = "dupont";
+    dialogs.messages.clear();
+    run();
+    EXPECT_EQ(panel.posted, 2);
+    EXPECT_NE(dir.read("Users/dupont/at/bilan.csv"), "synthèse précédente");
+}
+
+TEST_F(HostileUsersFolder, TheNextRunRemovesWhatAKilledRunLeft) {
+    const std::vector<std::string> leftovers = {
+        "Users/dupont/temporaire1_de_dupont.tmp",
+        "Users/dupont/temporaire1_de_dupont.4711-9af-1.tmp",
+        "Users/dupont/at/dupont_event.csv.4711-9af-2.tmp",
+        "Users/dupont/at/bilan.csv.4711-9af-3.tmp",
+        "Users/dupont/at/dupont_synt_020312_100000.csv.4711-9af-4.tmp"};
+    for (const auto& name : leftovers) dir.write(name, "reste");
+    dir.write("Users/dupont/at/notes.tmp", "pas de l'analyse");
+    run();
+    EXPECT_TRUE(dialogs.messages.empty());
+    for (const auto& name : leftovers) EXPECT_FALSE(dir.exists(name)) << name;
+    EXPECT_TRUE(dir.exists("Users/dupont/at/notes.tmp"));
+    EXPECT_EQ(panel.posted, 1);
+}
+
+}  // namespace
+}  // namespace tovik::testing
