@@ -70,10 +70,14 @@ bool analyseSession(Program& program, const User& user, std::string_view session
     const std::string usefulFile =
         extractUsefulEvents(context, chosenSessions({std::string(sessionLine)}), user.savePath(),
                             user.name(), user.traceFilePath());
-    const bool written = writeEventTable(context, history, usefulFile, table, user.savePath());
+    const EventTableOutcome outcome =
+        writeEventTable(context, history, usefulFile, table, user.savePath());
+    // What a failed table left to be read back is of no use to a picture.
+    if (!outcome.written && outcome.readBack != table && env.fs.fileExists(outcome.readBack))
+        static_cast<void>(env.fs.removeFile(outcome.readBack));
     context.waitBar.close();
     env.dialogs.setBusy(false);
-    return written;
+    return outcome.written;
 }
 
 }  // namespace
