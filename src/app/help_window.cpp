@@ -47,11 +47,11 @@ HelpWindow::HelpWindow(const std::string& nativePath, QWidget* parent)
     splitter->addWidget(contentsTree);
     splitter->addWidget(pageView);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 580});
+    splitter->setSizes({280, 560});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(820, 600);
+    resize(840, 600);
 
     if (!file_->isOpen()) {
         contentsTree->hide();
