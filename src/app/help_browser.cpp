@@ -29,8 +29,7 @@ HelpBrowser::HelpBrowser(const ChmFile& file, QWidget* parent) : QTextBrowser(pa
 
 QUrl HelpBrowser::pageUrl(const QString& internalPath) {
     // The parser keeps a "#name" of the topic as the fragment.
-    return QUrl(kScheme + u':' +
-                (internalPath.startsWith(u'/') ? internalPath : u'/' + internalPath));
+    return {kScheme + u':' + (internalPath.startsWith(u'/') ? internalPath : u'/' + internalPath)};
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <utility>
 
 namespace tovik {
 
@@ -56,7 +57,7 @@ std::vector<HelpTopic> parseHelpContents(const QString& sitemap) {
                 topic = HelpTopic{};
             } else if (inTopic) {
                 inTopic = false;
-                lists.back()->push_back(std::move(topic));
+                lists.back()->push_back(std::exchange(topic, {}));
             }
         } else if (name == u"param" && inTopic) {
             const QString key = attribute(attributes, u"name");
