@@ -11,9 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-test}
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fp-utils
-          libchm-dev python3 xvfb xauth openbox xdotool imagemagick clang-format clang-tidy
-          dpkg-dev file)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
+          libbenchmark-dev fp-utils libchm-dev python3 xvfb xauth openbox xdotool imagemagick
+          clang-format clang-tidy dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

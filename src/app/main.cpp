@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "app/app_resources.h"
+#include "app/french_translations.h"
 #include "app/help_window.h"
 #include "app/progress_window.h"
 #include "app/qt_dialogs.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovik-at"));
     tovik::initAppResources();
+    tovik::installFrenchTranslations(app);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tovik/icon.png")));
 
     tovik::QtDialogs dialogs;

@@ -2,19 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <thread>
 
 #include "app/app_resources.h"
+#include "app/gui_thread_env.h"
 #include "app/qt_text.h"
 #include "config/change_users_folder.h"
 #include "run/analysis_command.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 namespace tovik {
 
@@ -62,6 +67,8 @@ MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
         move(area.x() + (area.width() - width()) / 2, area.y());
     }
     init();
+    // The operator starts by choosing a user: the keyboard goes to the users list.
+    selectionPanel->userList->setFocus();
 }
 
 MainWindow::~MainWindow() {
@@ -140,7 +147,7 @@ void MainWindow::init() {
 
 void MainWindow::showFolder(std::string_view text) {
     const QSignalBlocker blocker(folderBox);
-    folderBox->setPlainText(toQString(text));
+    folderBox->setPlainText(toQString(shownPaths(text)));
 }
 
 // The shown folder cannot be edited: whatever changes the box puts the users folder back.
@@ -149,16 +156,56 @@ void MainWindow::restoreFolderBox() {
     if (folderBox->toPlainText() != folder) showFolder(program_.config.savePathUsers);
 }
 
-// The menus and the lists are left alone while the run goes on: the progress bar lets window
-// events through, and a second command or another user chosen mid-run would disturb it.
+namespace {
+
+// The choice of the panel, read on the window thread before the run starts.
+class FixedSelection final : public AnalysisSelection {
+public:
+    explicit FixedSelection(AnalysisSelection& panel)
+        : user_(panel.chosenUser()), sessions_(panel.chosenSessions()) {}
+    std::string chosenUser() override { return user_; }
+    std::string chosenSessions() override { return sessions_; }
+
+private:
+    std::string user_, sessions_;
+};
+
+}  // namespace
+
+// The run goes on a worker thread while this thread keeps the windows painted. The menus and the
+// lists are left alone meanwhile, and closing is refused: a second command or another user chosen
+// mid-run would disturb it.
 void MainWindow::runAnalysis(bool groupedOnly) {
     if (running_) return;
     running_ = true;
+    QPointer<QWidget> focused = QApplication::focusWidget();
     setCommandsEnabled(false);
-    runAnalysisCommand(program_, *selectionPanel, *selectionPanel, groupedOnly);
+
+    GuiThreadDialogs dialogs(program_.env.dialogs);
+    GuiThreadProgress progress(program_.env.progress);
+    GuiThreadPanel panel(*selectionPanel);
+    FixedSelection selection(*selectionPanel);
+    Program run(Env{dialogs, program_.env.fs, program_.env.clock, progress});
+    copyValues(program_, run);
+
+    QEventLoop waiting;
+    std::thread worker([&] {
+        runAnalysisCommand(run, selection, panel, groupedOnly);
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec();
+    worker.join();
+
+    copyValues(run, program_);  // the last simple query and the current user live on
     program_.env.progress.close();
     setCommandsEnabled(true);
     running_ = false;
+    // The boxes of the run have come and gone: the keyboard comes back where it was.
+    activateWindow();
+    if (focused && focused->isEnabled())
+        focused->setFocus();
+    else
+        selectionPanel->userList->setFocus();
 }
 
 void MainWindow::runFolderChange(bool save) {

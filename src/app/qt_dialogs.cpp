@@ -10,6 +10,7 @@
 #include "io/local_file_system.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 namespace tovik {
 
@@ -33,6 +34,16 @@ QMessageBox::Icon boxIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The labels of a file dialog, set by the program so that they are French even where Qt's own
+// French translation is missing.
+void setFrenchLabels(QFileDialog& dialog, const QString& accept) {
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
+    dialog.setLabelText(QFileDialog::Accept, accept);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+}
+
 // "Fichiers csv (*.csv)" already names its pattern; a bare description gets it appended.
 QString nameFilter(const SaveFileRequest& request) {
     QString description = toQString(request.filterDescription);
@@ -44,19 +55,24 @@ QString nameFilter(const SaveFileRequest& request) {
 }  // namespace
 
 void QtDialogs::message(std::string_view text, Icon icon, std::string_view title) {
-    QMessageBox box(boxIcon(icon), titleOrAppTitle(title), toDisplayText(text), QMessageBox::Ok,
-                    owner_);
+    QMessageBox box(boxIcon(icon), titleOrAppTitle(title), toDisplayText(shownPaths(text)),
+                    QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 std::optional<std::string> QtDialogs::input(std::string_view prompt, std::string_view title,
                                             std::string_view proposed) {
-    bool ok = false;
-    QString answer = QInputDialog::getText(owner_, titleOrAppTitle(title), toDisplayText(prompt),
-                                           QLineEdit::Normal, toQString(proposed), &ok);
-    if (!ok) return std::nullopt;
-    return fromQString(answer);
+    // The one input the logic asks for is the access code: what is typed shows as dots.
+    QInputDialog dialog(owner_);
+    dialog.setWindowTitle(titleOrAppTitle(title));
+    dialog.setLabelText(toDisplayText(prompt));
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setTextValue(toQString(proposed));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return fromQString(dialog.textValue());
 }
 
 void QtDialogs::beep() {
@@ -69,6 +85,7 @@ std::string QtDialogs::saveFile(const SaveFileRequest& request) {
                        QString::fromStdString(fs.nativePath(request.initialFolder)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    setFrenchLabels(dialog, QStringLiteral("Enregistrer"));
     dialog.setNameFilter(nameFilter(request));
     // The one filter's extension is added to a name typed without one, before the overwrite check.
     QString pattern = toQString(request.filterPattern);
@@ -79,8 +96,13 @@ std::string QtDialogs::saveFile(const SaveFileRequest& request) {
 }
 
 std::string QtDialogs::chooseFolder(std::string_view prompt) {
-    QString folder = QFileDialog::getExistingDirectory(owner_, toQString(prompt), QDir::rootPath(),
-                                                       QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(owner_, toQString(prompt), QDir::rootPath());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    setFrenchLabels(dialog, QStringLiteral("Choisir"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dossier :"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString folder = dialog.selectedFiles().constFirst();
     if (folder.isEmpty()) return {};
     return pathFromDialog(QDir::toNativeSeparators(folder));
 }

@@ -9,6 +9,7 @@
 
 #include "app/qt_text.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 #include "text/text.h"
 #include "trace/analyses_report.h"
 #include "trace/read_sessions.h"
@@ -141,8 +142,8 @@ void SelectionPanel::setCurrentUser(std::string_view name) {
 
 void SelectionPanel::readAnalysesReport() {
     reportBox->clear();
-    reportBox->setPlainText(
-        toDisplayText(tovik::readAnalysesReport(program_.env.fs, program_.config.savePathUsers)));
+    reportBox->setPlainText(toDisplayText(
+        shownPaths(tovik::readAnalysesReport(program_.env.fs, program_.config.savePathUsers))));
 }
 
 void SelectionPanel::deleteAnalysesReport() {
@@ -153,7 +154,7 @@ void SelectionPanel::deleteAnalysesReport() {
 void SelectionPanel::postReportBlock(std::string& s) {
     endReportEntry(s);
     reportBox->moveCursor(QTextCursor::End);
-    reportBox->insertPlainText(toDisplayText(s));
+    reportBox->insertPlainText(toDisplayText(shownPaths(s)));
     reportBox->moveCursor(QTextCursor::End);
     // A failure has shown its box; the block stays in the report box.
     static_cast<void>(appendReportEntry(program_.env, program_.config.savePathUsers, s));

@@ -41,6 +41,11 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
         if (!fromUtf8(a, cp)) return usage("an argument holds a character that Windows-1252 lacks");
         args.push_back(std::move(cp));
     }
+    // Asked for alone, the help and the version need no program folder and run no command.
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+        return {CliOptions{}, {}, nullptr, CliRequest::Help};
+    if (args.size() == 1 && args[0] == "--version")
+        return {CliOptions{}, {}, nullptr, CliRequest::Version};
     // Only a relative path needs the current folder.
     CliPaths paths(utf8CurrentFolder);
 

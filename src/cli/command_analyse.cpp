@@ -8,6 +8,7 @@
 #include "run/analysis_command.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
+#include "text/text.h"
 #include "trace/analyses_report.h"
 #include "trace/read_sessions.h"
 #include "trace/user.h"
@@ -35,7 +36,11 @@ public:
     explicit CliResultPanel(CliRun& run)
         : out_(run.out), file_(run.program.env, run.program.config.savePathUsers) {}
     void postReportBlock(std::string& s) override {
+        // Standard output ends its lines with "\n" like every console program; the file keeps CR
+        // LF.
         std::string utf8 = toUtf8(s);
+        for (std::size_t at = utf8.find(kCrLf); at != std::string::npos; at = utf8.find(kCrLf, at))
+            utf8.erase(at, 1);
         std::fwrite(utf8.data(), 1, utf8.size(), out_);
         std::fflush(out_);
         file_.postReportBlock(s);

@@ -5,6 +5,7 @@
 
 #include "text/app_title.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 namespace tovik {
 
@@ -75,7 +76,7 @@ ConsoleDialogs::ConsoleDialogs(std::FILE* err, std::FILE* in) : err_(err), in_(i
 
 void ConsoleDialogs::printBox(std::string_view kind, std::string_view title,
                               std::string_view text) {
-    std::fputs(formatBox(kind, title, text).c_str(), err_);
+    std::fputs(formatBox(kind, title, shownPaths(text)).c_str(), err_);
     std::fflush(err_);
 }
 

@@ -14,6 +14,7 @@
 #include "run/program_folder.h"
 #include "run/start_program.h"
 #include "text/cp1252.h"
+#include "text/version.h"
 
 namespace tovik {
 
@@ -45,6 +46,14 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
     if (!parsed.options) {
         std::fprintf(err, "%s (%s)\n", cliUsage().c_str(), toUtf8(parsed.error).c_str());
         return 2;
+    }
+    if (parsed.request == CliRequest::Help) {
+        std::fputs(cliHelp().c_str(), out);
+        return 0;
+    }
+    if (parsed.request == CliRequest::Version) {
+        std::fprintf(out, "tovik-at-cli %s\n", std::string(kVersion).c_str());
+        return 0;
     }
     const CliOptions& options = *parsed.options;
 

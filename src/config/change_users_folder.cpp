@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/config_file.h"
+#include "config/read_folder_section.h"
 #include "config/save_folder_in_config.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
@@ -31,6 +33,22 @@ void dropDriveRootSeparator(std::string& path) {
     if (path.size() == 3 && path[1] == ':' && isPathSeparator(path[2])) path.pop_back();
 }
 
+// A folder as tovik.ini will hold it: the host's absolute form with "/" only, the drive and network
+// forms with "\" only, one separator at a time (a network path keeps its leading two), none at the
+// end. A chooser or a command line joining "/" to a Windows path, or doubling a separator, would
+// otherwise save a folder that the next start refuses.
+std::string normalisedFolder(std::string path) {
+    const bool host = path.starts_with('/');
+    const char separator = host ? '/' : '\\';
+    std::replace(path.begin(), path.end(), host ? '\\' : '/', separator);
+    const std::size_t keep = !host && path.starts_with("\\\\") ? 2 : 1;
+    std::string result;
+    for (char c : path)
+        if (c != separator || result.size() < keep || result.back() != separator) result += c;
+    if (result.size() > keep && result.back() == separator) result.pop_back();
+    return result;
+}
+
 std::string probeName(int n) {
     return n == 0 ? "test.tst" : "test" + std::to_string(n) + ".tst";
 }
@@ -55,6 +73,7 @@ FolderChangeResult changeUsersFolder(Env& env, Config& config, bool save) {
     std::string path = env.dialogs.chooseFolder(kPrompt);
     path.erase(std::min(path.find('\0'), path.size()));
     if (path.empty()) return {FolderChange::Cancelled, config.savePathUsers};
+    path = normalisedFolder(std::move(path));
     dropDriveRootSeparator(path);
 
     if (!folderWriteTest(env.fs, path)) {
@@ -63,6 +82,11 @@ FolderChangeResult changeUsersFolder(Env& env, Config& config, bool save) {
     }
     if (path == config.savePathUsers) return {FolderChange::Unchanged, config.savePathUsers};
 
+    // Saved only when the next start would accept it back.
+    if (save && resolveFolder(path, kModeAbsolute, {}) != path) {
+        sayRefused(env.dialogs, path);
+        return {FolderChange::Refused, config.savePathUsers};
+    }
     std::string oldFolder = std::exchange(config.savePathUsers, path);
     if (save && !saveFolderInConfig(env, config)) {
         config.savePathUsers = std::move(oldFolder);

@@ -103,7 +103,8 @@ private:
         report.folder = folderPart(eventFilePath_);
         report.groupedOnly = run_.groupedOnly;
         report.files = written_;
-        std::string block = formatSynthesisReport(report);
+        // The block is a report for people: its paths in the form the operator knows.
+        std::string block = shownPaths(formatSynthesisReport(report));
         run_.panel.postReportBlock(block);
     }
 

@@ -1,5 +1,7 @@
 #include "text/paths.h"
 
+#include <algorithm>
+
 namespace tovik {
 
 namespace {
@@ -23,6 +25,14 @@ std::string folderPart(std::string_view path) {
 std::string namePart(std::string_view path) {
     auto pos = lastSeparator(path);
     return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
+}
+
+std::string shownPaths(std::string_view text) {
+    std::string shown(text);
+#ifndef _WIN32
+    std::replace(shown.begin(), shown.end(), '\\', '/');
+#endif
+    return shown;
 }
 
 }  // namespace tovik

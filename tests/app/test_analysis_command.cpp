@@ -1,6 +1,7 @@
 // The two "Analyse" items of the main window: the choice checked, the save dialog, the run with
 // its progress window and menus, the report block posted to the panel.
 #include <QTest>
+#include <QThread>
 #include <filesystem>
 
 #include "app/main_window.h"
@@ -12,12 +13,27 @@ using namespace tovik::testing;
 
 namespace {
 
-// A progress window that notes whether the main window's menus could be used while it shows.
+bool onWindowThread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// A progress window that notes whether the main window's menus could be used while it shows, and
+// whether it was ever driven from elsewhere than the window thread.
 class MenuWatchingProgress : public RecordingProgress {
 public:
     MainWindow* window = nullptr;
     std::vector<bool> menusEnabledWhileOpen;
+    bool offWindowThread = false;
+    void setValue(int percent) override {
+        offWindowThread |= !onWindowThread();
+        RecordingProgress::setValue(percent);
+    }
+    void close() override {
+        offWindowThread |= !onWindowThread();
+        RecordingProgress::close();
+    }
     void open() override {
+        offWindowThread |= !onWindowThread();
         RecordingProgress::open();
         for (QMenu* menu :
              {window->analysisMenu, window->folderMenu, window->reportMenu, window->infoMenu})
@@ -26,8 +42,36 @@ public:
     }
 };
 
+// Boxes that note whether they were asked for from elsewhere than the window thread.
+class ThreadNotingDialogs : public RecordingDialogs {
+public:
+    bool offWindowThread = false;
+    void setBusy(bool busy) override {
+        offWindowThread |= !onWindowThread();
+        RecordingDialogs::setBusy(busy);
+    }
+    std::string saveFile(const SaveFileRequest& request) override {
+        offWindowThread |= !onWindowThread();
+        return RecordingDialogs::saveFile(request);
+    }
+    void message(std::string_view text, Icon icon, std::string_view title) override {
+        offWindowThread |= !onWindowThread();
+        RecordingDialogs::message(text, icon, title);
+    }
+};
+
+// The run reads the clock for its report: where it does so tells where the run goes on.
+class ThreadNotingClock : public FixedClock {
+public:
+    mutable bool readOffWindowThread = false;
+    DateTime now() const override {
+        readOffWindowThread |= !onWindowThread();
+        return FixedClock::now();
+    }
+};
+
 struct ExampleRun {
-    ExampleRun() : program(Env{dialogs, t.fs, t.clock, progress}) {
+    ExampleRun() : program(Env{dialogs, t.fs, clock, progress}) {
         std::filesystem::copy(std::string(TOVIK_SOURCE_DIR) + "/examples/Users/martin",
                               t.temp.path() + "/users/martin",
                               std::filesystem::copy_options::recursive);
@@ -46,7 +90,8 @@ struct ExampleRun {
     std::string atFolder() const { return t.temp.path() + "/users/martin/at"; }
 
     TestProgram t;
-    RecordingDialogs dialogs;
+    ThreadNotingDialogs dialogs;
+    ThreadNotingClock clock;
     MenuWatchingProgress progress;
     Program program;
     std::unique_ptr<MainWindow> window;
@@ -118,6 +163,11 @@ private Q_SLOTS:
         QVERIFY(!run.t.temp.exists("users/martin/at/martin_synt_261105_143000.csv"));
         QVERIFY(run.window->selectionPanel->reportBox->toPlainText().contains(
             q("2 fichiers décrits ci-dessous"_cp)));
+        // The run went on a worker thread; every box and the progress window on the window's.
+        QVERIFY(run.clock.readOffWindowThread);
+        QVERIFY(!run.dialogs.offWindowThread);
+        QVERIFY(!run.progress.offWindowThread);
+        QVERIFY(run.window->selectionPanel->userList->hasFocus() || !run.window->isActiveWindow());
     }
 
     void cancellingTheSaveDialogAbandons() {

@@ -6,6 +6,7 @@
 #include "app_test_support.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 using namespace tovik;
 using namespace tovik::testing;
@@ -71,7 +72,7 @@ private Q_SLOTS:
         t.program.config.savePathUsers = "D:\\Cours\\élèves"_cp;
         MainWindow window(t.program, t.recordingViewer());
         window.show();
-        const QString folder = q("D:\\Cours\\élèves"_cp);
+        const QString folder = q(shownPaths("D:\\Cours\\élèves"_cp));  // in the host's form
         QCOMPARE(window.folderBox->toPlainText(), folder);
 
         window.folderBox->setFocus();
@@ -131,7 +132,7 @@ private Q_SLOTS:
                  std::vector<std::string>{std::string("Sélectionner un dossier :"_cp)});
         QVERIFY(t.dialogs.messages.empty());
         QCOMPARE(t.program.config.savePathUsers, chosen);
-        QCOMPARE(window.folderBox->toPlainText(), q(chosen));
+        QCOMPARE(window.folderBox->toPlainText(), q(shownPaths(chosen)));
         QCOMPARE(window.selectionPanel->userList->count(), 2);
         QCOMPARE(window.selectionPanel->reportBox->toPlainText(),
                  QStringLiteral("\nrapport de la classe 2"));
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(t.dialogs.messages[0].title, std::string("Sélection d'un dossier"_cp));
         QCOMPARE(t.program.config.savePathUsers, before);
-        QCOMPARE(window.folderBox->toPlainText(), q(before));
+        QCOMPARE(window.folderBox->toPlainText(), q(shownPaths(before)));
         QCOMPARE(window.selectionPanel->userList->count(), 1);
     }
 

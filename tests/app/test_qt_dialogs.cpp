@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/french_translations.h"
 #include "app/qt_dialogs.h"
 #include "app_test_support.h"
 #include "text/app_title.h"
@@ -81,6 +82,7 @@ private Q_SLOTS:
             QCOMPARE(input->windowTitle(), QStringLiteral("Code"));
             QCOMPARE(input->labelText(), q("Code d'accès"_cp));
             QCOMPARE(input->textValue(), QStringLiteral("proposé"));
+            QCOMPARE(input->textEchoMode(), QLineEdit::Password);  // the access code
             input->setTextValue(QStringLiteral("clé€"));
             input->accept();
         });
@@ -106,6 +108,12 @@ private Q_SLOTS:
             QCOMPARE(dialog->directory().absolutePath(),
                      QString::fromStdString(temp.path() + "/dupont/at"));
             QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            for (auto [label, text] : {std::pair{QFileDialog::LookIn, "Regarder dans :"},
+                                       std::pair{QFileDialog::FileName, "Nom du fichier :"},
+                                       std::pair{QFileDialog::FileType, "Type de fichier :"},
+                                       std::pair{QFileDialog::Accept, "Enregistrer"},
+                                       std::pair{QFileDialog::Reject, "Annuler"}})
+                QCOMPARE(dialog->labelText(label), QString::fromUtf8(text));
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
             QCOMPARE(name->text(), QStringLiteral("dupont_synt"));
@@ -142,6 +150,8 @@ private Q_SLOTS:
             QCOMPARE(dialog->windowTitle(), q("Sélectionner un dossier :"_cp));
             QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
             QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
+            QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Choisir"));
+            QCOMPARE(dialog->labelText(QFileDialog::Reject), QStringLiteral("Annuler"));
             dialog->setDirectory(chosen);
             dialog->selectFile(chosen);
             static_cast<QDialog*>(dialog)->accept();
@@ -151,6 +161,16 @@ private Q_SLOTS:
 
         whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
         QCOMPARE(dialogs.chooseFolder("x"), std::string());
+    }
+
+    // Qt's own texts, the overwrite question of the save dialog among them, come in French.
+    void qtTextsAreFrench() {
+        QVERIFY(installFrenchTranslations(*QCoreApplication::instance()));
+        const QString question = QCoreApplication::translate(
+            "QFileDialog", "%1 already exists.\nDo you want to replace it?");
+        QVERIFY2(question.contains(QStringLiteral("existe")), qPrintable(question));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Annuler"));
     }
 
     void busyPointer() {

@@ -9,6 +9,7 @@
 #include "app_test_support.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 
 using namespace tovik;
 using namespace tovik::testing;
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(t.temp.exists("program/tovik.ini"));
         QCOMPARE(t.program.config.savePathUsers, t.program.config.programDir + "\\Users");
         QCOMPARE(window->windowTitle(), q(kAppTitle));
-        QCOMPARE(window->folderBox->toPlainText(), q(t.program.config.savePathUsers));
+        QCOMPARE(window->folderBox->toPlainText(), q(shownPaths(t.program.config.savePathUsers)));
     }
 };
 

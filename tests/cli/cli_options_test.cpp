@@ -10,6 +10,7 @@
 #include "cli/console_dialogs.h"
 #include "cli/run_cli.h"
 #include "text/cp1252.h"
+#include "text/version.h"
 
 namespace tovik {
 namespace {
@@ -111,6 +112,31 @@ TEST(CliRunTest, UsageErrorIsOneLineAndStatusTwo) {
     const std::string text = o.err;
     EXPECT_TRUE(text.starts_with("usage: tovik-at-cli ")) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+}
+
+// --help and --version answer on standard output with status 0, without a program folder; any
+// other use of them is a usage error.
+TEST(CliRunTest, HelpAndVersion) {
+    for (const char* flag : {"--help", "-h"}) {
+        testing::CliOutcome o = testing::runCliCaptured({flag}, "/nonexistent");
+        EXPECT_EQ(o.exit, 0) << flag;
+        EXPECT_EQ(o.err, "") << flag;
+        EXPECT_TRUE(o.out.starts_with("Utilisation : tovik-at-cli ")) << o.out;
+        for (const CliCommand& command : kCliCommands)
+            EXPECT_NE(o.out.find("\n  " + std::string(command.usage) + "\n      "),
+                      std::string::npos)
+                << command.name;
+        EXPECT_EQ(o.out.find('\r'), std::string::npos);
+    }
+    testing::CliOutcome v = testing::runCliCaptured({"--version"}, "/nonexistent");
+    EXPECT_EQ(v.exit, 0);
+    EXPECT_EQ(v.out, "tovik-at-cli " + std::string(kVersion) + "\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help", "users"}, {"users", "--version"}, {"--versions"}}) {
+        testing::CliOutcome o = testing::runCliCaptured(args, "/nonexistent");
+        EXPECT_EQ(o.exit, 2) << args[0];
+        EXPECT_EQ(o.out, "");
+    }
 }
 
 TEST(CliRunTest, ProgramFolderWindows1252CannotWriteEndsTheRun) {

@@ -55,6 +55,12 @@ protected:
     std::filesystem::path previous;
 };
 
+// Standard output ends its lines with "\n"; analyses.txt keeps CR LF.
+std::string withoutCr(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
 TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
     testing::CliOutcome o = run({"analyse", "dupont", "--all-sessions"});
     EXPECT_EQ(o.exit, 0);
@@ -65,20 +71,21 @@ TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
         "\tsession du 12/03/2002 11:00:00\r\n\r\n"
         "Sauvegardes effectuées dans " +
         users() +
-        "\\dupont\\at\r\n"
+        "/dupont/at\r\n"  // paths shown in the host's form, in the report file too
         "2 fichiers décrits ci-dessous : \r\n\r\n"
         "dupont_synt.csv \tsynthèse des 2 SESSIONS REGROUPEES\r\n"
         "dupont_event.csv \tévénements retenus pour l'analyse\r\n\r\n";
     // The date and time of the run: dd/mm/yyyy  hh:mm:ss.
-    const std::string stamp = o.out.substr(0, 22);
+    const std::string stamp = o.out.substr(0, 21);
     for (std::size_t k : {0, 1, 3, 4, 6, 7, 8, 9, 12, 13, 15, 16, 18, 19})
         EXPECT_TRUE(stamp[k] >= '0' && stamp[k] <= '9') << o.out;
     EXPECT_EQ(stamp.substr(2, 1) + stamp[5] + stamp.substr(10, 2) + stamp[14] + stamp[17] +
                   stamp.substr(20),
-              "//  ::\r\n")
+              "//  ::\n")
         << o.out;
-    EXPECT_EQ(o.out.substr(22), block);
+    EXPECT_EQ(o.out.substr(21), withoutCr(block));
 
+    EXPECT_EQ(o.out.find('\r'), std::string::npos);
     std::string report = dir.read("prog/Users/analyses.txt");
     std::string blockCp;
     ASSERT_TRUE(fromUtf8(block, blockCp));
@@ -99,8 +106,8 @@ TEST_F(AnalyseCommand, PerSessionInTheOrderGiven) {
         run({"analyse", "dupont", "--session", "12/03/2002 11:00:00", "--session",
              "12/03/2002 10:00:00", "--per-session", "--out", dir.path() + "/sortie/b.csv"});
     EXPECT_EQ(o.exit, 0) << o.err;
-    EXPECT_NE(o.out.find("dupont_synt_020312_110000.csv   session du 12/03/2002 11:00:00\r\n"
-                         "dupont_synt_020312_100000.csv   session du 12/03/2002 10:00:00\r\n"),
+    EXPECT_NE(o.out.find("dupont_synt_020312_110000.csv   session du 12/03/2002 11:00:00\n"
+                         "dupont_synt_020312_100000.csv   session du 12/03/2002 10:00:00\n"),
               std::string::npos)
         << o.out;
     EXPECT_TRUE(dir.exists("sortie/dupont_event.csv"));
@@ -127,7 +134,7 @@ TEST_F(AnalyseCommand, FailuresGiveExitStatusOne) {
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find("[error] Analyse des événements enregistrés avec TOVIK\n"
                          "  Erreur détectée lors de la création du fichier " +
-                         dir.path() + "/absent\\dupont_event.csv\n"),
+                         dir.path() + "/absent/dupont_event.csv\n"),
               std::string::npos)
         << o.err;
     EXPECT_FALSE(dir.exists("prog/Users/dupont/temporaire1_de_dupont.tmp"));

@@ -56,7 +56,7 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
         "[information] Dossier des utilisateurs\n"
         "  Le dossier des utilisateurs : " +
         prog() +
-        "\\Users\n"
+        "/Users\n"
         "  a été créé\n";
     EXPECT_EQ(r.err.substr(0, startup.size()), startup);
     EXPECT_EQ(r.err.find("[warning] Sélection"), std::string::npos);
@@ -102,6 +102,14 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.err.find("[information]"), std::string::npos) << r.err;
     EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
+
+    // A doubled separator is saved in the form the next start accepts, which then starts quietly.
+    r = run("set-users-dir '" + tmp.path() + "//classes'");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
+    r = run("users");
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.err.find("[information]"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, RefusedFolderEndsWithStatusOne) {

@@ -66,6 +66,37 @@ TEST_F(ChangeUsersFolderTest, WithoutSaveOnlyThisRunChanges) {
     EXPECT_EQ(readIni(), original());
 }
 
+// The folder saved is the one the next start reads back: separators normalised, and a folder
+// that the start would refuse is refused now, with tovik.ini untouched.
+TEST_F(ChangeUsersFolderTest, SavedOnlyInTheFormTheNextStartAccepts) {
+    struct Case {
+        std::string answer;
+        std::string saved;
+    } cases[] = {
+        {tmp.path() + "//new", newFolder()},
+        {tmp.path() + "/new/", newFolder()},
+        {tmp.path() + "\\new", newFolder()},
+        {tmp.path() + "///new//", newFolder()},
+    };
+    for (const Case& c : cases) {
+        config.savePathUsers = oldFolder();
+        writeIni(original());
+        auto r = choose(c.answer, true);
+        EXPECT_EQ(r.outcome, FolderChange::Changed) << c.answer;
+        EXPECT_EQ(config.savePathUsers, c.saved) << c.answer;
+        EXPECT_EQ(readIni(), rewriteSavePathUsers(original(), c.saved)) << c.answer;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    tmp.makeFolder("a|b");
+    config.savePathUsers = oldFolder();
+    writeIni(original());
+    auto r = choose(tmp.path() + "/a|b", true);
+    EXPECT_EQ(r.outcome, FolderChange::Refused);
+    expectNothingChanged(r);
+    expectRefusedBox(kRefused);
+}
+
 TEST_F(ChangeUsersFolderTest, CancelChangesNothingAndSaysNothing) {
     auto r = choose("", true);
     EXPECT_EQ(r.outcome, FolderChange::Cancelled);

@@ -63,10 +63,7 @@ main=$(timeout 20 xdotool search --sync --onlyvisible --name "enregistrés avec 
 xdotool windowactivate --sync "$main" 2>/dev/null
 sleep 0.5
 
-# The user: the list takes the keyboard; "m" picks martin. The click gives it the focus first
-# (at an empty place of the list, below its two names).
-xdotool mousemove --window "$main" 100 200 click 1
-sleep 0.3
+# The user: the users list has the focus at start; "m" picks martin.
 xdotool type m
 sleep 0.5
 # Every session: the first one, then Shift+End.

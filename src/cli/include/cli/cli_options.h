@@ -26,10 +26,14 @@ struct CliOptions {
 
 struct CliCommand;
 
+// What the command line asks besides a command.
+enum class CliRequest { Command, Help, Version };
+
 struct CliParseResult {
     std::optional<CliOptions> options;
     std::string error;                    // a usage error when options is empty
     const CliCommand* command = nullptr;  // the entry of options->command in the command table
+    CliRequest request = CliRequest::Command;
 };
 
 // Makes the paths of the command line absolute against the current folder. The current folder is

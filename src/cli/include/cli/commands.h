@@ -38,18 +38,29 @@ int commandSetUsersDir(CliRun& run);
 struct CliCommand {
     std::string_view name;
     std::string_view usage;  // its part of the usage line
+    std::string_view help;   // what it does, for --help (UTF-8)
     std::optional<std::string> (*checkArgs)(CliOptions& options, CliPaths& paths);
     int (*run)(CliRun& run);
 };
 
 // In the order of the usage line.
 inline constexpr std::array<CliCommand, 5> kCliCommands{{
-    {"users", "users", checkUsersArgs, commandUsers},
-    {"sessions", "sessions USER", checkSessionsArgs, commandSessions},
+    {"users", "users", "les noms de Users.txt, dans l'ordre du fichier, un par ligne",
+     checkUsersArgs, commandUsers},
+    {"sessions", "sessions USER",
+     "les séances de l'utilisateur, dans l'ordre de sa trace, une par ligne", checkSessionsArgs,
+     commandSessions},
     {"analyse", "analyse USER [--session LINE]... [--all-sessions] [--per-session] [--out FILE]",
+     "analyse les séances choisies (--all-sessions : toutes) et écrit la table des évènements "
+     "et la synthèse générale (--per-session : aussi une synthèse par séance)",
      checkAnalyseArgs, commandAnalyse},
-    {"url", "url ADDRESS...", checkUrlArgs, commandUrl},
-    {"set-users-dir", "set-users-dir DIR", checkSetUsersDirArgs, commandSetUsersDir},
+    {"url", "url ADDRESS...",
+     "montre comment chaque adresse est découpée et reconnue par les définitions des moteurs",
+     checkUrlArgs, commandUrl},
+    {"set-users-dir", "set-users-dir DIR",
+     "vérifie qu'on peut écrire dans le dossier, puis l'enregistre dans tovik.ini comme dossier "
+     "des utilisateurs",
+     checkSetUsersDirArgs, commandSetUsersDir},
 }};
 
 // The command named exactly `name`, or null.
@@ -57,5 +68,9 @@ const CliCommand* findCliCommand(std::string_view name);
 
 // The one-line usage: the global options, then each command's usage.
 std::string cliUsage();
+
+// What --help prints (UTF-8, lines ended by "\n"): the syntax, the options, one line per command
+// with what it does.
+std::string cliHelp();
 
 }  // namespace tovik

@@ -27,6 +27,16 @@ struct Program {
     std::string helpFolder;  // the folder of the help file; empty: "aide" of config.programDir
 };
 
+// The process-wide values of `from` given to `to`, whose outside world may differ (a run on a
+// worker thread talks to the windows through an outside world of its own).
+inline void copyValues(const Program& from, Program& to) {
+    to.config = from.config;
+    to.adFilter = from.adFilter;
+    to.engines = from.engines;
+    to.lastSimpleSearch = from.lastSimpleSearch;
+    to.analysis.currentUser = from.analysis.currentUser;
+}
+
 // What the steps of the global analysis use of the program.
 inline AnalysisContext analysisContext(Program& program) {
     return {program.env,     program.analysis.waitBar, program.adFilter,

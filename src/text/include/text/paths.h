@@ -19,4 +19,9 @@ std::string folderPart(std::string_view path);
 // The text after the last separator (the whole path when there is none).
 std::string namePart(std::string_view path);
 
+// A text holding paths, as the operator is shown it (message boxes, the folder box, the report):
+// where the host's separator is "/", each "\" the program joined shows as "/". The files the
+// program writes for other programs keep the logical form.
+std::string shownPaths(std::string_view text);
+
 }  // namespace tovik
