@@ -5,12 +5,15 @@
 #   tools/setup.sh test   install what is missing, check the format, build with and without Qt
 #                         and once more under AddressSanitizer/UBSan (warnings as errors), run
 #                         clang-tidy and every test in each build
+#   tools/setup.sh package  install what is missing, build, then the Debian package
+#                         build/tovik-at_VERSION_ARCH.deb (installed by apt-get install ./build/...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-test}
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fp-utils
-          python3 xvfb xauth clang-format clang-tidy)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
+          libbenchmark-dev fp-utils libchm-dev python3 xvfb xauth openbox xdotool imagemagick
+          clang-format clang-tidy dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -32,6 +35,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" >/
 cmake --build build -j "$jobs"
 
 case "$mode" in
+package)
+    # The libraries the executables need are found by dpkg-shlibdeps (dpkg-dev, file).
+    (cd build && cpack -G DEB)
+    ls -1 build/tovik-at_*.deb
+    ;;
 run)
     exec tools/run-example.sh build/bin
     ;;
@@ -55,7 +63,7 @@ test)
         ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
 *)
-    echo "usage: tools/setup.sh run|test" >&2
+    echo "usage: tools/setup.sh run|test|package" >&2
     exit 2
     ;;
 esac

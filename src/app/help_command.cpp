@@ -1,8 +1,6 @@
 #include "app/help_command.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
+#include "text/paths.h"
 #include "text/text.h"
 
 namespace tovik {
@@ -17,14 +15,13 @@ bool endsWithChm(std::string_view path) {
 
 }  // namespace
 
-HelpViewer desktopHelpViewer() {
-    return [](const std::string& nativePath) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(nativePath)));
-    };
-}
-
 std::string helpFilePath(std::string_view programDir) {
     return std::string(programDir) + "\\aide\\tovik-at.chm";
+}
+
+std::string helpFilePath(const Program& program) {
+    if (program.helpFolder.empty()) return helpFilePath(program.config.programDir);
+    return joinPath(program.helpFolder, "tovik-at.chm");
 }
 
 void HelpCommand::show(Dialogs& dialogs, const FileSystem& fs) const {

@@ -4,6 +4,7 @@
 
 #include "app/app_resources.h"
 #include "app/french_translations.h"
+#include "app/help_window.h"
 #include "app/progress_window.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_text.h"
@@ -25,14 +26,24 @@ int main(int argc, char** argv) {
     tovik::Program program(tovik::Env{dialogs, fs, clock, progress});
 
     tovik::SingleInstance instance(tovik::defaultInstanceLockPath());
-    if (!tovik::programFolder(program.config.programDir)) {
+    const tovik::ProgramFolderChoice folder = tovik::programFolder(fs);
+    if (folder.error == tovik::ProgramFolderError::NotRepresentable) {
         QMessageBox::critical(nullptr, tovik::toQString(tovik::kAppTitle),
                               QStringLiteral("Le dossier du programme contient un caractère que le "
                                              "programme ne sait pas traiter :\n") +
-                                  QCoreApplication::applicationDirPath());
+                                  QString::fromStdString(folder.nativeFolder));
         return 1;
     }
-    auto window = tovik::startWindowedProgram(program, instance, tovik::desktopHelpViewer());
+    if (folder.error == tovik::ProgramFolderError::NoDataHome) {
+        QMessageBox::critical(nullptr, tovik::toQString(tovik::kAppTitle),
+                              QStringLiteral("Ni XDG_DATA_HOME ni HOME ne donnent le dossier du "
+                                             "programme."));
+        return 1;
+    }
+    program.config.programDir = folder.folder.programDir;
+    program.helpFolder = folder.folder.helpFolder;
+    tovik::prepareProgramFolder(program.env, folder.folder);
+    auto window = tovik::startWindowedProgram(program, instance, tovik::helpWindowViewer());
     if (!window) return 0;
     dialogs.setOwner(window.get());
     return app.exec();

@@ -43,7 +43,7 @@ QAction* addItem(QMenu* menu, const char* name, std::string_view caption) {
 }  // namespace
 
 MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
-    : program_(program), help_(helpFilePath(program.config.programDir), std::move(helpViewer)) {
+    : program_(program), help_(helpFilePath(program), std::move(helpViewer)) {
     initAppResources();
     setObjectName(QStringLiteral("FormAnalyse"));
     setWindowTitle(toQString(kAppTitle));

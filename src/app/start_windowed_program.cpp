@@ -1,6 +1,7 @@
 #include "app/start_windowed_program.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 
 #include "app/qt_text.h"
 #include "run/start_program.h"
@@ -17,8 +18,16 @@ std::string alreadyRunningText() {
         "d'un bouton qui lui est associé."_cp);
 }
 
-bool programFolder(std::string& folder) {
-    return fromQStringExact(QCoreApplication::applicationDirPath(), folder);
+ProgramFolderChoice programFolder(const FileSystem& fs) {
+    const auto environmentValue = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+    };
+    return chooseProgramFolder(fs, {QCoreApplication::applicationDirPath().toStdString(),
+                                    {},
+                                    environmentValue("XDG_DATA_HOME"),
+                                    environmentValue("HOME")});
 }
 
 std::unique_ptr<MainWindow> startWindowedProgram(Program& program, SingleInstance& instance,

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 
 #include "cli/cli_options.h"
@@ -11,6 +12,7 @@
 #include "cli/console_progress.h"
 #include "config/config_file.h"
 #include "io/local_file_system.h"
+#include "run/program_folder.h"
 #include "run/start_program.h"
 #include "text/cp1252.h"
 #include "text/version.h"
@@ -25,6 +27,12 @@ std::string executableFolder() {
 }
 
 namespace {
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
 
 std::string currentFolder() {
     std::error_code ec;
@@ -50,25 +58,35 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
     }
     const CliOptions& options = *parsed.options;
 
-    // Without a folder of its own the program would read and write tovik.ini and Users at the
-    // root of the file system.
-    std::string programDir;
-    if (options.programDir) {
-        programDir = *options.programDir;
-    } else if (!fromUtf8(exeFolder, programDir)) {
-        std::fprintf(err,
-                     "tovik-at-cli: the program's folder %s is not representable in "
-                     "Windows-1252; give --program-dir\n",
-                     exeFolder.c_str());
-        return 1;
-    }
-
     ConsoleDialogs dialogs(err, in);
     LocalFileSystem fs;
     SystemClock clock;
     ConsoleProgress progress(err);
     Program program(Env{dialogs, fs, clock, progress});
-    program.config.programDir = programDir;
+
+    // Without a folder of its own the program would read and write tovik.ini and Users at the
+    // root of the file system.
+    const ProgramFolderChoice choice =
+        chooseProgramFolder(fs, {exeFolder, options.programDir, environmentValue("XDG_DATA_HOME"),
+                                 environmentValue("HOME")});
+    switch (choice.error) {
+        case ProgramFolderError::None:
+            break;
+        case ProgramFolderError::NotRepresentable:
+            std::fprintf(err,
+                         "tovik-at-cli: the program's folder %s is not representable in "
+                         "Windows-1252; give --program-dir\n",
+                         choice.nativeFolder.c_str());
+            return 1;
+        case ProgramFolderError::NoDataHome:
+            std::fprintf(err,
+                         "tovik-at-cli : ni XDG_DATA_HOME ni HOME ne donnent le dossier du "
+                         "programme ; indiquez --program-dir\n");
+            return 1;
+    }
+    program.config.programDir = choice.folder.programDir;
+    program.helpFolder = choice.folder.helpFolder;
+    prepareProgramFolder(program.env, choice.folder);
 
     if (!startProgram(program, options.usersDir)) {
         // A refused access code was asked on the terminal; a missing section ends silently.

@@ -1,5 +1,5 @@
-// The help command (menu "Aide" and F1): the compiled help file of the program's folder, opened at
-// its table of contents by the desktop's viewer, which runs on its own.
+// The help command (menu "Aide" and F1): the compiled help file, opened at its contents page by a
+// viewer that runs on its own (the program's help window, see help_window.h).
 #pragma once
 
 #include <functional>
@@ -7,17 +7,17 @@
 
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
+#include "run/program.h"
 
 namespace tovik {
 
 // Asked to show a help file (native path) at its contents; returns at once.
 using HelpViewer = std::function<void(const std::string& nativePath)>;
 
-// The viewer the desktop associates with the file's kind.
-HelpViewer desktopHelpViewer();
-
 // programDir & "\aide\tovik-at.chm".
 std::string helpFilePath(std::string_view programDir);
+// The help file of the program: in program.helpFolder when set (installed), else as above.
+std::string helpFilePath(const Program& program);
 
 class HelpCommand {
 public:

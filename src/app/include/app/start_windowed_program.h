@@ -10,15 +10,15 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "run/program.h"
+#include "run/program_folder.h"
 
 namespace tovik {
 
 // The text of the box shown by a second copy.
 std::string alreadyRunningText();
 
-// The program's folder (the executable's) as a Windows-1252 text; false when the code page
-// cannot hold it.
-bool programFolder(std::string& folder);
+// The program's folder and the help folder of this executable (see run/program_folder.h).
+ProgramFolderChoice programFolder(const FileSystem& fs);
 
 // Runs start-up; the main window, shown, or null when the program must end (another copy runs,
 // or the configuration ended it). Program.config.programDir must be set.

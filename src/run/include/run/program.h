@@ -24,6 +24,7 @@ struct Program {
     EngineDefinitions engines;
     LastSimpleSearch lastSimpleSearch;  // lives for the whole process
     AnalysisState analysis{env.progress};
+    std::string helpFolder;  // the folder of the help file; empty: "aide" of config.programDir
 };
 
 // The process-wide values of `from` given to `to`, whose outside world may differ (a run on a

@@ -1,0 +1,126 @@
+#include "run/program_folder.h"
+
+#include <string_view>
+#include <vector>
+
+#include "text/cp1252.h"
+#include "text/paths.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kEnginesFolder = "Moteurs";
+constexpr std::string_view kShippedFiles[] = {"pub.txt", "Lisezmoi.txt"};
+
+std::string withoutTrailingSlashes(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+// Host folders are joined with "/": they are the host's own paths, as a folder from the command
+// line is.
+std::string hostJoin(const std::string& folder, std::string_view name) {
+    return (folder == "/" ? std::string() : folder) + "/" + std::string(name);
+}
+
+// XDG_DATA_HOME when it is set to an absolute folder (the XDG rule: anything else is ignored),
+// else HOME/.local/share.
+std::optional<std::string> dataHome(const ProgramFolderSources& sources) {
+    if (sources.xdgDataHome && sources.xdgDataHome->starts_with('/'))
+        return withoutTrailingSlashes(*sources.xdgDataHome);
+    if (sources.home && !sources.home->empty())
+        return hostJoin(withoutTrailingSlashes(*sources.home), ".local/share");
+    return std::nullopt;
+}
+
+FsStatus copyFile(FileSystem& fs, const std::string& from, const std::string& to) {
+    std::string bytes;
+    if (FsStatus status = fs.readAll(from, bytes); !status.ok()) return status;
+    return fs.writeAll(to, bytes);
+}
+
+// Creates the folder and whichever of its parents are missing.
+bool createFolderLevels(FileSystem& fs, const std::string& folder) {
+    for (std::size_t at = 1; at <= folder.size(); ++at) {
+        if (at < folder.size() && !isPathSeparator(folder[at])) continue;
+        const std::string level = folder.substr(0, at);
+        if (!fs.folderExists(level) && !fs.createFolder(level).ok()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ProgramFolderChoice chooseProgramFolder(const FileSystem& fs, const ProgramFolderSources& sources) {
+    ProgramFolderChoice choice;
+    if (sources.programDirOption) {
+        choice.folder.programDir = *sources.programDirOption;
+        choice.folder.helpFolder = joinPath(choice.folder.programDir, "aide");
+        return choice;
+    }
+    std::string executableFolder;
+    if (!fromUtf8(sources.executableFolder, executableFolder)) {
+        choice.error = ProgramFolderError::NotRepresentable;
+        choice.nativeFolder = sources.executableFolder;
+        return choice;
+    }
+    if (fs.folderExists(joinPath(executableFolder, kEnginesFolder))) {
+        choice.folder.programDir = executableFolder;
+        choice.folder.helpFolder = joinPath(executableFolder, "aide");
+        return choice;
+    }
+
+    const std::optional<std::string> home = dataHome(sources);
+    if (!home) {
+        choice.error = ProgramFolderError::NoDataHome;
+        return choice;
+    }
+    const std::string nativeProgramDir = hostJoin(*home, "tovik-at");
+    if (!fromUtf8(nativeProgramDir, choice.folder.programDir)) {
+        choice.error = ProgramFolderError::NotRepresentable;
+        choice.nativeFolder = nativeProgramDir;
+        return choice;
+    }
+    // bin/ and share/ are siblings under the installation prefix.
+    std::string prefix = folderPart(withoutTrailingSlashes(executableFolder));
+    choice.folder.shippedDir = hostJoin(prefix.empty() ? "/" : prefix, "share/tovik-at");
+    choice.folder.helpFolder = choice.folder.shippedDir + "/aide";
+    return choice;
+}
+
+void prepareProgramFolder(Env& env, const ProgramFolder& folder) {
+    if (!folder.installed()) return;
+    FileSystem& fs = env.fs;
+    std::vector<std::string> failed;
+    if (!createFolderLevels(fs, folder.programDir)) {
+        failed.push_back(folder.programDir);
+    } else {
+        const std::string engines = joinPath(folder.programDir, kEnginesFolder);
+        if (!fs.folderExists(engines)) {
+            const std::string shippedEngines = joinPath(folder.shippedDir, kEnginesFolder);
+            std::vector<std::string> names;
+            if (!fs.listFiles(shippedEngines, names).ok() || !fs.createFolder(engines).ok()) {
+                failed.push_back(engines);
+            } else {
+                for (const std::string& name : names)
+                    if (!copyFile(fs, joinPath(shippedEngines, name), joinPath(engines, name)).ok())
+                        failed.push_back(joinPath(engines, name));
+            }
+        }
+        for (std::string_view name : kShippedFiles) {
+            const std::string target = joinPath(folder.programDir, name);
+            if (!fs.fileExists(target) &&
+                !copyFile(fs, joinPath(folder.shippedDir, name), target).ok())
+                failed.push_back(target);
+        }
+    }
+    if (failed.empty()) return;
+    std::string text =
+        std::string("Le dossier du programme n'a pas pu être préparé à partir de "_cp) +
+        folder.shippedDir + " :";
+    for (const std::string& path : failed) text += "\r\n" + path;
+    env.dialogs.message(text, Icon::Warning, "");
+}
+
+}  // namespace tovik
