@@ -112,6 +112,7 @@ private Q_SLOTS:
             treeTexts(window.contentsTree),
             QStringList({QStringLiteral("Présentation"), QStringLiteral("La fenêtre principale"),
                          QStringLiteral("Les menus"), QStringLiteral("Lancer une analyse"),
+                         QStringLiteral("Chronologie d'une session"),
                          QStringLiteral("Les fichiers produits"),
                          QStringLiteral("Configuration, moteurs de recherche et publicités"),
                          QStringLiteral("Utilisation en ligne de commande")}));
