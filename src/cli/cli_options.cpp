@@ -38,7 +38,9 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
     std::vector<std::string> args;
     for (const auto& a : utf8Args) {
         std::string cp;
-        if (!fromUtf8(a, cp)) return usage("an argument holds a character that Windows-1252 lacks");
+        if (!fromUtf8(a, cp))
+            return usage(
+                std::string("un argument contient un caractère absent de Windows-1252"_cp));
         args.push_back(std::move(cp));
     }
     // Asked for alone, the help and the version need no program folder and run no command.
@@ -58,20 +60,21 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
             std::string dir = paths.absolute(args[++i]);
             (a == "--program-dir" ? o.programDir : o.usersDir) = dir;
         } else if (a.starts_with("--")) {
-            return usage("unknown option " + a);
+            return usage("option inconnue " + a);
         } else {
             break;
         }
     }
-    if (i >= args.size()) return usage("no command");
+    if (i >= args.size()) return usage("aucune commande");
     o.command = args[i++];
     for (; i < args.size(); ++i) o.args.push_back(args[i]);
 
     const CliCommand* command = findCliCommand(o.command);
-    if (command == nullptr) return usage("unknown command " + o.command);
+    if (command == nullptr) return usage("commande inconnue " + o.command);
     if (std::optional<std::string> why = command->checkArgs(o, paths)) return usage(*why);
     if (paths.relativeUnresolved())
-        return usage("a relative path needs a current folder representable in Windows-1252");
+        return usage(std::string(
+            "un chemin relatif demande un dossier courant que Windows-1252 sait écrire"_cp));
     return {std::move(o), {}, command};
 }
 

@@ -11,7 +11,7 @@
 namespace tovik {
 
 std::optional<std::string> checkSessionsArgs(CliOptions& options, CliPaths& /*paths*/) {
-    if (options.args.size() != 1) return "sessions takes one user name";
+    if (options.args.size() != 1) return "sessions demande un seul nom d'utilisateur";
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 namespace tovik {
 
 std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& paths) {
-    if (options.args.size() != 1) return "set-users-dir takes one folder";
+    if (options.args.size() != 1) return "set-users-dir demande un seul dossier";
     options.args[0] = paths.absolute(options.args[0]);
     return std::nullopt;
 }

@@ -33,7 +33,7 @@ std::string urlLine(Program& program, const std::string& address) {
 }  // namespace
 
 std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& /*paths*/) {
-    if (options.args.empty()) return "url takes at least one address";
+    if (options.args.empty()) return "url demande au moins une adresse";
     return std::nullopt;
 }
 

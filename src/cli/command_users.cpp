@@ -9,7 +9,7 @@
 namespace tovik {
 
 std::optional<std::string> checkUsersArgs(CliOptions& options, CliPaths& /*paths*/) {
-    if (!options.args.empty()) return "users takes no argument";
+    if (!options.args.empty()) return "users ne prend pas d'argument";
     return std::nullopt;
 }
 

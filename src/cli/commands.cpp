@@ -9,7 +9,7 @@ const CliCommand* findCliCommand(std::string_view name) {
 }
 
 std::string cliUsage() {
-    std::string usage = "usage: tovik-at-cli [--program-dir DIR] [--users-dir DIR] ";
+    std::string usage = "utilisation : tovik-at-cli [--program-dir DIR] [--users-dir DIR] ";
     for (const CliCommand& command : kCliCommands) {
         if (&command != kCliCommands.data()) usage += " | ";
         usage += command.usage;

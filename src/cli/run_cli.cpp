@@ -74,8 +74,8 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
             break;
         case ProgramFolderError::NotRepresentable:
             std::fprintf(err,
-                         "tovik-at-cli: the program's folder %s is not representable in "
-                         "Windows-1252; give --program-dir\n",
+                         "tovik-at-cli : le dossier du programme %s contient un caractère "
+                         "absent de Windows-1252 ; indiquer --program-dir\n",
                          choice.nativeFolder.c_str());
             return 1;
         case ProgramFolderError::NoDataHome:

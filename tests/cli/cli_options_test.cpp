@@ -88,12 +88,12 @@ TEST(CliOptionsTest, OnlyAWholeCommandNameNamesACommand) {
         if (findCliCommand(name) != nullptr) continue;  // a prefix that is itself a command
         auto r = parse({name, "/x"});
         EXPECT_FALSE(r.options) << "'" << name << "'";
-        EXPECT_EQ(r.error, "unknown command " + name);
+        EXPECT_EQ(r.error, "commande inconnue " + name);
 
         testing::CliOutcome o = testing::runCliCaptured({name}, "/nonexistent");
         EXPECT_EQ(o.exit, 2) << "'" << name << "'";
         EXPECT_EQ(o.out, "");
-        EXPECT_EQ(o.err, cliUsage() + " (unknown command " + name + ")\n");
+        EXPECT_EQ(o.err, cliUsage() + " (commande inconnue " + name + ")\n");
     }
 }
 
@@ -110,7 +110,7 @@ TEST(CliRunTest, UsageErrorIsOneLineAndStatusTwo) {
     EXPECT_EQ(o.exit, 2);
     EXPECT_EQ(o.out, "");
     const std::string text = o.err;
-    EXPECT_TRUE(text.starts_with("usage: tovik-at-cli ")) << text;
+    EXPECT_TRUE(text.starts_with("utilisation : tovik-at-cli ")) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
 }
 
