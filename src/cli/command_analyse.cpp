@@ -71,26 +71,12 @@ std::string defaultOutputPath(const CliRun& run) {
 }  // namespace
 
 std::optional<std::string> checkAnalyseArgs(CliOptions& o, CliPaths& paths) {
-    if (o.args.empty() || o.args[0].starts_with("--"))
-        return "analyse demande un nom d'utilisateur";
-    o.user = o.args[0];
-    for (std::size_t k = 1; k < o.args.size(); ++k) {
-        const std::string& a = o.args[k];
-        if (a == "--session") {
-            if (k + 1 >= o.args.size())
-                return std::string("--session demande une ligne de séance"_cp);
-            o.sessions.push_back(o.args[++k]);
-        } else if (a == "--all-sessions") {
-            o.allSessions = true;
-        } else if (a == "--per-session") {
-            o.perSession = true;
-        } else if (a == "--out") {
-            if (k + 1 >= o.args.size()) return "--out demande un fichier";
-            o.out = paths.absolute(o.args[++k]);
-        } else {
-            return "argument inconnu de analyse : " + a;
-        }
-    }
+    auto flag = [](CliOptions& options, const std::string& a) {
+        if (a == "--all-sessions") return options.allSessions = true;
+        if (a == "--per-session") return options.perSession = true;
+        return false;
+    };
+    if (auto why = checkUserArgs(o, paths, "analyse", flag)) return why;
     if (o.allSessions && !o.sessions.empty()) return "--session et --all-sessions s'excluent";
     return std::nullopt;
 }

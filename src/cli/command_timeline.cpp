@@ -10,22 +10,8 @@
 namespace tovik {
 
 std::optional<std::string> checkTimelineArgs(CliOptions& o, CliPaths& paths) {
-    if (o.args.empty() || o.args[0].starts_with("--"))
-        return "timeline demande un nom d'utilisateur";
-    o.user = o.args[0];
-    for (std::size_t k = 1; k < o.args.size(); ++k) {
-        const std::string& a = o.args[k];
-        if (a == "--session") {
-            if (k + 1 >= o.args.size())
-                return std::string("--session demande une ligne de séance"_cp);
-            o.sessions.push_back(o.args[++k]);
-        } else if (a == "--out") {
-            if (k + 1 >= o.args.size()) return "--out demande un fichier";
-            o.out = paths.absolute(o.args[++k]);
-        } else {
-            return "argument inconnu de timeline : " + a;
-        }
-    }
+    auto noFlag = [](CliOptions&, const std::string&) { return false; };
+    if (auto why = checkUserArgs(o, paths, "timeline", noFlag)) return why;
     if (o.sessions.size() != 1)
         return std::string("timeline demande une seule séance (--session LIGNE)"_cp);
     return std::nullopt;

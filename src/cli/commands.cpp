@@ -1,11 +1,35 @@
 #include "cli/commands.h"
 
+#include "text/cp1252.h"
+
 namespace tovik {
 
 const CliCommand* findCliCommand(std::string_view name) {
     for (const CliCommand& command : kCliCommands)
         if (command.name == name) return &command;
     return nullptr;
+}
+
+std::optional<std::string> checkUserArgs(CliOptions& o, CliPaths& paths, std::string_view command,
+                                         bool (*flag)(CliOptions& options,
+                                                      const std::string& arg)) {
+    if (o.args.empty() || o.args[0].starts_with("--"))
+        return std::string(command) + " demande un nom d'utilisateur";
+    o.user = o.args[0];
+    for (std::size_t k = 1; k < o.args.size(); ++k) {
+        const std::string& a = o.args[k];
+        if (a == "--session") {
+            if (k + 1 >= o.args.size())
+                return std::string("--session demande une ligne de séance"_cp);
+            o.sessions.push_back(o.args[++k]);
+        } else if (a == "--out") {
+            if (k + 1 >= o.args.size()) return "--out demande un fichier";
+            o.out = paths.absolute(o.args[++k]);
+        } else if (!flag(o, a)) {
+            return "argument inconnu de " + std::string(command) + " : " + a;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string cliUsage() {

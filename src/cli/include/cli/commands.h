@@ -24,6 +24,11 @@ struct CliRun {
 // Each checks and completes `options.args` (relative paths made absolute through `paths`) and
 // returns why they are wrong, if they are.
 std::optional<std::string> checkUsersArgs(CliOptions& options, CliPaths& paths);
+// The arguments of a command about one user: USER, then --session LINE (any number) and
+// --out FILE; `flag` takes any other argument and answers whether it is one of the command's own.
+std::optional<std::string> checkUserArgs(CliOptions& options, CliPaths& paths,
+                                         std::string_view command,
+                                         bool (*flag)(CliOptions& options, const std::string& arg));
 std::optional<std::string> checkSessionsArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkAnalyseArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& paths);
