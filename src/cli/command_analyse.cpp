@@ -61,13 +61,6 @@ std::string commandLineSessions(CliRun& run) {
     return chosenSessions(lines);
 }
 
-// <user folder>\at\<user>_synt.csv
-std::string defaultOutputPath(const CliRun& run) {
-    const std::string& user = run.options.user;
-    std::string folder = joinPath(run.program.config.savePathUsers, user);
-    return joinPath(joinPath(folder, "at"), user + "_synt.csv");
-}
-
 }  // namespace
 
 std::optional<std::string> checkAnalyseArgs(CliOptions& o, CliPaths& paths) {
@@ -83,7 +76,9 @@ std::optional<std::string> checkAnalyseArgs(CliOptions& o, CliPaths& paths) {
 
 int commandAnalyse(CliRun& run) {
     CliSelection selection(run, commandLineSessions(run));
-    run.dialogs.saveAnswer = run.options.out ? *run.options.out : defaultOutputPath(run);
+    run.dialogs.saveAnswer =
+        run.options.out ? *run.options.out
+                        : defaultSynthesisPath(run.program.config.savePathUsers, run.options.user);
     CliResultPanel panel(run);
     runAnalysisCommand(run.program, selection, panel, !run.options.perSession);
     return run.dialogs.errorShown || !panel.posted() ? 1 : 0;

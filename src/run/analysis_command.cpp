@@ -67,11 +67,11 @@ std::optional<std::unique_ptr<FileLock>> lockUser(Env& env, const User& user,
 // From making the user current to the run; nullopt where the command stops before the run.
 std::optional<AnalysisRequest> analyseUser(Program& program, AnalysisSelection& selection,
                                            ResultPanel& panel, const std::string& name,
-                                           bool groupedOnly) {
+                                           bool groupedOnly, SessionRowsObserver* observer) {
     Env& env = program.env;
     makeCurrentUser(program, name);
     AnalysisRequest request{
-        program.analysis.currentUser, selection.chosenSessions(), {}, {}, groupedOnly};
+        program.analysis.currentUser, selection.chosenSessions(), {}, {}, groupedOnly, observer};
     const User& user = request.user;
     const std::string savePathAt = joinPath(user.savePath(), "at");
     if (refuseLinkedFolder(env, user.savePath()) || !prepareAtFolder(env, savePathAt))
@@ -94,12 +94,18 @@ std::optional<AnalysisRequest> analyseUser(Program& program, AnalysisSelection& 
 
 }  // namespace
 
+std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_view user) {
+    const std::string at = joinPath(joinPath(savePathUsers, user), "at");
+    return joinPath(at, std::string(user) + "_synt.csv");
+}
+
 void makeCurrentUser(Program& program, std::string_view name) {
     program.analysis.currentUser = makeUser(program.config.savePathUsers, name);
 }
 
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
-                                                  ResultPanel& panel, bool groupedOnly) {
+                                                  ResultPanel& panel, bool groupedOnly,
+                                                  SessionRowsObserver* observer) {
     const std::string name = selection.chosenUser();
     if (name.empty() || selection.chosenSessions().empty()) {
         reportIncompleteChoice(program.env.dialogs);
@@ -109,7 +115,7 @@ std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSele
     if (isUserNameRefused(name))
         showUserFolderProblem(program.env.dialogs);
     else
-        run = analyseUser(program, selection, panel, name, groupedOnly);
+        run = analyseUser(program, selection, panel, name, groupedOnly, observer);
     // Every file of the run is closed by now; the users folder becomes the current directory.
     // Nothing of the program depends on the current directory; it only mirrors the window's.
     static_cast<void>(program.env.fs.setCurrentFolder(program.config.savePathUsers));

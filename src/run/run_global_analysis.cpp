@@ -18,7 +18,8 @@ void runGlobalAnalysis(Program& program, ResultPanel& panel, const AnalysisReque
         writeEventTable(context, history, usefulFile, request.eventTableFile, user.savePath());
     bool failed = !table.written;
     SynthesisRun run{program.env,         program.analysis.waitBar, panel,
-                     request.groupedOnly, request.synthesisFile,    failed};
+                     request.groupedOnly, request.synthesisFile,    failed,
+                     request.observer};
     synthesizeSessions(run, table.readBack, request.chosenSessions);
     // What a failed table kept for the synthesis is not an output.
     if (!table.written) static_cast<void>(program.env.fs.removeFile(table.readBack));

@@ -66,6 +66,7 @@ private:
 
         RetainedRows retained;
         writeSessionSynthesis(files_, rows, retained, *fileName, label_);
+        if (run_.observer) run_.observer->sessionRetained(line, retained);
         if (!run_.groupedOnly)
             written_.push_back(joinPath(folderPart(run_.synthesisFile), *fileName));
         grouped_.insert(grouped_.end(), std::make_move_iterator(retained.begin()),

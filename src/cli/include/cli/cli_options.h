@@ -22,6 +22,10 @@ struct CliOptions {
     bool allSessions = false;
     bool perSession = false;
     std::optional<std::string> out;
+
+    // analyse-all
+    unsigned jobs = 0;  // 0: as many as the processors
+    std::optional<std::string> overview;
 };
 
 struct CliCommand;

@@ -34,6 +34,7 @@ std::optional<std::string> checkAnalyseArgs(CliOptions& options, CliPaths& paths
 std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkTimelineArgs(CliOptions& options, CliPaths& paths);
+std::optional<std::string> checkAnalyseAllArgs(CliOptions& options, CliPaths& paths);
 
 int commandUsers(CliRun& run);
 int commandSessions(CliRun& run);
@@ -41,6 +42,7 @@ int commandAnalyse(CliRun& run);
 int commandUrl(CliRun& run);
 int commandSetUsersDir(CliRun& run);
 int commandTimeline(CliRun& run);
+int commandAnalyseAll(CliRun& run);
 
 struct CliCommand {
     std::string_view name;
@@ -51,7 +53,7 @@ struct CliCommand {
 };
 
 // In the order of the usage line.
-inline constexpr std::array<CliCommand, 6> kCliCommands{{
+inline constexpr std::array<CliCommand, 7> kCliCommands{{
     {"users", "users", "les noms de Users.txt, dans l'ordre du fichier, un par ligne",
      checkUsersArgs, commandUsers},
     {"sessions", "sessions USER",
@@ -68,6 +70,11 @@ inline constexpr std::array<CliCommand, 6> kCliCommands{{
      "vérifie qu'on peut écrire dans le dossier, puis l'enregistre dans tovik.ini comme dossier "
      "des utilisateurs",
      checkSetUsersDirArgs, commandSetUsersDir},
+    {"analyse-all", "analyse-all [--jobs N] [--overview FILE]",
+     "analyse toutes les séances de chaque utilisateur de Users.txt (une synthèse par séance "
+     "aussi), puis écrit la synthèse de la classe (par défaut synthese_classe.csv dans le dossier "
+     "des utilisateurs) ; --jobs : le nombre d'utilisateurs analysés à la fois",
+     checkAnalyseAllArgs, commandAnalyseAll},
     {"timeline", "timeline USER --session LINE [--out FILE.svg]",
      "dessine la chronologie d'une séance dans une image SVG (par défaut dans le dossier at de "
      "l'utilisateur)",

@@ -23,14 +23,19 @@ public:
     virtual std::string chosenSessions() = 0;
 };
 
+// <users folder>\<user>\at\<user>_synt.csv: the grouped synthesis file proposed for a user.
+std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_view user);
+
 // The panel's choice of a user: currentUser becomes the user of that name in the users
 // folder.
 void makeCurrentUser(Program& program, std::string_view name);
 
 // groupedOnly: true for "Synthèse générale", false for "Synthèse générale et par
-// sessions". Ends with the users folder as the current directory. Returns the run that was
-// made, nullopt when the command stopped before running.
+// sessions". `observer` is told the retained rows of each session. Ends with the users folder as
+// the current directory. Returns the run that was made, nullopt when the command stopped before
+// running.
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
-                                                  ResultPanel& panel, bool groupedOnly);
+                                                  ResultPanel& panel, bool groupedOnly,
+                                                  SessionRowsObserver* observer = nullptr);
 
 }  // namespace tovik

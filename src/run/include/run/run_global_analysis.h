@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run/program.h"
+#include "synthesis/synthesize_sessions.h"
 #include "trace/result_panel.h"
 #include "trace/user.h"
 
@@ -18,6 +19,7 @@ struct AnalysisRequest {
     std::string synthesisFile;   // the grouped synthesis file chosen in the save dialog
     std::string eventTableFile;  // the event table, beside it
     bool groupedOnly = true;     // "Synthèse générale"; false: also one file per session
+    SessionRowsObserver* observer = nullptr;  // told each session's retained rows
 };
 
 // The synthesis posts its report block to `panel`.

@@ -3,12 +3,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/env.h"
 #include "platform/wait_bar.h"
+#include "synthesis/retained_row.h"
 #include "trace/result_panel.h"
 
 namespace tovik {
+
+// Told the retained rows of each session as the synthesis goes: the class overview measures them
+// without reading the table again.
+class SessionRowsObserver {
+public:
+    virtual ~SessionRowsObserver() = default;
+    virtual void sessionRetained(std::string_view sessionLine, const RetainedRows& rows) = 0;
+};
 
 struct SynthesisRun {
     Env& env;
@@ -16,7 +26,8 @@ struct SynthesisRun {
     ResultPanel& panel;  // receives the report block
     bool groupedOnly;
     std::string synthesisFile;
-    bool& analysisFailed;  // raised by the file writers; no report block when raised
+    bool& analysisFailed;           // raised by the file writers; no report block when raised
+    SessionRowsObserver* observer;  // may be null
 };
 
 // eventTableFile: full path of the event table. chosenSessions: the chosen session lines, each

@@ -1,0 +1,94 @@
+// tovik-at-cli analyse-all [--jobs N] [--overview FILE]: the class run. Each user's report block
+// on standard output and each user's boxes on standard error, in Users.txt order; then one line
+// per user in error.
+#include <cstdio>
+#include <string>
+
+#include "cli/commands.h"
+#include "run/class_run.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
+#include "text/text.h"
+#include "trace/analyses_report.h"
+
+namespace tovik {
+
+namespace {
+
+// Beyond this a class gains nothing and the machine only thrashes.
+constexpr unsigned kMaxJobs = 256;
+
+std::optional<unsigned> readJobs(const std::string& text) {
+    const auto n = parseInt32(text);
+    if (!n || *n < 1 || static_cast<unsigned>(*n) > kMaxJobs) return std::nullopt;
+    return static_cast<unsigned>(*n);
+}
+
+// The report block goes to standard output, then into analyses.txt.
+class ClassConsole : public ResultPanel, public ClassRunListener {
+public:
+    explicit ClassConsole(CliRun& run)
+        : run_(run), file_(run.program.env, run.program.config.savePathUsers) {}
+    void postReportBlock(std::string& s) override {
+        printLines(s);
+        file_.postReportBlock(s);
+    }
+    void userDone(const ClassUserOutcome& outcome) override {
+        for (const auto& box : outcome.boxes) run_.dialogs.message(box.text, box.icon, box.title);
+    }
+
+private:
+    // Standard output ends its lines with "\n"; the file keeps CR LF.
+    void printLines(std::string_view s) {
+        std::string utf8 = toUtf8(s);
+        for (std::size_t at = utf8.find(kCrLf); at != std::string::npos; at = utf8.find(kCrLf, at))
+            utf8.erase(at, 1);
+        std::fwrite(utf8.data(), 1, utf8.size(), run_.out);
+        std::fflush(run_.out);
+    }
+
+    CliRun& run_;
+    AnalysesReportFile file_;
+};
+
+}  // namespace
+
+std::optional<std::string> checkAnalyseAllArgs(CliOptions& o, CliPaths& paths) {
+    for (std::size_t k = 0; k < o.args.size(); ++k) {
+        const std::string& a = o.args[k];
+        if (a == "--jobs") {
+            if (k + 1 >= o.args.size()) return "--jobs demande un nombre";
+            const auto jobs = readJobs(o.args[++k]);
+            if (!jobs) return "--jobs demande un nombre de 1 à " + std::to_string(kMaxJobs);
+            o.jobs = *jobs;
+        } else if (a == "--overview") {
+            if (k + 1 >= o.args.size()) return "--overview demande un fichier";
+            o.overview = paths.absolute(o.args[++k]);
+        } else {
+            return "argument inconnu de analyse-all : " + a;
+        }
+    }
+    return std::nullopt;
+}
+
+int commandAnalyseAll(CliRun& run) {
+    ClassConsole console(run);
+    ClassRunOptions options;
+    options.jobs = run.options.jobs;
+    options.overviewFile =
+        run.options.overview ? *run.options.overview : defaultOverviewPath(run.program);
+    const ClassRunResult result = runClassAnalysis(run.program, console, console, options);
+    if (result.overviewWritten)
+        std::fprintf(
+            run.out, "%s\n",
+            toUtf8(std::string("Synthèse de la classe : "_cp) + shownPaths(options.overviewFile))
+                .c_str());
+    for (const auto& name : result.usersInError)
+        std::fprintf(run.out, "%s\n",
+                     toUtf8(std::string("Utilisateur non analysé : "_cp) + name).c_str());
+    const bool everyUser =
+        result.usersRead && result.usersInError.empty() && result.analysedCount > 0;
+    return everyUser && result.overviewWritten ? 0 : 1;
+}
+
+}  // namespace tovik

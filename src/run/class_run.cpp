@@ -1,0 +1,281 @@
+#include "run/class_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "io/replacing_file.h"
+#include "io/write_failure_cause.h"
+#include "run/analysis_command.h"
+#include "synthesis/class_overview.h"
+#include "synthesis/search_measures.h"
+#include "text/cp1252.h"
+#include "text/csv_line.h"
+#include "text/failure.h"
+#include "text/paths.h"
+#include "text/text.h"
+#include "trace/read_sessions.h"
+#include "trace/users.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kOverviewName = "synthese_classe.csv";
+constexpr std::string_view kClassTitle = "Synthèse de la classe"_cp;
+
+// The boxes of one user's analysis are kept for the front end; the save dialog answers with the
+// name a single analysis of the user proposes.
+class UserDialogs : public Dialogs {
+public:
+    explicit UserDialogs(std::string synthesisFile) : synthesisFile_(std::move(synthesisFile)) {}
+    void message(std::string_view text, Icon icon, std::string_view title) override {
+        boxes.push_back({std::string(text), icon, std::string(title)});
+        errorShown = errorShown || icon == Icon::Error;
+    }
+    std::optional<std::string> input(std::string_view, std::string_view,
+                                     std::string_view) override {
+        return std::nullopt;
+    }
+    void beep() override {}
+    std::string saveFile(const SaveFileRequest&) override { return synthesisFile_; }
+    std::string chooseFolder(std::string_view) override { return {}; }
+    void setBusy(bool) override {}
+
+    std::vector<ShownBox> boxes;
+    bool errorShown = false;
+
+private:
+    std::string synthesisFile_;
+};
+
+class EverySession : public AnalysisSelection {
+public:
+    EverySession(std::string user, std::string sessions)
+        : user_(std::move(user)), sessions_(std::move(sessions)) {}
+    std::string chosenUser() override { return user_; }
+    std::string chosenSessions() override { return sessions_; }
+
+private:
+    std::string user_, sessions_;
+};
+
+// The block is kept as posted; the front end's panel posts it in Users.txt order.
+class KeptBlock : public ResultPanel {
+public:
+    void postReportBlock(std::string& s) override { blocks.push_back(s); }
+    std::vector<std::string> blocks;
+};
+
+class SessionMeasurer : public SessionRowsObserver {
+public:
+    void sessionRetained(std::string_view sessionLine, const RetainedRows& rows) override {
+        try {
+            sessions.push_back({std::string(sessionLine), measureSession(rows)});
+        } catch (const Failure&) {
+            // The session's synthesis file failed on the same rows and said so: the user is in
+            // error and has no row.
+        }
+    }
+    std::vector<SessionMeasures> sessions;
+};
+
+struct UserWork {
+    ClassUserOutcome outcome;
+    std::vector<std::string> blocks;
+    std::vector<SessionMeasures> sessions;
+};
+
+// One user, as `analyse USER --all-sessions --per-session` analyses it in a process of its own:
+// its own outside world for the boxes and the progress, a fresh state of the engines.
+UserWork analyseUser(const Program& base, const std::string& name) {
+    const std::string& users = base.config.savePathUsers;
+    UserDialogs dialogs(defaultSynthesisPath(users, name));
+    NullProgressView progress;
+    Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
+    copyValues(base, program);
+    program.lastSimpleSearch = LastSimpleSearch{};
+    program.analysis.userLockWait = base.analysis.userLockWait;
+
+    std::vector<std::string> lines;
+    static_cast<void>(readSessions(program.env, makeUser(users, name), lines));
+    EverySession selection(name, chosenSessions(lines));
+    KeptBlock panel;
+    SessionMeasurer measurer;
+    runAnalysisCommand(program, selection, panel, false, &measurer);
+
+    UserWork work;
+    work.outcome.name = name;
+    work.outcome.analysed = !dialogs.errorShown && !panel.blocks.empty();
+    work.outcome.boxes = std::move(dialogs.boxes);
+    work.blocks = std::move(panel.blocks);
+    work.sessions = std::move(measurer.sessions);
+    return work;
+}
+
+// Names that differ only in case may name one folder (Windows, shared drives): such names are
+// analysed one after the other by the same worker, never at the same time.
+std::vector<std::vector<std::size_t>> groupSameFolders(const std::vector<std::string>& names) {
+    std::map<std::string, std::size_t> groupOf;
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto [it, added] = groupOf.try_emplace(toLower(names[i]), groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(i);
+    }
+    return groups;
+}
+
+// The workers fill the slots in any order; the calling thread takes them in list order.
+class WorkerPool {
+public:
+    WorkerPool(const Program& base, const std::vector<std::string>& names, unsigned jobs)
+        : base_(base), names_(names), groups_(groupSameFolders(names)), slots_(names.size()) {
+        const std::size_t count = std::min<std::size_t>(std::max(1U, jobs), groups_.size());
+        for (std::size_t k = 0; k < count; ++k) workers_.emplace_back([this] { work(); });
+    }
+    ~WorkerPool() {
+        for (auto& worker : workers_) worker.join();
+    }
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    UserWork take(std::size_t i) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return slots_[i].has_value(); });
+        UserWork work = std::move(*slots_[i]);
+        slots_[i].reset();
+        return work;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::size_t group = nextGroup_.fetch_add(1);
+            if (group >= groups_.size()) return;
+            for (std::size_t i : groups_[group]) {
+                UserWork result = analyseOne(names_[i]);
+                std::lock_guard lock(mutex_);
+                slots_[i] = std::move(result);
+                done_.notify_all();
+            }
+        }
+    }
+
+    UserWork analyseOne(const std::string& name) {
+        try {
+            return analyseUser(base_, name);
+        } catch (const std::exception&) {
+            // Memory ran out, or a fault of the program: this user only is lost.
+            UserWork work;
+            work.outcome.name = name;
+            work.outcome.boxes.push_back(
+                {std::string("Erreur détectée lors de l'analyse de l'utilisateur "_cp) + name,
+                 Icon::Error, std::string(kClassTitle)});
+            return work;
+        }
+    }
+
+    const Program& base_;
+    const std::vector<std::string>& names_;
+    std::vector<std::vector<std::size_t>> groups_;
+    std::vector<std::optional<UserWork>> slots_;
+    std::atomic<std::size_t> nextGroup_{0};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<std::thread> workers_;
+};
+
+std::vector<std::string> userNames(const Users& users) {
+    std::vector<std::string> names;
+    forEachCrLfLine(users.namesList(), [&](std::string_view name) {
+        if (!name.empty()) names.emplace_back(name);
+    });
+    return names;
+}
+
+void showProgress(ProgressView& progress, const std::string& name, std::size_t done,
+                  std::size_t count) {
+    progress.setComment(std::string("Analyse de l'utilisateur "_cp) + name + " (" +
+                        std::to_string(done + 1) + "/" + std::to_string(count) + ")");
+    progress.setValue(static_cast<int>(done * 100 / count));
+    progress.processEvents();
+}
+
+void reportNoUser(Program& program) {
+    program.env.dialogs.message(
+        std::string("Aucun utilisateur à analyser : la liste Users.txt du dossier "_cp) +
+            shownPaths(program.config.savePathUsers) + " est vide ou absente.",
+        Icon::Warning, kClassTitle);
+}
+
+bool writeOverview(Program& program, const ClassOverview& overview, const std::string& path) {
+    Env& env = program.env;
+    const std::string text = overview.format(
+        quotesToApostrophes(shownPaths(program.config.savePathUsers)), env.clock.now());
+    FsStatus status;
+    ReplacingFile replacing(env.fs, path);
+    std::unique_ptr<OutputFile> file = replacing.create(status);
+    if (file) {
+        const bool written = file->write(text);
+        const bool closed = file->close();
+        status = written && closed ? replacing.commit()
+                                   : FsStatus::failure(FsError::Other, file->failure().cause);
+    }
+    if (status.ok()) return true;
+    env.dialogs.message(std::string("Erreur détectée lors de la création du fichier "_cp) +
+                            shownPaths(path) + writeFailureCause(status, shownPaths(path)),
+                        Icon::Error, kClassTitle);
+    return false;
+}
+
+}  // namespace
+
+std::string defaultOverviewPath(const Program& program) {
+    return joinPath(program.config.savePathUsers, kOverviewName);
+}
+
+ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunListener& listener,
+                                const ClassRunOptions& options) {
+    ClassRunResult result;
+    Users users;
+    const UsersReadOutcome read = users.readUsers(program.env, program.config.savePathUsers);
+    result.usersRead = read == UsersReadOutcome::Read;
+    const std::vector<std::string> names = userNames(users);
+    if (names.empty()) {
+        if (read != UsersReadOutcome::FailedWithMessage) reportNoUser(program);
+        return result;
+    }
+    const unsigned jobs = options.jobs ? options.jobs : std::thread::hardware_concurrency();
+
+    ProgressView& progress = program.env.progress;
+    progress.open();
+    ClassOverview overview;
+    {
+        WorkerPool pool(program, names, jobs);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            showProgress(progress, names[i], i, names.size());
+            UserWork work = pool.take(i);
+            for (auto& block : work.blocks) panel.postReportBlock(block);
+            if (work.outcome.analysed) {
+                overview.addUser(quotesToApostrophes(names[i]), work.sessions);
+            } else {
+                overview.addUserInError(quotesToApostrophes(names[i]));
+                result.usersInError.push_back(names[i]);
+            }
+            listener.userDone(work.outcome);
+        }
+    }
+    progress.setValue(100);
+    progress.close();
+    result.analysedCount = overview.analysedCount();
+    result.overviewWritten = writeOverview(program, overview, options.overviewFile);
+    return result;
+}
+
+}  // namespace tovik
