@@ -28,12 +28,17 @@ std::optional<unsigned> readJobs(const std::string& text) {
 class ClassConsole : public ResultPanel, public ClassRunListener {
 public:
     explicit ClassConsole(CliRun& run)
-        : run_(run), file_(run.program.env, run.program.config.savePathUsers) {}
+        : run_(run),
+          stderr_(run.dialogs.errorStream()),
+          file_(run.program.env, run.program.config.savePathUsers) {}
     void postReportBlock(std::string& s) override {
         printLines(s);
         file_.postReportBlock(s);
     }
+    // The boxes of a class run would not say whose they are.
     void userDone(const ClassUserOutcome& outcome) override {
+        if (!outcome.boxes.empty())
+            std::fprintf(stderr_, "%s\n", toUtf8("Utilisateur " + outcome.name + " :").c_str());
         for (const auto& box : outcome.boxes) run_.dialogs.message(box.text, box.icon, box.title);
     }
 
@@ -48,6 +53,7 @@ private:
     }
 
     CliRun& run_;
+    std::FILE* stderr_;
     AnalysesReportFile file_;
 };
 

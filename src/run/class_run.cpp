@@ -102,14 +102,20 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     program.lastSimpleSearch = LastSimpleSearch{};
     program.analysis.userLockWait = base.analysis.userLockWait;
 
+    UserWork work;
     std::vector<std::string> lines;
-    static_cast<void>(readSessions(program.env, makeUser(users, name), lines));
-    EverySession selection(name, chosenSessions(lines));
+    const bool read = readSessions(program.env, makeUser(users, name), lines);
     KeptBlock panel;
     SessionMeasurer measurer;
-    runAnalysisCommand(program, selection, panel, false, &measurer);
-
-    UserWork work;
+    if (!lines.empty()) {
+        // As a single analysis: the sessions read before a failure are analysed.
+        EverySession selection(name, chosenSessions(lines));
+        runAnalysisCommand(program, selection, panel, false, &measurer);
+    } else if (read) {
+        dialogs.message("La trace de l'utilisateur " + name +
+                            std::string(" ne contient aucune séance : rien à analyser."_cp),
+                        Icon::Warning, kClassTitle);
+    }
     work.outcome.name = name;
     work.outcome.analysed = !dialogs.errorShown && !panel.blocks.empty();
     work.outcome.boxes = std::move(dialogs.boxes);

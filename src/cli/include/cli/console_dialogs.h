@@ -23,6 +23,8 @@ public:
     std::string chooseFolder(std::string_view prompt) override;
     void setBusy(bool) override {}
 
+    std::FILE* errorStream() const { return err_; }
+
     // What the save dialog and the folder chooser answer (empty: cancelled).
     std::string saveAnswer;
     std::string folderAnswer;
