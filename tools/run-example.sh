@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the program on the bundled example data: the window when a display is there, otherwise an
-# analysis of every session of the example user on the console. The example users folder is
-# copied first, so the checked-in data stays untouched.
+# Runs the program on the bundled example data: the window when a display is there, otherwise the
+# class run (every user of the example class) on the console. The example users folder is copied
+# first, so the checked-in data stays untouched.
 set -euo pipefail
 bin=$(cd "${1:-build/bin}" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,9 +18,29 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$bin/tovik-at" ]; then
     exec "$bin/tovik-at"
 fi
 
-"$bin/tovik-at-cli" --users-dir "$work/Users" analyse martin --all-sessions --per-session \
-    --out "$work/Users/martin/at/martin_synt.csv"
+# fabre's trace comes from an earlier version of TOVIK on purpose: the class run refuses it and
+# ends with status 1. Any other user in error, or any other status, is a real failure.
+expected_in_error="fabre"
+log="$work/analyse-all.txt"
+status=0
+"$bin/tovik-at-cli" --users-dir "$work/Users" analyse-all | tee "$log" || status=$?
+in_error=$(sed -n 's/^Utilisateur non analysé : //p' "$log" | tr '\n' ' ' | sed 's/ $//')
+if [ "$status" -ne 0 ] && { [ "$status" -ne 1 ] || [ "$in_error" != "$expected_in_error" ]; }; then
+    echo "La synthèse de la classe a échoué (statut $status)." >&2
+    exit "$status"
+fi
+
 echo
-echo "Fichiers écrits dans $work/Users/martin/at :"
-ls -1 "$work/Users/martin/at"
+echo "Synthèse de la classe : $work/Users/synthese_classe.csv"
+echo "Fichiers de chaque utilisateur :"
+while IFS= read -r user || [ -n "$user" ]; do
+    user=${user%$'\r'}
+    [ -n "$user" ] || continue
+    at="$work/Users/$user/at"
+    if [ -d "$at" ] && [ -n "$(ls -A "$at")" ]; then
+        echo "  $user : $at ($(ls -1 "$at" | wc -l) fichiers)"
+    else
+        echo "  $user : non analysé (voir le message ci-dessus)"
+    fi
+done <"$work/Users/Users.txt"
 echo "Rapport des analyses : $work/Users/analyses.txt"
