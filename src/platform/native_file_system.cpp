@@ -275,11 +275,15 @@ bool NativeFileSystem::isInside(std::string_view path, std::string_view folder) 
 }
 
 std::string NativeFileSystem::uniqueToken() {
-    if (tokenSeed_ == 0) tokenSeed_ = std::random_device{}() | 1u;
-    ++tokenCount_;
+    unsigned seed = tokenSeed_.load();
+    if (seed == 0) {
+        // Whichever worker comes first seeds it; the others take that seed.
+        tokenSeed_.compare_exchange_strong(seed, std::random_device{}() | 1u);
+        seed = tokenSeed_.load();
+    }
+    const unsigned count = ++tokenCount_;
     char token[64];
-    std::snprintf(token, sizeof token, "%ld-%x-%u", static_cast<long>(::getpid()), tokenSeed_,
-                  tokenCount_);
+    std::snprintf(token, sizeof token, "%ld-%x-%u", static_cast<long>(::getpid()), seed, count);
     return token;
 }
 

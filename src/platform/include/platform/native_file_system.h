@@ -2,6 +2,7 @@
 // is encoded by the name encoding before the call; listed names come back decoded.
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "platform/file_system.h"
@@ -37,8 +38,9 @@ public:
 
 private:
     NameEncoding encoding_;
-    unsigned tokenSeed_ = 0;
-    unsigned tokenCount_ = 0;
+    // The workers of a class run share one file system: its temporary names must stay unique.
+    std::atomic<unsigned> tokenSeed_{0};
+    std::atomic<unsigned> tokenCount_{0};
 };
 
 // The status of the last failed system call (errno) on `nativePath`.
