@@ -1,6 +1,8 @@
 #include "analysis/fill_page_titles.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "event_table/code_label.h"
@@ -192,6 +194,10 @@ std::string readPageTitle(const FileSystem& fs, std::string_view path) {
     return quotesToApostrophes(scan.title);
 }
 
+bool hasSeparator(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), isPathSeparator);
+}
+
 bool isOutsideHtmlFolder(std::string_view name) {
     if (!name.empty() && isPathSeparator(name[0])) return true;
     if (name.size() >= 2 && name[1] == ':') return true;  // a drive
@@ -210,6 +216,7 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
     SavedPages pages = listSavedPages(history, sessionKey);
     const std::string report = reportPage(userFolder);
     const std::string html = joinPath(userFolder, "html");
+    std::optional<bool> htmlInside;
     for (EventRow& row : rows) {
         if (row.code != EventCode::PageEnd || !row.pageDuration.isSet()) continue;
         // A copy that a link leads out of the user's folder is never opened: it counts as
@@ -225,9 +232,20 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
         const PageRecord* page = pages.findText(row.url);
         if (!page) continue;
         // A copy named outside the html folder is never opened: it counts as missing.
-        row.pageTitle = isOutsideHtmlFolder(page->savedCopy)
-                            ? std::string(kMissingSavedCopy)
-                            : readInside(joinPath(html, page->savedCopy));
+        if (isOutsideHtmlFolder(page->savedCopy)) {
+            row.pageTitle = std::string(kMissingSavedCopy);
+        } else if (hasSeparator(page->savedCopy)) {
+            row.pageTitle = readInside(joinPath(html, page->savedCopy));
+        } else {
+            // A copy right in the html folder: whether that folder leads out of the user's
+            // folder is asked once, then the copy itself only needs to be no link. A session
+            // displays thousands of pages; resolving each copy's whole path cost more than
+            // reading it.
+            if (!htmlInside) htmlInside = fs.isInside(html, userFolder);
+            const std::string path = joinPath(html, page->savedCopy);
+            row.pageTitle = *htmlInside && !fs.isLink(path) ? readPageTitle(fs, path)
+                                                            : std::string(kMissingSavedCopy);
+        }
         pages.removeThrough(page);
     }
 }
