@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/help_command.h"
+#include "presenter/help_command.h"
 #include "app/qt_text.h"
 #include "run/program.h"
 #include "support/faulty_file_system.h"

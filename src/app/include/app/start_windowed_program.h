@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/help_command.h"
+#include "presenter/help_command.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "run/program.h"
