@@ -72,7 +72,8 @@ std::vector<Weight> weights(std::string_view name) {
             out.push_back({plainWeight(c), 0});
             continue;
         }
-        // The same accent in either case weighs the same: case never counts.
+        // The same accent in either case weighs the same: case never counts. A ligature comes
+        // after its letters written apart.
         const auto accent = static_cast<std::uint8_t>(foldCase(ch));
         for (char letter : letters)
             out.push_back({plainWeight(static_cast<unsigned char>(letter)), accent});

@@ -1,9 +1,11 @@
 // The user and session selection panel of the main window and what its presenter makes of it:
 // users sorted, sessions of the clicked user, the chosen sessions text, and the analyses report.
+#include <QCollator>
 #include <QTest>
 
 #include "app/main_window.h"
 #include "app_test_support.h"
+#include "presenter/sort_user_names.h"
 #include "text/cp1252.h"
 
 using namespace tovik;
@@ -64,6 +66,46 @@ private Q_SLOTS:
         MainWindow noneWindow(empty.program, empty.recordingViewer());
         QCOMPARE(noneWindow.selectionPanel->userList->count(), 0);
         QVERIFY(empty.dialogs.messages.empty());
+    }
+
+    // The presenter sorts the users as a French collation of Qt, without regard to case, did
+    // before: each pair in the same order, or equal.
+    void usersSortAsTheFrenchCollationWithoutCase() {
+        QCollator collator{QLocale(QLocale::French, QLocale::France)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const std::vector<std::pair<std::string, std::string>> pairs{
+            {"alice", "Bob"},
+            {"Alice", "alice"},
+            {"\xC9LISE", "\xE9lise"},
+            {"elise", "\xE9lise"},
+            {"\xE9lise", "emile"},
+            {"\xE9lise", "elisf"},
+            {"zo\xE9", "Zoe"},
+            {"\x9Cuf", "oeuf"},
+            {"\x8Cuf", "oeuvre"},
+            {"stra\xDF"
+             "e",
+             "strasse"},
+            {"\x9A"
+             "arlota",
+             "sarlota"},
+            {"jean-marc", "jeanne"},
+            {"jean marc", "jean-marc"},
+            {"a_b", "a-b"},
+            {"user10", "user2"},
+            {"9z", "a"},
+            {"dupont", "dupont2"},
+            {"", "a"},
+            {"\xC7"
+             "a",
+             "ca"},
+            {"No\xEBl", "Noel"},
+            {"a.b", "a,b"},
+        };
+        const auto sign = [](int value) { return (value > 0) - (value < 0); };
+        for (const auto& [a, b] : pairs)
+            QVERIFY2(sign(compareUserNames(a, b)) == sign(collator.compare(q(a), q(b))),
+                     (q(a) + " / " + q(b)).toUtf8().constData());
     }
 
     void clickingAUserListsItsSessionsInTraceOrder() {

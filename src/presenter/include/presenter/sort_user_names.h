@@ -9,8 +9,9 @@
 namespace tovik {
 
 // Negative, zero or positive as `a` sorts before, with or after `b` (Windows-1252 texts). Letters
-// are compared first without their accents (a ligature as its two letters: "œ" as "oe"), then an
-// unaccented letter comes before an accented one; case never counts. Blanks and punctuation come
+// are compared first without their accents, then an unaccented letter comes before an accented
+// one; a ligature sorts as its two letters ("œ" as "oe"), after them when all else is equal;
+// case never counts. Blanks and punctuation come
 // before digits, digits before letters.
 int compareUserNames(std::string_view a, std::string_view b);
 
