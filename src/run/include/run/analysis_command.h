@@ -26,6 +26,11 @@ public:
 // <users folder>\<user>\at\<user>_synt.csv: the grouped synthesis file proposed for a user.
 std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_view user);
 
+// False after the "Action impossible car ..." box when no user or no session is chosen: the
+// command goes no further.
+[[nodiscard]] bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user,
+                                       std::string_view sessions);
+
 // The panel's choice of a user: currentUser becomes the user of that name in the users
 // folder.
 void makeCurrentUser(Program& program, std::string_view name);
