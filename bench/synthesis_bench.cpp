@@ -119,8 +119,9 @@ void BM_Synthesis(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         bool analysisFailed = false;
-        SynthesisRun run{env,           bar, panel, !perSession, joinPath(folder.path, "bilan.csv"),
-                         analysisFailed};
+        SynthesisRun run{
+            env,    bar, panel, !perSession, joinPath(folder.path, "bilan.csv"), analysisFailed,
+            nullptr};
         double start = cpuSeconds();
         synthesizeSessions(run, eventPath, chosen);
         total += cpuSeconds() - start;

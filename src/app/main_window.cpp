@@ -80,6 +80,7 @@ void MainWindow::buildMenus() {
         addItem(analysisMenu, "MenuAnalyseGlobaleSeule", "Synthèse générale"_cp);
     perSessionSynthesisAction = addItem(analysisMenu, "MenuAnalyseGlobaleEtSessions",
                                         "Synthèse générale et par sessions"_cp);
+    classSynthesisAction = addItem(analysisMenu, "MenuSyntheseClasse", "Synthèse de la classe"_cp);
     timelineAction = addItem(analysisMenu, "MenuChronologie", "Chronologie de la session");
     quitAction = addItem(analysisMenu, "MenuQuitter", "Quitter");
 
@@ -101,6 +102,7 @@ void MainWindow::buildMenus() {
     };
     forward(globalSynthesisAction, &MainPresenter::globalSynthesis);
     forward(perSessionSynthesisAction, &MainPresenter::perSessionSynthesis);
+    forward(classSynthesisAction, &MainPresenter::classSynthesis);
     forward(timelineAction, &MainPresenter::sessionTimeline);
     forward(quitAction, &MainPresenter::quit);
     forward(changeFolderAndSaveAction, &MainPresenter::changeFolderAndSave);

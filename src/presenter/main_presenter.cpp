@@ -4,10 +4,12 @@
 
 #include "config/change_users_folder.h"
 #include "presenter/analysis_job.h"
+#include "presenter/class_job.h"
 #include "presenter/help_command.h"
 #include "presenter/sort_user_names.h"
 #include "run/analysis_command.h"
 #include "run/timeline_command.h"
+#include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
 #include "trace/analyses_report.h"
@@ -105,6 +107,18 @@ void MainPresenter::analyse(bool groupedOnly) {
     if (!checkAnalysisChoice(program_.env.dialogs, user, sessions)) return;
     startJob(
         std::make_unique<AnalysisJob>(program_, std::move(user), std::move(sessions), groupedOnly));
+}
+
+void MainPresenter::classSynthesis() {
+    if (running_) return;
+    const std::string overview = program_.env.dialogs.saveFile(SaveFileRequest{
+        program_.config.savePathUsers, "synthese_classe", "Fichiers csv (*.csv)", "*.csv"});
+    if (overview.empty()) {
+        program_.env.dialogs.message("Abandon de la synthèse de la classe."_cp, Icon::Information,
+                                     "Synthèse de la classe"_cp);
+        return;
+    }
+    startJob(std::make_unique<ClassJob>(program_, overview));
 }
 
 // While a job runs the menus and the lists are off and closing is refused: a second command or

@@ -113,6 +113,7 @@ private Q_SLOTS:
             QStringList({QStringLiteral("Présentation"), QStringLiteral("La fenêtre principale"),
                          QStringLiteral("Les menus"), QStringLiteral("Lancer une analyse"),
                          QStringLiteral("Chronologie d'une session"),
+                         QStringLiteral("Synthèse de la classe"),
                          QStringLiteral("Les fichiers produits"),
                          QStringLiteral("Configuration, moteurs de recherche et publicités"),
                          QStringLiteral("Utilisation en ligne de commande")}));

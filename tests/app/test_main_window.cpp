@@ -40,6 +40,7 @@ private Q_SLOTS:
              "Analyse",
              {{"MenuAnalyseGlobaleSeule", q("Synthèse générale"_cp)},
               {"MenuAnalyseGlobaleEtSessions", q("Synthèse générale et par sessions"_cp)},
+              {"MenuSyntheseClasse", q("Synthèse de la classe"_cp)},
               {"MenuChronologie", "Chronologie de la session"},
               {"MenuQuitter", "Quitter"}}},
             {"MenuFolder",

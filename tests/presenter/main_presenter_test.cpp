@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "io/local_file_system.h"
 #include "presenter/analysis_job.h"
 #include "presenter/recording_view.h"
 #include "support/faulty_file_system.h"
@@ -396,6 +397,52 @@ TEST_F(PresenterTest, ARunThatStopsShowsItsBoxAndPostsNoReport) {
         EXPECT_TRUE(presenter.mayClose());
     }
     EXPECT_EQ(dialogs.saveRequests.size(), 1U);
+}
+
+TEST_F(PresenterTest, TheClassRunPostsEachUserInListOrderAndNamesThoseInError) {
+    std::filesystem::copy(std::string(TOVIK_SOURCE_DIR) + "/examples/Users/durand",
+                          temp.path() + "/users/durand", std::filesystem::copy_options::recursive);
+    temp.write("users/Users.txt", crlf({"durand", "absent", "martin"}));
+    addUser("martin", {"14:00:00"});
+    presenter.init();
+    // The workers share the worker's file system: the host's, as in the window.
+    LocalFileSystem hostFiles;
+    Env worker{dialogs, hostFiles, clock, progress};
+    view.workerEnv = &worker;
+    const std::string overview = program.config.savePathUsers + "\\classe.csv";
+
+    presenter.classSynthesis();  // cancelled
+    ASSERT_EQ(dialogs.saveRequests.size(), 1U);
+    EXPECT_EQ(dialogs.saveRequests[0].initialFolder, program.config.savePathUsers);
+    EXPECT_EQ(dialogs.saveRequests[0].proposedName, "synthese_classe");
+    EXPECT_EQ(dialogs.messages.back().text, "Abandon de la synthèse de la classe."_cp);
+    EXPECT_EQ(view.jobsStarted, 0);
+
+    dialogs.saveAnswers = {overview};
+    dialogs.messages.clear();
+    view.holdWork = true;
+    presenter.classSynthesis();
+    EXPECT_FALSE(view.menusEnabled);
+    EXPECT_FALSE(presenter.mayClose());
+    view.finishWork();
+    EXPECT_TRUE(view.menusEnabled);
+    EXPECT_TRUE(temp.exists("users/classe.csv"));
+    // durand's block, then martin's: the order of Users.txt.
+    const auto durand = view.report.find("durand - Analyse de 1 session(s)");
+    const auto martin = view.report.find("martin - Analyse de 1 session(s)");
+    EXPECT_NE(durand, std::string::npos) << view.report;
+    EXPECT_LT(durand, martin);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].title, "Synthèse de la classe"_cp);
+    EXPECT_EQ(
+        dialogs.messages[0].text,
+        std::string("2 utilisateur(s) analysé(s) sur 3.\r\nSynthèse de la classe : "_cp) +
+            shownPaths(overview) +
+            std::string(
+                "\r\n\r\nNon analysé(s) :\r\nabsent : Problème rencontré : vérifier que cet "
+                "utilisateur a un dossier et que dans ce dossier figurent les fichiers 'traces' "
+                "et 'historique'."_cp));
 }
 
 TEST_F(PresenterTest, HelpOpensTheHelpFileOrSaysItIsMissing) {

@@ -34,6 +34,7 @@ public:
     QMenu* analysisMenu;
     QAction* globalSynthesisAction;
     QAction* perSessionSynthesisAction;
+    QAction* classSynthesisAction;
     QAction* timelineAction;
     QAction* quitAction;
     QMenu* folderMenu;

@@ -30,6 +30,8 @@ public:
     // The menu commands.
     void globalSynthesis() { analyse(true); }
     void perSessionSynthesis() { analyse(false); }
+    // Every user of Users.txt and the class overview, saved where the operator says.
+    void classSynthesis();
     void sessionTimeline();
     void quit();
     void changeFolderAndSave() { changeFolder(true); }
