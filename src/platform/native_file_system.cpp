@@ -263,6 +263,12 @@ bool NativeFileSystem::isLink(std::string_view path) const {
     return ::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+std::optional<std::uint64_t> NativeFileSystem::fileSize(std::string_view path) const {
+    struct stat st {};
+    if (::stat(nativePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
 bool NativeFileSystem::isInside(std::string_view path, std::string_view folder) const {
     char resolvedPath[PATH_MAX];
     char resolvedFolder[PATH_MAX];

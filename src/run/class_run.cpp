@@ -20,6 +20,7 @@
 #include "text/paths.h"
 #include "text/text.h"
 #include "trace/read_sessions.h"
+#include "trace/user.h"
 #include "trace/users.h"
 
 namespace tovik {
@@ -137,11 +138,33 @@ std::vector<std::vector<std::size_t>> groupSameFolders(const std::vector<std::st
     return groups;
 }
 
+// The largest traces first, so that no worker is left alone with a large one at the end; names
+// whose size is not known keep their place after them.
+void largestFirst(const Program& base, const std::vector<std::string>& names,
+                  std::vector<std::vector<std::size_t>>& groups) {
+    std::vector<std::uint64_t> size(groups.size(), 0);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (std::size_t i : groups[g]) {
+            if (isUserNameRefused(names[i])) continue;  // never looked at outside its folder
+            const User user = makeUser(base.config.savePathUsers, names[i]);
+            size[g] += base.env.fs.fileSize(user.traceFilePath()).value_or(0);
+        }
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t g = 0; g < order.size(); ++g) order[g] = g;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return size[a] > size[b]; });
+    std::vector<std::vector<std::size_t>> sorted;
+    sorted.reserve(groups.size());
+    for (std::size_t g : order) sorted.push_back(std::move(groups[g]));
+    groups = std::move(sorted);
+}
+
 // The workers fill the slots in any order; the calling thread takes them in list order.
 class WorkerPool {
 public:
     WorkerPool(const Program& base, const std::vector<std::string>& names, unsigned jobs)
         : base_(base), names_(names), groups_(groupSameFolders(names)), slots_(names.size()) {
+        if (jobs > 1) largestFirst(base, names, groups_);
         const std::size_t count = std::min<std::size_t>(std::max(1U, jobs), groups_.size());
         for (std::size_t k = 0; k < count; ++k) workers_.emplace_back([this] { work(); });
     }

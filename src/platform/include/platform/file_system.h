@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +107,11 @@ public:
     // A text that no other call of this process, nor any other process, is given: for names of
     // temporary files. Letters, digits and '-' only.
     virtual std::string uniqueToken() = 0;
+    // The size in bytes of a regular file; nullopt when it is not known (no such file, or a file
+    // system that does not tell). Only a hint, for sharing out work.
+    virtual std::optional<std::uint64_t> fileSize(std::string_view /*path*/) const {
+        return std::nullopt;
+    }
     // An exclusive advisory lock on the file at `path` (created when missing, never through a
     // link), waiting up to `wait` while another holder keeps it.
     virtual LockResult lock(std::string_view path, std::chrono::milliseconds wait) = 0;

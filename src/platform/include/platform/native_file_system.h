@@ -32,6 +32,7 @@ public:
                                           FsStatus& status) override;
     FsStatus setCurrentFolder(std::string_view path) override;
     bool isLink(std::string_view path) const override;
+    std::optional<std::uint64_t> fileSize(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;
     LockResult lock(std::string_view path, std::chrono::milliseconds wait) override;
