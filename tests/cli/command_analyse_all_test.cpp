@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,6 +105,43 @@ TEST_F(ClassRun, EachUserAsAloneWhateverTheNumberOfWorkers) {
         EXPECT_NE(written.find("\r\n\"durand\",\"total utilisateur\","), std::string::npos);
         EXPECT_NE(written.find("\r\n\"\",\"total classe\","), std::string::npos);
     }
+}
+
+// The bundled example class, analysed user by user, then by the class run with four workers.
+TEST_F(ClassRun, TheExampleClassGivesEachUserTheFilesOfASingleAnalysis) {
+    const std::string example = std::string(TOVIK_SOURCE_DIR) + "/examples/Users";
+    const auto prepare = [&](const testing::TempDir& d) {
+        makeClass(d, {});
+        fs::remove_all(d.path() + "/prog/Users");
+        fs::copy(example, d.path() + "/prog/Users", fs::copy_options::recursive);
+    };
+    testing::TempDir alone, together;
+    prepare(alone);
+    prepare(together);
+    std::vector<std::string> names;
+    std::istringstream list(alone.read("prog/Users/Users.txt"));
+    for (std::string name; std::getline(list, name);) {
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (!name.empty()) names.push_back(name);
+    }
+    ASSERT_GE(names.size(), 6U);
+    std::vector<std::string> analysed;
+    for (const auto& name : names)
+        if (run(alone, {"analyse", name, "--all-sessions", "--per-session"}).exit == 0)
+            analysed.push_back(name);
+    EXPECT_EQ(analysed.size(), names.size() - 1);  // one trace cannot be analysed, on purpose
+
+    testing::CliOutcome o = run(together, {"analyse-all", "--jobs", "4"});
+    EXPECT_EQ(o.exit, 1);
+    for (const auto& name : names) {
+        const auto files = filesBelow(alone.path() + "/prog/Users/" + name);
+        EXPECT_EQ(filesBelow(together.path() + "/prog/Users/" + name), files) << name;
+        EXPECT_TRUE(files.count("at/" + name + "_event.csv") > 0 ||
+                    std::find(analysed.begin(), analysed.end(), name) == analysed.end())
+            << name;
+    }
+    EXPECT_EQ(comparable(together.read("prog/Users/analyses.txt"), together),
+              comparable(alone.read("prog/Users/analyses.txt"), alone));
 }
 
 TEST_F(ClassRun, EveryUserAnalysedAndTheOverviewWhereAsked) {
