@@ -20,3 +20,16 @@ function(tovik_gtest name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" LABELS "${arg_LABELS}")
 endfunction()
+
+# Windows: the icon and the version block of an executable, from data/windows/version.rc.in.
+function(tovik_windows_resources target description)
+    if(NOT WIN32)
+        return()
+    endif()
+    set(TOVIK_RC_NAME ${target})
+    set(TOVIK_RC_DESCRIPTION ${description})
+    set(TOVIK_ICON ${PROJECT_SOURCE_DIR}/data/windows/tovik-at.ico)
+    configure_file(${PROJECT_SOURCE_DIR}/data/windows/version.rc.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+endfunction()
