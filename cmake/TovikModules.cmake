@@ -17,7 +17,9 @@ function(tovik_gtest name)
     target_compile_definitions(${name} PRIVATE
         TOVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TOVIK_PROGRAM_DIR="${TOVIK_PROGRAM_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    # Listing the cases takes a Wine start when cross-compiled for Windows: more than the default 5 s
+    # at the first start of a busy machine.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
         PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" LABELS "${arg_LABELS}")
 endfunction()
 

@@ -25,11 +25,14 @@ build=build-win
 # Wine of its own under build-win/, quiet, and with no display: console programs only.
 export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 export WINEARCH=win64
-mkdir -p "$build"
+mkdir -p "$build" "$WINEPREFIX"
+# One Wine server for the whole script rather than one per test, kept 30 s after its last
+# program; its outputs go nowhere, so that it never holds the output of whoever runs this script.
+wineserver -p30 </dev/null >/dev/null 2>&1 || true  # already running: that one serves
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     start=$SECONDS
-    wineboot -i >/dev/null 2>&1 || true
-    wineserver -w
+    wineboot -i </dev/null >/dev/null 2>&1 || true
     echo "Wine prefix made in $((SECONDS - start)) s"
 fi
 
@@ -41,8 +44,6 @@ cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
 
 start=$SECONDS
-# One Wine server for the whole run, not one started and stopped per test.
-wineserver -p
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 echo "Windows tests under Wine: $((SECONDS - start)) s"
 
@@ -64,4 +65,3 @@ if [ -n "$linux" ]; then
 else
     echo "no Linux build of tovik-at-cli: the comparison with the Linux build is skipped" >&2
 fi
-wineserver -k || true

@@ -7,7 +7,7 @@ usage: compare-linux-windows.py LINUX_CLI WINDOWS_CLI [SEED]
 WINDOWS_CLI is a command that runs tovik-at-cli.exe (tools/wine-cli.sh). The users folder is made
 from the bundled example users: each generated user gets a template's trace with its own name
 (accented names too), its times shifted (one session runs past midnight) and some events left out
-at random (fixed seed). Both builds run `analyse-all` on the same path, one after the other, so
+at random (fixed seed). Both builds run `analyse USER --all-sessions --per-session` for every user on the same path, one after the other, so
 that every path they write is the same text. analyses.txt holds the report as shown to people
 (paths in the platform's form, the time of the analysis): it is compared once its separators and
 dates are set aside; every other file byte for byte."""
@@ -59,14 +59,20 @@ def generate(users, seed):
         make_user(users, templates[i % len(templates)].decode(), name, minutes, rng)
         names.append(name)
     open(os.path.join(users, 'Users.txt'), 'wb').write(b'\r\n'.join(names) + b'\r\n')
+    return names
 
 
-def run(cli, users, program):
-    cmd = [*cli, '--program-dir', program, '--users-dir', users, 'analyse-all']
-    res = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True)
-    if res.returncode != 0:
-        sys.exit('%s: exit %d\n%s' % (' '.join(cmd), res.returncode, res.stderr.decode(errors='replace')))
-    return res.stdout
+def run(cli, users, program, names):
+    out = b''
+    for name in names:
+        cmd = [*cli, '--program-dir', program, '--users-dir', users, 'analyse',
+               name.decode('cp1252'), '--all-sessions', '--per-session']
+        res = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True)
+        if res.returncode != 0:
+            sys.exit('%s: exit %d\n%s' % (' '.join(cmd), res.returncode,
+                                           res.stderr.decode(errors='replace')))
+        out += res.stdout
+    return out
 
 
 def files(folder):
@@ -88,7 +94,7 @@ def main():
     seed = int(sys.argv[3]) if len(sys.argv) > 3 else 14
     with tempfile.TemporaryDirectory(prefix='tovik-compare-') as tmp:
         generated = os.path.join(tmp, 'generated')
-        generate(generated, seed)
+        names = generate(generated, seed)
         work = os.path.join(tmp, 'work')
         results = {}
         for label, cli in (('linux', linux), ('windows', windows)):
@@ -96,7 +102,7 @@ def main():
             program = os.path.join(work, 'prog')
             shutil.copytree(os.path.join(ROOT, 'data', 'Moteurs'), os.path.join(program, 'Moteurs'))
             shutil.copy(os.path.join(ROOT, 'data', 'pub.txt'), program)
-            results[label] = (run(cli, os.path.join(work, 'Users'), program), files(work))
+            results[label] = (run(cli, os.path.join(work, 'Users'), program, names), files(work))
             os.rename(work, os.path.join(tmp, label))
         (out_l, files_l), (out_w, files_w) = results['linux'], results['windows']
         faults = []
@@ -111,10 +117,10 @@ def main():
                 faults.append('%s differs' % name)
         if DATE.sub(b'D', out_l) != DATE.sub(b'D', out_w.replace(b'\\', b'/')):
             faults.append('the report blocks on standard output differ')
-        written = sum(1 for n in files_l if os.sep + 'at' + os.sep in n or n.endswith('.csv'))
+        written = sum(1 for n in files_l if os.sep + 'at' + os.sep in n)
         if faults:
             sys.exit('Linux and Windows builds differ:\n  ' + '\n  '.join(faults))
-        print('Linux and Windows builds: %d files identical (%d users)' % (len(files_l), 6))
+        print('Linux and Windows builds: %d files identical (%d users)' % (len(files_l), len(names)))
         if written == 0:
             sys.exit('nothing was written')
 
