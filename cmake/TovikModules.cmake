@@ -17,6 +17,21 @@ function(tovik_gtest name)
     target_compile_definitions(${name} PRIVATE
         TOVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TOVIK_PROGRAM_DIR="${TOVIK_PROGRAM_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    # Listing the cases takes a Wine start when cross-compiled for Windows: more than the default 5 s
+    # at the first start of a busy machine.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
         PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" LABELS "${arg_LABELS}")
+endfunction()
+
+# Windows: the icon and the version block of an executable, from data/windows/version.rc.in.
+function(tovik_windows_resources target description)
+    if(NOT WIN32)
+        return()
+    endif()
+    set(TOVIK_RC_NAME ${target})
+    set(TOVIK_RC_DESCRIPTION ${description})
+    set(TOVIK_ICON ${PROJECT_SOURCE_DIR}/data/windows/tovik-at.ico)
+    configure_file(${PROJECT_SOURCE_DIR}/data/windows/version.rc.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
 endfunction()

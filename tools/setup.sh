@@ -4,7 +4,8 @@
 #                         data (the window when a display is there, else an analysis on the console)
 #   tools/setup.sh test   install what is missing, check the format, build with and without Qt
 #                         and once more under AddressSanitizer/UBSan (warnings as errors), run
-#                         clang-tidy and every test in each build
+#                         clang-tidy and every test in each build; then the Windows build and
+#                         its tests under Wine (tools/build-windows.sh)
 #   tools/setup.sh package  install what is missing, build, then the Debian package
 #                         build/tovik-at_VERSION_ARCH.deb (installed by apt-get install ./build/...)
 set -euo pipefail
@@ -61,6 +62,9 @@ test)
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    # The core and the command line for Windows, their suite under Wine, and the same users
+    # folder analysed by both builds.
+    tools/build-windows.sh build-nogui
     ;;
 *)
     echo "usage: tools/setup.sh run|test|package" >&2

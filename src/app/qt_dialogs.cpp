@@ -92,7 +92,8 @@ std::string QtDialogs::saveFile(const SaveFileRequest& request) {
     if (pattern.startsWith(QStringLiteral("*."))) dialog.setDefaultSuffix(pattern.mid(2));
     dialog.selectFile(toQString(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return pathFromDialog(dialog.selectedFiles().constFirst());
+    // Qt answers with "/" everywhere; Windows paths are shown and joined with "\".
+    return pathFromDialog(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
 
 std::string QtDialogs::chooseFolder(std::string_view prompt) {

@@ -1,7 +1,5 @@
 #include "app/single_instance.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QStandardPaths>
 
@@ -19,12 +17,19 @@ bool SingleInstance::acquire() {
     return lock_.error() != QLockFile::LockFailedError;
 }
 
+// The user's own folder, so that one person's copy never stops another's: the runtime folder
+// on Linux, else the per-user application data folder (on Windows, %LOCALAPPDATA%\tovik-at;
+// Qt's runtime location there is the home folder itself).
 QString defaultInstanceLockPath() {
+#ifndef Q_OS_WIN
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty() && QDir(runtime).exists())
         return QDir(runtime).filePath(QStringLiteral("tovik-at.lock"));
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("tovik-at-%1.lock").arg(static_cast<qulonglong>(::getuid())));
+#endif
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (data.isEmpty()) data = QDir::tempPath();
+    QDir().mkpath(data);
+    return QDir(data).filePath(QStringLiteral("tovik-at.lock"));
 }
 
 }  // namespace tovik

@@ -1,6 +1,7 @@
 #include "app/start_windowed_program.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <cstdlib>
 
 #include "app/qt_text.h"
@@ -24,10 +25,11 @@ ProgramFolderChoice programFolder(const FileSystem& fs) {
         if (!value) return std::nullopt;
         return std::string(value);
     };
-    return chooseProgramFolder(fs, {QCoreApplication::applicationDirPath().toStdString(),
-                                    {},
-                                    environmentValue("XDG_DATA_HOME"),
-                                    environmentValue("HOME")});
+    return chooseProgramFolder(
+        fs, {QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(),
+             {},
+             environmentValue("XDG_DATA_HOME"),
+             environmentValue("HOME")});
 }
 
 std::unique_ptr<MainWindow> startWindowedProgram(Program& program, SingleInstance& instance,

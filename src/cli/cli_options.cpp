@@ -1,5 +1,8 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "cli/commands.h"
 #include "text/cp1252.h"
 
@@ -13,28 +16,56 @@ bool isAbsolute(const std::string& p) {
            ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
+// "C:dossier": a drive letter and a colon with no separator after them.
+bool isDriveRelative(const std::string& p) {
+    return p.size() >= 2 && p[1] == ':' &&
+           ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) &&
+           (p.size() == 2 || (p[2] != '/' && p[2] != '\\'));
+}
+
 CliParseResult usage(std::string why) {
     return {std::nullopt, std::move(why)};
 }
 
 }  // namespace
 
-std::string absoluteCliPath(const std::string& path, const std::string& currentFolder) {
-    std::string p = isAbsolute(path) ? path : currentFolder + "/" + path;
+std::string absoluteCliPath(const std::string& path, const std::string& currentFolder,
+                            char separator) {
+    std::string p = path;
+    if (!isAbsolute(p)) {
+        // Joined the host's way: on Windows a folder never mixes "\\" and "/" ("Z:\\sud/classes"
+        // would be refused at the next start).
+        if (separator == '\\') std::replace(p.begin(), p.end(), '/', '\\');
+        p = currentFolder + separator + p;
+    }
     if (p.size() > 1 && (p.back() == '/' || p.back() == '\\')) p.pop_back();
     return p;
 }
 
-CliPaths::CliPaths(const std::string& utf8CurrentFolder)
-    : currentFolderKnown_(fromUtf8(utf8CurrentFolder, currentFolder_)) {}
+CliPaths::CliPaths(CliHost host)
+    : host_(std::move(host)), currentFolderKnown_(fromUtf8(host_.currentFolder, currentFolder_)) {}
 
 std::string CliPaths::absolute(const std::string& path) {
+    if (isDriveRelative(path) && host_.driveFolder) {
+        std::string driveFolder;
+        std::optional<std::string> utf8 = host_.driveFolder(path[0]);
+        if (!utf8 || !fromUtf8(*utf8, driveFolder)) {
+            relativeUnresolved_ = true;
+            return path;
+        }
+        if (path.size() == 2) return absoluteCliPath(driveFolder, driveFolder, host_.separator);
+        return absoluteCliPath(path.substr(2), driveFolder, host_.separator);
+    }
     if (!currentFolderKnown_ && !isAbsolute(path)) relativeUnresolved_ = true;
-    return absoluteCliPath(path, currentFolder_);
+    return absoluteCliPath(path, currentFolder_, host_.separator);
 }
 
 CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
                                 const std::string& utf8CurrentFolder) {
+    return parseCommandLine(utf8Args, CliHost{utf8CurrentFolder, '/', {}});
+}
+
+CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args, CliHost host) {
     std::vector<std::string> args;
     for (const auto& a : utf8Args) {
         std::string cp;
@@ -49,7 +80,7 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args,
     if (args.size() == 1 && args[0] == "--version")
         return {CliOptions{}, {}, nullptr, CliRequest::Version};
     // Only a relative path needs the current folder.
-    CliPaths paths(utf8CurrentFolder);
+    CliPaths paths(std::move(host));
 
     CliOptions o;
     std::size_t i = 0;

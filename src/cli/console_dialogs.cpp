@@ -1,8 +1,6 @@
 #include "cli/console_dialogs.h"
 
-#include <termios.h>
-#include <unistd.h>
-
+#include "cli/console_host.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
@@ -23,34 +21,6 @@ std::string_view iconName(Icon icon) {
             break;
     }
     return "none";
-}
-
-// One line of the terminal or of standard input, without its line end; nullopt at the end.
-std::optional<std::string> readAnswerLine(std::FILE* in) {
-    int fd = fileno(in);
-    bool terminal = isatty(fd);
-    termios saved{};
-    if (terminal && tcgetattr(fd, &saved) == 0) {
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(fd, TCSAFLUSH, &quiet);
-    } else {
-        terminal = false;
-    }
-    std::string line;
-    bool any = false;
-    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
-        any = true;
-        if (c == '\n') break;
-        line += static_cast<char>(c);
-    }
-    if (terminal) {
-        tcsetattr(fd, TCSAFLUSH, &saved);
-        std::fputc('\n', stderr);
-    }
-    if (!any) return std::nullopt;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
 }
 
 }  // namespace
@@ -88,7 +58,7 @@ void ConsoleDialogs::message(std::string_view text, Icon icon, std::string_view 
 std::optional<std::string> ConsoleDialogs::input(std::string_view prompt, std::string_view title,
                                                  std::string_view) {
     printBox("input", title, prompt);
-    auto answer = readAnswerLine(in_);
+    auto answer = readAnswerLine(in_, err_);
     if (!answer) return std::nullopt;
     std::string cp;
     // A character that Windows-1252 lacks cannot be part of the code: the answer is wrong.
@@ -97,7 +67,7 @@ std::optional<std::string> ConsoleDialogs::input(std::string_view prompt, std::s
 }
 
 void ConsoleDialogs::beep() {
-    if (isatty(fileno(err_))) {
+    if (isTerminal(err_)) {
         std::fputc('\a', err_);
         std::fflush(err_);
     }

@@ -1,12 +1,12 @@
 #include "cli/console_progress.h"
 
-#include <unistd.h>
-
+#include "cli/console_host.h"
 #include "text/cp1252.h"
 
 namespace tovik {
 
-ConsoleProgress::ConsoleProgress(std::FILE* err) : err_(err), terminal_(isatty(fileno(err))) {}
+ConsoleProgress::ConsoleProgress(std::FILE* err)
+    : err_(err), terminal_(isTerminal(err)), escapes_(terminal_ && terminalTakesEscapes(err)) {}
 
 void ConsoleProgress::open() {
     shown_ = true;
@@ -32,7 +32,10 @@ void ConsoleProgress::setValue(int percent) {
 
 void ConsoleProgress::close() {
     if (shown_ && terminal_) {
-        std::fputs("\r\033[K", err_);
+        if (escapes_)
+            std::fputs("\r\033[K", err_);
+        else
+            std::fprintf(err_, "\r%*s\r", static_cast<int>(drawnWidth_), "");
         std::fflush(err_);
     }
     shown_ = false;
@@ -40,7 +43,18 @@ void ConsoleProgress::close() {
 
 void ConsoleProgress::draw() {
     if (!terminal_) return;
-    std::fprintf(err_, "\r\033[K[%3d%%] %s", percent_, toUtf8(comment_).c_str());
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "[%3d%%] ", percent_);
+    const std::string line = percent + toUtf8(comment_);
+    if (escapes_) {
+        std::fprintf(err_, "\r\033[K%s", line.c_str());
+    } else {
+        // Without escapes the rest of a longer previous line is covered with blanks.
+        const std::size_t width = line.size();
+        const int blanks = static_cast<int>(drawnWidth_ > width ? drawnWidth_ - width : 0);
+        std::fprintf(err_, "\r%s%*s", line.c_str(), blanks, "");
+        drawnWidth_ = width;
+    }
     std::fflush(err_);
 }
 

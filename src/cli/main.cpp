@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/host_folders.h"
 #include "cli/run_cli.h"
 
 int main(int argc, char** argv) {

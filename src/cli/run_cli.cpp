@@ -1,15 +1,12 @@
 #include "cli/run_cli.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdlib>
-#include <filesystem>
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/console_progress.h"
+#include "cli/host_folders.h"
 #include "config/config_file.h"
 #include "io/local_file_system.h"
 #include "run/program_folder.h"
@@ -19,13 +16,6 @@
 
 namespace tovik {
 
-std::string executableFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path(ec).string();
-    return exe.parent_path().string();
-}
-
 namespace {
 
 std::optional<std::string> environmentValue(const char* name) {
@@ -34,16 +24,11 @@ std::optional<std::string> environmentValue(const char* name) {
     return std::string(value);
 }
 
-std::string currentFolder() {
-    std::error_code ec;
-    return std::filesystem::current_path(ec).string();
-}
-
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, const std::string& exeFolder, std::FILE* out,
            std::FILE* err, std::FILE* in) {
-    CliParseResult parsed = parseCommandLine(args, currentFolder());
+    CliParseResult parsed = parseCommandLine(args, cliHost());
     if (!parsed.options) {
         std::fprintf(err, "%s (%s)\n", cliUsage().c_str(), toUtf8(parsed.error).c_str());
         return 2;

@@ -5,10 +5,23 @@
 
 namespace tovik {
 
+namespace {
+
+// The thread-safe local time of each C library.
+void toLocalTime(std::time_t t, std::tm& local) {
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+}
+
+}  // namespace
+
 DateTime SystemClock::now() const {
     std::time_t t = std::time(nullptr);
     std::tm local{};
-    localtime_r(&t, &local);
+    toLocalTime(t, local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }

@@ -17,6 +17,8 @@ namespace tovik {
 
 namespace {
 
+FsStatus statusFromErrno(int error, const std::string& native);
+
 std::string parentOf(const std::string& native) {
     auto slash = native.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -123,8 +125,7 @@ int openRegularForWrite(const std::string& native, int flags, FsStatus& status) 
     return fd;
 }
 
-}  // namespace
-
+// The status of the last failed system call (errno) on `native`.
 FsStatus statusFromErrno(int error, const std::string& native) {
     switch (error) {
         case ENOENT:
@@ -157,6 +158,8 @@ FsStatus statusFromErrno(int error, const std::string& native) {
             return FsStatus::failure(FsError::Other);
     }
 }
+
+}  // namespace
 
 std::string NativeFileSystem::nativePath(std::string_view logical) const {
     std::string host = encoding_.toHost(logical);
@@ -317,12 +320,6 @@ LockResult NativeFileSystem::lock(std::string_view path, std::chrono::millisecon
     }
     ::close(fd);
     return result;
-}
-
-FsStatus NativeFileSystem::setCurrentFolder(std::string_view path) {
-    std::string native = nativePath(path);
-    if (::chdir(native.c_str()) == 0) return {};
-    return statusFromErrno(errno, native);
 }
 
 }  // namespace tovik

@@ -116,9 +116,8 @@ std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSele
         showUserFolderProblem(program.env.dialogs);
     else
         run = analyseUser(program, selection, panel, name, groupedOnly, observer);
-    // Every file of the run is closed by now; the users folder becomes the current directory.
-    // Nothing of the program depends on the current directory; it only mirrors the window's.
-    static_cast<void>(program.env.fs.setCurrentFolder(program.config.savePathUsers));
+    // The process's current folder stays as it was: made the users folder, it would hold that
+    // folder open on Windows, and runs of a class in one process would share it.
     return run;
 }
 

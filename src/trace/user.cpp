@@ -35,8 +35,38 @@ User makeUser(std::string_view savePathUsers, std::string_view name) {
     return user;
 }
 
+namespace {
+
+bool equalsAsciiNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
+        if (x != b[i]) return false;
+    }
+    return true;
+}
+
+// CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any extension and blanks before it: Windows opens the
+// device, not a folder of that name.
+bool isWindowsDeviceName(std::string_view name) {
+    std::string_view base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
+    for (std::string_view device : {"CON", "PRN", "AUX", "NUL"})
+        if (equalsAsciiNoCase(base, device)) return true;
+    return base.size() == 4 && base[3] >= '1' && base[3] <= '9' &&
+           (equalsAsciiNoCase(base.substr(0, 3), "COM") ||
+            equalsAsciiNoCase(base.substr(0, 3), "LPT"));
+}
+
+}  // namespace
+
 bool isUserNameRefused(std::string_view name) {
-    return name == "." || name == ".." || name.find_first_of("\\/:") != std::string_view::npos;
+    if (name == "." || name == ".." || name.find_first_of("\\/:") != std::string_view::npos)
+        return true;
+    // Windows drops a final dot or blank ("..." is the users folder itself, "dupont." is
+    // "dupont"), and cannot hold a folder named after a device.
+    if (!name.empty() && (name.back() == '.' || name.back() == ' ')) return true;
+    return isWindowsDeviceName(name);
 }
 
 }  // namespace tovik

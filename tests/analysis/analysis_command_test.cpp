@@ -47,7 +47,7 @@ TEST_F(AnalysisCommand, NeedsAUserAndASession) {
         EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
     }
     EXPECT_TRUE(dialogs.saveRequests.empty());
-    EXPECT_TRUE(fs.current.empty());
+    EXPECT_TRUE(currentFolderKept());
 }
 
 TEST_F(AnalysisCommand, AsksWhereToSaveInTheAtFolderCreatedFirst) {
@@ -66,7 +66,7 @@ TEST_F(AnalysisCommand, AsksWhereToSaveInTheAtFolderCreatedFirst) {
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
     EXPECT_EQ(program.analysis.currentUser.name(), "durand");
-    EXPECT_EQ(fs.current, std::vector<std::string>{users});
+    EXPECT_TRUE(currentFolderKept());
 }
 
 TEST_F(AnalysisCommand, StopsWhenTheAtFolderCannotBeCreated) {
@@ -77,11 +77,11 @@ TEST_F(AnalysisCommand, StopsWhenTheAtFolderCannotBeCreated) {
               std::string("Impossible de créer le dossier "_cp) + users + "\\martin\\at");
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
     EXPECT_TRUE(dialogs.saveRequests.empty());
-    EXPECT_EQ(fs.current, std::vector<std::string>{users});
+    EXPECT_TRUE(currentFolderKept());
 }
 
 TEST_F(AnalysisCommand, NeverAnalysesAUserNameLeadingOutOfTheUsersFolder) {
-    for (const char* name : {"..", "a\\..\\..\\b", "c:"}) {
+    for (const char* name : {"..", "a\\..\\..\\b", "c:", "...", "CON", "aux.csv", "dupont."}) {
         dialogs.messages.clear();
         selection.user = name;
         run();
@@ -90,7 +90,7 @@ TEST_F(AnalysisCommand, NeverAnalysesAUserNameLeadingOutOfTheUsersFolder) {
         EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
     }
     EXPECT_TRUE(dialogs.saveRequests.empty());
-    EXPECT_EQ(fs.current.size(), 3u);
+    EXPECT_TRUE(currentFolderKept());
 }
 
 TEST_F(AnalysisCommand, AnOldTraceIsNotAnalysed) {
@@ -102,7 +102,7 @@ TEST_F(AnalysisCommand, AnOldTraceIsNotAnalysed) {
     EXPECT_FALSE(dir.exists("Users/dupont/at/dupont_event.csv"));
     EXPECT_TRUE(dialogs.busyChanges.empty());
     EXPECT_EQ(panel.posted, 0);
-    EXPECT_EQ(fs.current, std::vector<std::string>{users});
+    EXPECT_TRUE(currentFolderKept());
 }
 
 TEST_F(AnalysisCommand, RunsIntoTheChosenFolder) {
@@ -121,7 +121,7 @@ TEST_F(AnalysisCommand, RunsIntoTheChosenFolder) {
     EXPECT_FALSE(temporaryFilesLeft());
     EXPECT_EQ(panel.posted, 1);
     EXPECT_EQ(dialogs.busyChanges, (std::vector<bool>{true, false}));
-    EXPECT_EQ(fs.current, std::vector<std::string>{users});
+    EXPECT_TRUE(currentFolderKept());
 
     // A failure of the run: no report block.
     fs.failPathContaining = "_event.csv";

@@ -2,6 +2,8 @@
 // run the extraction and the event table on it and read the table back.
 #pragma once
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -67,15 +69,8 @@ std::vector<Row> parseTable(const std::string& bytes);
 // The rows of the events only (session header rows left out).
 std::vector<Row> eventRows(const std::vector<Row>& rows);
 
-// Fails on demand, and records the folders made current instead of changing the test's own.
-class TestFileSystem : public FaultyFileSystem {
-public:
-    FsStatus setCurrentFolder(std::string_view path) override {
-        current.emplace_back(path);
-        return {};
-    }
-    std::vector<std::string> current;
-};
+// Fails on demand.
+using TestFileSystem = FaultyFileSystem;
 
 class AnalysisTest : public ::testing::Test {
 protected:
@@ -100,7 +95,11 @@ protected:
         return dir.holdsTemporaryFile("Users/dupont") || dir.holdsTemporaryFile("Users/dupont/at");
     }
     std::string tableFile() const { return "Users/dupont/at/dupont_event.csv"; }
+    // Whether the process's current folder is still the one the test began in (the users folder
+    // of the test lies elsewhere).
+    bool currentFolderKept() const { return std::filesystem::current_path() == startFolder; }
 
+    std::filesystem::path startFolder = std::filesystem::current_path();
     TempDir dir;
     RecordingDialogs dialogs;
     TestFileSystem fs;

@@ -1,8 +1,10 @@
 // A users folder that its students can write to: links and special files planted in a user's
 // folder, leftovers of killed runs, a second run of the same user. Nothing outside is read or
 // written, nothing hangs, and no output is lost.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +17,38 @@
 
 namespace tovik::testing {
 namespace {
+
+// Links, named pipes and devices are planted with POSIX calls; the Windows file system's own
+// hardening is checked by WindowsFolder (tests/platform).
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX_LINKS() \
+    GTEST_SKIP() << "links, named pipes and devices are planted with POSIX calls"
+#else
+#define SKIP_WITHOUT_POSIX_LINKS() static_cast<void>(0)
+#endif
+
+#ifndef _WIN32
+int plantPipe(const std::string& host) {
+    return ::mkfifo(host.c_str(), 0666);
+}
+int plantHostLink(const std::string& target, const std::string& host) {
+    return ::symlink(target.c_str(), host.c_str());
+}
+bool isRegularFileItself(const std::string& host) {
+    struct stat st {};
+    return ::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+#else
+int plantPipe(const std::string&) {
+    return -1;
+}
+int plantHostLink(const std::string&, const std::string&) {
+    return -1;
+}
+bool isRegularFileItself(const std::string&) {
+    return false;
+}
+#endif
 
 using Lines = std::vector<std::vector<std::string>>;
 
@@ -42,7 +76,7 @@ protected:
     std::string host(const std::string& relative) const { return dir.path() + "/" + relative; }
     void plantLink(const std::string& relative, const std::string& target) {
         std::filesystem::remove_all(host(relative));
-        ASSERT_EQ(::symlink(host(target).c_str(), host(relative).c_str()), 0) << relative;
+        ASSERT_EQ(plantHostLink(host(target), host(relative)), 0) << relative;
     }
     void expectOutsideUntouched() const {
         EXPECT_EQ(dir.read("dehors/victime.txt"), "intact");
@@ -55,6 +89,7 @@ protected:
 };
 
 TEST_F(HostileUsersFolder, LinksPlantedUnderTheNamesOfTheOutputsAreReplacedNeverFollowed) {
+    SKIP_WITHOUT_POSIX_LINKS();
     const std::vector<std::string> outputs = {"Users/dupont/at/dupont_event.csv",
                                               "Users/dupont/at/bilan.csv",
                                               "Users/dupont/at/dupont_synt_020312_100000.csv"};
@@ -65,9 +100,7 @@ TEST_F(HostileUsersFolder, LinksPlantedUnderTheNamesOfTheOutputsAreReplacedNever
         run();
         EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages[0].text;
         expectOutsideUntouched();
-        struct stat st {};
-        ASSERT_EQ(::lstat(host(output).c_str(), &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the output takes the link's place";
+        EXPECT_TRUE(isRegularFileItself(host(output))) << "the output takes the link's place";
         EXPECT_TRUE(dir.read(output).starts_with("\"version 4.3\"") ||
                     dir.read(output).starts_with("version 4.3"));
     }
@@ -75,6 +108,7 @@ TEST_F(HostileUsersFolder, LinksPlantedUnderTheNamesOfTheOutputsAreReplacedNever
 }
 
 TEST_F(HostileUsersFolder, LinksUnderTheOtherNamesTheRunWritesAreNotFollowed) {
+    SKIP_WITHOUT_POSIX_LINKS();
     // The fixed name of the temporary file of earlier versions, and the lock: the run goes on.
     for (const std::string name :
          {"Users/dupont/temporaire1_de_dupont.tmp", "Users/dupont/verrou_analyse.lock"}) {
@@ -102,6 +136,7 @@ TEST_F(HostileUsersFolder, LinksUnderTheOtherNamesTheRunWritesAreNotFollowed) {
 }
 
 TEST_F(HostileUsersFolder, AFolderTheRunWouldWriteIntoThatIsALinkIsRefused) {
+    SKIP_WITHOUT_POSIX_LINKS();
     struct Case {
         std::string link;    // planted in place of a folder, leading to dehors/dossier
         std::string chosen;  // the grouped file chosen in the dialog
@@ -143,9 +178,10 @@ TEST_F(HostileUsersFolder, AFolderTheRunWouldWriteIntoThatIsALinkIsRefused) {
 }
 
 TEST_F(HostileUsersFolder, PipesAndDevicesAsInputsAreUnreadableAndNeverWait) {
+    SKIP_WITHOUT_POSIX_LINKS();
     // The history as a pipe: the message of an unreadable history, and the run goes on.
     std::filesystem::remove(host("Users/dupont/dupont_Histo.csv"));
-    ASSERT_EQ(::mkfifo(host("Users/dupont/dupont_Histo.csv").c_str(), 0666), 0);
+    ASSERT_EQ(plantPipe(host("Users/dupont/dupont_Histo.csv")), 0);
     run();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
@@ -158,9 +194,9 @@ TEST_F(HostileUsersFolder, PipesAndDevicesAsInputsAreUnreadableAndNeverWait) {
         dialogs.messages.clear();
         std::filesystem::remove(host("Users/dupont/dupont.csv"));
         if (target.empty())
-            ASSERT_EQ(::mkfifo(host("Users/dupont/dupont.csv").c_str(), 0666), 0);
+            ASSERT_EQ(plantPipe(host("Users/dupont/dupont.csv")), 0);
         else
-            ASSERT_EQ(::symlink(target.c_str(), host("Users/dupont/dupont.csv").c_str()), 0);
+            ASSERT_EQ(plantHostLink(target, host("Users/dupont/dupont.csv")), 0);
         run();
         ASSERT_GE(dialogs.messages.size(), 1u);
         EXPECT_TRUE(dialogs.messages.back().text.starts_with("Le fichier des TRACES"))
@@ -170,6 +206,7 @@ TEST_F(HostileUsersFolder, PipesAndDevicesAsInputsAreUnreadableAndNeverWait) {
 }
 
 TEST_F(HostileUsersFolder, SavedCopiesLeadingOutOfTheUserFolderAreMissing) {
+    SKIP_WITHOUT_POSIX_LINKS();
     writeTrace(
         {opening("10:00:00"), pageCall("10:00:01", 1, "http://s.fr/p.htm"),
          pageEnd("10:00:02", 1, "http://s.fr/p.htm"), pageCall("10:00:03", 1, "http://s.fr/q.htm"),
@@ -187,8 +224,8 @@ TEST_F(HostileUsersFolder, SavedCopiesLeadingOutOfTheUserFolderAreMissing) {
     writeHtml("s.htm", "<title>Dedans</title>");
     dir.makeFolder("Users/dupont/html");
     plantLink("Users/dupont/html/p.htm", "dehors/page.htm");
-    ASSERT_EQ(::symlink("/dev/zero", host("Users/dupont/html/q.htm").c_str()), 0);
-    ASSERT_EQ(::mkfifo(host("Users/dupont/html/r.htm").c_str(), 0666), 0);
+    ASSERT_EQ(plantHostLink("/dev/zero", host("Users/dupont/html/q.htm")), 0);
+    ASSERT_EQ(plantPipe(host("Users/dupont/html/r.htm")), 0);
     auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
     Lines titles;
     for (const auto& r : rows)

@@ -29,6 +29,45 @@ TEST(CliOptionsTest, GlobalOptionsAndRelativePaths) {
     EXPECT_EQ(absoluteCliPath("\\\\srv\\x", "/cwd"), "\\\\srv\\x");
 }
 
+// On Windows a relative path is joined with "\\" and its "/" become "\\" (a saved folder never
+// mixes them: "Z:\\sud/classes" would be refused at the next start), an absolute one is taken as
+// written, and "C:dossier" is relative to drive C's current folder.
+TEST(CliOptionsTest, WindowsPathsJoinedAndResolvedTheHostsWay) {
+    auto driveFolder = [](char drive) -> std::optional<std::string> {
+        if (drive == 'C' || drive == 'c') return "C:\\élèves";
+        if (drive == 'J') return "J:\\日本";
+        return std::nullopt;
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"classes", "Z:\\sud\\classes"},
+        {"classes/", "Z:\\sud\\classes"},
+        {"a/b\\c", "Z:\\sud\\a\\b\\c"},
+        {"D:\\Cours\\Users\\", "D:\\Cours\\Users"},
+        {"D:/Cours/Users", "D:/Cours/Users"},
+        {"\\\\serveur\\partage\\Users", "\\\\serveur\\partage\\Users"},
+        {"//serveur/partage", "//serveur/partage"},
+        {"\\racine", "\\racine"},
+        {"C:dossier", std::string("C:\\élèves\\dossier"_cp)},
+        {"c:dossier/sous", std::string("C:\\élèves\\dossier\\sous"_cp)},
+        {"C:", std::string("C:\\élèves"_cp)},
+    };
+    for (const auto& [given, expected] : cases) {
+        auto r = parseCommandLine({"set-users-dir", given}, CliHost{"Z:\\sud", '\\', driveFolder});
+        ASSERT_TRUE(r.options) << given << ": " << r.error;
+        EXPECT_EQ(r.options->args.at(0), expected) << given;
+    }
+    // A drive whose current folder is unknown, or not in Windows-1252, cannot be resolved.
+    for (const char* given : {"E:dossier", "J:dossier"})
+        EXPECT_FALSE(
+            parseCommandLine({"set-users-dir", given}, CliHost{"Z:\\sud", '\\', driveFolder})
+                .options)
+            << given;
+    // Where paths have no drives, "C:dossier" is taken as written.
+    auto r = parseCommandLine({"set-users-dir", "C:dossier"}, "/cwd");
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->args.at(0), "C:dossier");
+}
+
 TEST(CliOptionsTest, CurrentFolderIsJoinedInTheArgumentsEncoding) {
     auto r = parseCommandLine({"--users-dir", "Users", "set-users-dir", "classes"}, "/home/élève");
     ASSERT_TRUE(r.options) << r.error;

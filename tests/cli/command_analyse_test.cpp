@@ -15,6 +15,7 @@ namespace tovik {
 namespace {
 
 using testing::crlf;
+using testing::kHostSeparator;
 
 std::string line(const std::string& date, const std::string& time, int code,
                  const std::string& name, const std::string& content) {
@@ -24,7 +25,7 @@ std::string line(const std::string& date, const std::string& time, int code,
 
 class AnalyseCommand : public ::testing::Test {
 protected:
-    // The command makes the users folder current; the test's own folder comes back after it.
+    // No command changes the process's current folder (on Windows it would hold the folder open).
     void SetUp() override {
         previous = std::filesystem::current_path();
         dir.write("prog/tovik.ini", crlf({"[PASSWORD]", "' CODE="}));
@@ -33,7 +34,10 @@ protected:
         writeTrace("");
         dir.write("prog/Users/dupont/dupont_Histo.csv", crlf({"version 4.3", "dupont"}));
     }
-    void TearDown() override { std::filesystem::current_path(previous); }
+    void TearDown() override {
+        EXPECT_EQ(std::filesystem::current_path(), previous);
+        std::filesystem::current_path(previous);
+    }
     void writeTrace(const std::string& tail) {
         dir.write("prog/Users/dupont/dupont.csv",
                   crlf({"version 4.3", "dupont",
@@ -70,8 +74,8 @@ TEST_F(AnalyseCommand, AllSessionsIntoTheDefaultFile) {
         "\tsession du 12/03/2002 10:00:00\r\n"
         "\tsession du 12/03/2002 11:00:00\r\n\r\n"
         "Sauvegardes effectuées dans " +
-        users() +
-        "/dupont/at\r\n"  // paths shown in the host's form, in the report file too
+        users() + kHostSeparator + "dupont" + kHostSeparator +
+        "at\r\n"  // paths shown in the host's form, in the report file too
         "2 fichiers décrits ci-dessous : \r\n\r\n"
         "dupont_synt.csv \tsynthèse des 2 SESSIONS REGROUPEES\r\n"
         "dupont_event.csv \tévénements retenus pour l'analyse\r\n\r\n";
@@ -134,7 +138,7 @@ TEST_F(AnalyseCommand, FailuresGiveExitStatusOne) {
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find("[error] Analyse des événements enregistrés avec TOVIK\n"
                          "  Erreur détectée lors de la création du fichier " +
-                         dir.path() + "/absent/dupont_event.csv\n"),
+                         dir.path() + "/absent" + kHostSeparator + "dupont_event.csv\n"),
               std::string::npos)
         << o.err;
     EXPECT_FALSE(dir.exists("prog/Users/dupont/temporaire1_de_dupont.tmp"));

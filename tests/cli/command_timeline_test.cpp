@@ -36,7 +36,11 @@ protected:
                         line("11:00:00", 1, "OSess", "\"ouverture\"")}));
         dir.write("prog/Users/dupont/dupont_Histo.csv", crlf({"version 4.3", "dupont"}));
     }
-    void TearDown() override { std::filesystem::current_path(previous); }
+    // No command changes the process's current folder.
+    void TearDown() override {
+        EXPECT_EQ(std::filesystem::current_path(), previous);
+        std::filesystem::current_path(previous);
+    }
     testing::CliOutcome run(std::vector<std::string> command) {
         std::vector<std::string> args{"--program-dir", dir.path() + "/prog", "--users-dir",
                                       dir.path() + "/prog/Users"};

@@ -1,42 +1,31 @@
 // Runs the built tovik-at-cli on a program folder of its own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/fixtures.h"
+#include "support/run_process.h"
 #include "text/cp1252.h"
 
 namespace tovik::testing {
 namespace {
 
-struct CliResult {
-    int exit = -1;
-    std::string out, err;  // UTF-8
-};
+using CliResult = ProcessResult;  // texts in UTF-8
 
 class CliTest : public ::testing::Test {
 protected:
     CliTest() { tmp.makeFolder("prog"); }
 
-    std::string prog() const { return tmp.path() + "/prog"; }
+    std::string prog() const { return tmp.hostPath("prog"); }
 
     // Runs `tovik-at-cli --program-dir PROG ARGS` from the temporary folder.
-    CliResult run(const std::string& args, const std::string& stdinText = "") {
-        io.write("stdin", stdinText);
-        const std::string command =
-            "cd '" + tmp.path() + "' && '" TOVIK_CLI_PATH "' --program-dir '" + prog() + "' " +
-            args + " <'" + io.path() + "/stdin' >'" + io.path() + "/out' 2>'" + io.path() + "/err'";
-        int status = std::system(command.c_str());
-        CliResult r;
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = io.read("out");
-        r.err = io.read("err");
-        return r;
+    CliResult run(std::vector<std::string> args, const std::string& stdinText = "") {
+        args.insert(args.begin(), {"--program-dir", prog()});
+        return runProcess(TOVIK_CLI_PATH, args, tmp.path(), stdinText);
     }
 
-    TempDir tmp, io;
+    TempDir tmp;
 };
 
 const std::string kRefusedBox =
@@ -44,7 +33,7 @@ const std::string kRefusedBox =
 
 TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
     tmp.makeFolder("classes");
-    CliResult r = run("set-users-dir '" + tmp.path() + "/classes'");
+    CliResult r = run({"set-users-dir", tmp.hostPath("classes")});
 
     EXPECT_EQ(r.exit, 0) << r.err;
     const std::string startup =
@@ -55,8 +44,8 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
         "  Les initialisations seront prises par défaut.\n"
         "[information] Dossier des utilisateurs\n"
         "  Le dossier des utilisateurs : " +
-        prog() +
-        "/Users\n"
+        prog() + kHostSeparator +
+        "Users\n"
         "  a été créé\n";
     EXPECT_EQ(r.err.substr(0, startup.size()), startup);
     EXPECT_EQ(r.err.find("[warning] Sélection"), std::string::npos);
@@ -70,7 +59,7 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
                        "",
                        "[SAVE_PATH_USERS]",
                        "MODE=ABSOLUTE",
-                       "REPERTOIRE=" + tmp.path() + "/classes",
+                       "REPERTOIRE=" + tmp.hostPath("classes"),
                        "' REPERTOIRE=" + prog() + "\\Users",
                        "",
                        "[STARTING_URL]",
@@ -97,17 +86,18 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
     EXPECT_FALSE(tmp.exists("classes/test.tst"));
     EXPECT_FALSE(tmp.exists("prog/tovik.ini_new"));
 
-    // The next start reads the saved folder, and saving it again changes nothing.
-    r = run("set-users-dir classes/");
+    // The next start reads the saved folder, and saving it again changes nothing; a relative
+    // folder is joined the host's way (never "C:\\x/classes" on Windows).
+    r = run({"set-users-dir", "classes/"});
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.err.find("[information]"), std::string::npos) << r.err;
     EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
 
     // A doubled separator is saved in the form the next start accepts, which then starts quietly.
-    r = run("set-users-dir '" + tmp.path() + "//classes'");
+    r = run({"set-users-dir", tmp.path() + kHostSeparator + kHostSeparator + "classes"});
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
-    r = run("users");
+    r = run({"users"});
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(r.err.find("[information]"), std::string::npos) << r.err;
 }
@@ -117,7 +107,7 @@ TEST_F(CliTest, RefusedFolderEndsWithStatusOne) {
                                   "REPERTOIRE=\\Users", "[MODELE]", "NOM=m.txt"});
     tmp.write("prog/tovik.ini", ini);
     tmp.makeFolder("prog/Users");
-    CliResult r = run("set-users-dir '" + tmp.path() + "/absent'");
+    CliResult r = run({"set-users-dir", tmp.hostPath("absent")});
     EXPECT_EQ(r.exit, 1);
     EXPECT_TRUE(r.err.ends_with(kRefusedBox)) << r.err;
     EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
@@ -128,14 +118,14 @@ TEST_F(CliTest, StartUpThatEndsTheProgram) {
     // No [PASSWORD] section: no box, one line says why.
     tmp.write("prog/tovik.ini", crlf({"[TRACE_MODE]", "MODE=Complet", "[MODELE]", "NOM=m.txt"}));
     tmp.makeFolder("classes");
-    CliResult r = run("set-users-dir classes");
+    CliResult r = run({"set-users-dir", "classes"});
     EXPECT_EQ(r.exit, 1);
-    EXPECT_EQ(r.err, "tovik-at-cli : " + tmp.path() +
-                         "/prog/tovik.ini n'a pas de section [PASSWORD] ; arrêt.\n");
+    EXPECT_EQ(r.err, "tovik-at-cli : " + tmp.hostPath("prog/tovik.ini") +
+                         " n'a pas de section [PASSWORD] ; arrêt.\n");
 
     // An access code, read from standard input.
     tmp.write("prog/tovik.ini", crlf({"[PASSWORD]", "CODE=Secret", "[MODELE]", "NOM=m.txt"}));
-    r = run("set-users-dir classes", "faux\n secret \n");
+    r = run({"set-users-dir", "classes"}, "faux\n secret \n");
     EXPECT_EQ(r.exit, 0) << r.err;
     const std::string asked =
         "[input] Analyse des événements enregistrés avec TOVIK\n"
@@ -145,7 +135,7 @@ TEST_F(CliTest, StartUpThatEndsTheProgram) {
     EXPECT_TRUE(r.err.starts_with(asked)) << r.err;
 
     // A refused code: the question was the operator's answer, nothing more is said.
-    r = run("set-users-dir classes", "faux\n");
+    r = run({"set-users-dir", "classes"}, "faux\n");
     EXPECT_EQ(r.exit, 1);
     EXPECT_EQ(r.err.find("[PASSWORD]"), std::string::npos) << r.err;
 }

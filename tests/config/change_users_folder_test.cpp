@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "config/change_users_folder.h"
@@ -23,8 +23,9 @@ protected:
         config.savePathUsers = oldFolder();
         writeIni(original());
     }
-    std::string oldFolder() const { return tmp.path() + "/old"; }
-    std::string newFolder() const { return tmp.path() + "/new"; }
+    // The host's own form, as a dialog gives it.
+    std::string oldFolder() const { return tmp.hostPath("old"); }
+    std::string newFolder() const { return tmp.hostPath("new"); }
     std::string original() const {
         return crlf(
             {"[PASSWORD]", "[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + oldFolder()});
@@ -88,7 +89,9 @@ TEST_F(ChangeUsersFolderTest, SavedOnlyInTheFormTheNextStartAccepts) {
     }
     EXPECT_TRUE(dialogs.messages.empty());
 
-    tmp.makeFolder("a|b");
+#ifndef _WIN32
+    tmp.makeFolder("a|b");  // Windows cannot even hold the name
+#endif
     config.savePathUsers = oldFolder();
     writeIni(original());
     auto r = choose(tmp.path() + "/a|b", true);
@@ -160,16 +163,18 @@ TEST_F(ChangeUsersFolderTest, OperatorsTestFileIsKept) {
 // The current folder holds "D:" so that the drive's logical paths reach a real folder.
 class DriveRootTest : public ChangeUsersFolderTest {
 protected:
-    DriveRootTest() {
-        saved_ = getcwd(nullptr, 0);
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "D: is a drive here, not a folder a test can make";
+#endif
+        saved_ = std::filesystem::current_path();
         tmp.makeFolder("D:");
-        if (chdir(tmp.path().c_str()) != 0) ADD_FAILURE() << "chdir";
+        std::filesystem::current_path(tmp.path());
     }
-    ~DriveRootTest() override {
-        if (chdir(saved_) != 0) ADD_FAILURE() << "chdir back";
-        free(saved_);
+    void TearDown() override {
+        if (!saved_.empty()) std::filesystem::current_path(saved_);
     }
-    char* saved_;
+    std::filesystem::path saved_;
 };
 
 TEST_F(DriveRootTest, DriveRootLosesItsFinalSeparator) {

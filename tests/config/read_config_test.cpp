@@ -133,7 +133,7 @@ TEST_F(ReadConfigTest, SectionValuesAreRead) {
 }
 
 TEST_F(ReadConfigTest, HeadersAndKeysCountOnlyInUpperCase) {
-    const std::string users = tmp.path() + "/classes";
+    const std::string users = tmp.hostPath("classes");
     ASSERT_TRUE(startWith({"[SAVE_PATH_USERS]", "mode=absolute", "REPERTOIRE=" + users,
                            "[trace_mode]", "MODE=Complet"}));
     EXPECT_EQ(config.savePathUsers, defaultUsers());
@@ -147,7 +147,7 @@ TEST_F(ReadConfigTest, HeadersAndKeysCountOnlyInUpperCase) {
 }
 
 TEST_F(ReadConfigTest, OfConsecutiveLinesWithTheSameKeyOnlyTheFirstCounts) {
-    const std::string first = tmp.path() + "/premier", second = tmp.path() + "/second";
+    const std::string first = tmp.hostPath("premier"), second = tmp.hostPath("second");
     ASSERT_TRUE(startWith(
         {"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + first, "REPERTOIRE=" + second}));
     EXPECT_EQ(config.savePathUsers, first);
@@ -156,7 +156,7 @@ TEST_F(ReadConfigTest, OfConsecutiveLinesWithTheSameKeyOnlyTheFirstCounts) {
 }
 
 TEST_F(ReadConfigTest, SavePageWithoutValueSwallowsTheNextHeader) {
-    const std::string users = tmp.path() + "/classes";
+    const std::string users = tmp.hostPath("classes");
     ASSERT_TRUE(
         startWith({"[SAVEPAGE]", "[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + users}));
     EXPECT_EQ(config.savePathUsers, defaultUsers());
@@ -167,8 +167,8 @@ TEST_F(ReadConfigTest, SavePageWithoutValueSwallowsTheNextHeader) {
 TEST_F(ReadConfigTest, ItemsAreCutAtCommas) {
     // A value holding a comma is cut there.
     ASSERT_TRUE(startWith(
-        {"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + tmp.path() + "/Cours, 2002"}));
-    EXPECT_EQ(config.savePathUsers, tmp.path() + "/Cours");
+        {"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + tmp.hostPath("Cours, 2002")}));
+    EXPECT_EQ(config.savePathUsers, tmp.hostPath("Cours"));
     EXPECT_TRUE(tmp.exists("Cours"));
 
     // A comment holding a comma yields a key line.
@@ -177,7 +177,7 @@ TEST_F(ReadConfigTest, ItemsAreCutAtCommas) {
 }
 
 TEST_F(ReadConfigTest, RelativeAdFilterFolderFollowsTheUsersFolder) {
-    const std::string users = tmp.path() + "/classes";
+    const std::string users = tmp.hostPath("classes");
     ASSERT_TRUE(startWith({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + users,
                            "[PUB_PATH]", "MODE=RELATIVE", "REPERTOIRE=\\filtres"}));
     EXPECT_EQ(config.adFilterFolder, users + "\\filtres");

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -24,8 +26,14 @@ using testing::TempDir;
 
 TEST(NativeFileSystemTest, LogicalPathsMapToNativeOnes) {
     LocalFileSystem fs;
+#ifdef _WIN32
+    EXPECT_EQ(fs.nativePath("C:\\Users/dupont\\at"), "C:\\Users\\dupont\\at");
+    EXPECT_EQ(fs.nativePath("\\\\serveur\\partage/Users"), "\\\\serveur\\partage\\Users");
+    EXPECT_EQ(fs.nativePath("C:\\\xE9l\xE8ve"), "C:\\élève");
+#else
     EXPECT_EQ(fs.nativePath("/home/ana/Users\\dupont\\at"), "/home/ana/Users/dupont/at");
     EXPECT_EQ(fs.nativePath("/tmp/\xE9l\xE8ve"), "/tmp/élève");
+#endif
 }
 
 TEST(NativeFileSystemTest, WriteAppendReadRenameRemove) {
@@ -90,14 +98,33 @@ protected:
         dir.write("dehors/victime.txt", "intact");
         dir.makeFolder("dossier");
     }
-    std::string host(const std::string& relative) const { return dir.path() + "/" + relative; }
-    std::string logical(const std::string& name) const { return dir.path() + "\\dossier\\" + name; }
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "links, named pipes and devices are planted with POSIX calls; the same "
+                        "hardening on Windows is checked by WindowsFolder";
+#endif
+    }
+    std::string host(const std::string& relative) const {
+        return dir.path() + "/" + relative;
+    }
+    std::string logical(const std::string& name) const {
+        return dir.path() + "\\dossier\\" + name;
+    }
+#ifndef _WIN32
     void plantLink(const std::string& name, const std::string& target) const {
         ASSERT_EQ(::symlink(target.c_str(), host("dossier/" + name).c_str()), 0);
     }
     void plantPipe(const std::string& name) const {
         ASSERT_EQ(::mkfifo(host("dossier/" + name).c_str(), 0666), 0);
     }
+    void plantHardLink(const std::string& name, const std::string& target) const {
+        ASSERT_EQ(::link(host(target).c_str(), host("dossier/" + name).c_str()), 0);
+    }
+#else
+    void plantLink(const std::string&, const std::string&) const {}
+    void plantPipe(const std::string&) const {}
+    void plantHardLink(const std::string&, const std::string&) const {}
+#endif
 
     TempDir dir;
     LocalFileSystem fs;
@@ -109,7 +136,7 @@ TEST_F(HostileFolder, WritesNeverFollowALinkNorEnterASpecialFile) {
     plantLink("lien_dossier", host("dehors"));
     plantLink("zero", "/dev/null");
     plantPipe("tube");
-    ASSERT_EQ(::link(host("dehors/victime.txt").c_str(), host("dossier/dur.csv").c_str()), 0);
+    plantHardLink("dur.csv", "dehors/victime.txt");
     for (const char* name :
          {"lien.csv", "lien_mort.csv", "lien_dossier", "zero", "tube", "dur.csv"}) {
         for (WriteMode mode : {WriteMode::Truncate, WriteMode::Append, WriteMode::CreateNew}) {
@@ -188,7 +215,15 @@ TEST(NativeFileSystemTest, LockIsExclusiveAndGoesWithItsHolder) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     first.lock.reset();
     EXPECT_TRUE(fs.lock(path, std::chrono::milliseconds(0)).lock);
+}
 
+TEST(NativeFileSystemTest, LockGoesWithAKilledHolderAndNeverFollowsALink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the holder is a forked process and the link a POSIX one";
+#else
+    TempDir dir;
+    LocalFileSystem fs;
+    const std::string path = dir.path() + "\\verrou.lock";
     // A holder killed outright leaves nothing stuck.
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -217,6 +252,7 @@ TEST(NativeFileSystemTest, LockIsExclusiveAndGoesWithItsHolder) {
     EXPECT_FALSE(linked.lock);
     EXPECT_FALSE(linked.busy);
     EXPECT_FALSE(dir.exists("ailleurs"));
+#endif
 }
 
 // --- outputs replaced in one rename -------------------------------------------------------

@@ -93,10 +93,6 @@ std::unique_ptr<OutputFile> FaultyFileSystem::openWrite(std::string_view path, W
     return std::make_unique<FaultyOutput>(std::move(real), *this, std::string(path));
 }
 
-FsStatus FaultyFileSystem::setCurrentFolder(std::string_view path) {
-    return real_.setCurrentFolder(path);
-}
-
 bool FaultyFileSystem::isLink(std::string_view path) const {
     return real_.isLink(path);
 }

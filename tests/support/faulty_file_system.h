@@ -38,7 +38,6 @@ public:
     std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
-    FsStatus setCurrentFolder(std::string_view path) override;
     bool isLink(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;

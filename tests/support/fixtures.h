@@ -12,6 +12,13 @@
 
 namespace tovik::testing {
 
+// What joins the folders of the host's own paths.
+#ifdef _WIN32
+inline constexpr char kHostSeparator = '\\';
+#else
+inline constexpr char kHostSeparator = '/';
+#endif
+
 // A temporary folder removed with everything in it at the end of the test.
 class TempDir {
 public:
@@ -20,8 +27,10 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // The host's absolute path, usable as a logical folder ("/tmp/x" joined with "\name").
+    // The host's absolute path (UTF-8), usable as a logical folder ("/tmp/x" joined with "\name").
     const std::string& path() const { return path_; }
+    // A path below the folder as the host writes it, every separator the host's.
+    std::string hostPath(std::string_view relative) const;
     // Writes bytes to a file below the folder (relative path with "/"), creating folders.
     void write(std::string_view relative, std::string_view bytes) const;
     std::string read(std::string_view relative) const;

@@ -1,7 +1,9 @@
 #include "trace/analyses_report.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "text/cp1252.h"
 #include "trace_test_env.h"
@@ -78,6 +80,9 @@ TEST_F(AnalysesReportTest, WriteFailureIsReportedWithoutIconAndWithItsKnownCause
 }
 
 TEST_F(AnalysesReportTest, ALinkPlantedUnderItsNameIsNotFollowed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the link is planted with a POSIX call; WindowsFolder checks links on Windows";
+#else
     dir.write("dehors.txt", "intact");
     ASSERT_EQ(
         ::symlink((dir.path() + "/dehors.txt").c_str(), (dir.path() + "/analyses.txt").c_str()), 0);
@@ -90,6 +95,7 @@ TEST_F(AnalysesReportTest, ALinkPlantedUnderItsNameIsNotFollowed) {
         std::string("\\analyses.txt est un lien ou n'est pas un fichier ordinaire ; il n'a pas "
                     "été modifié."_cp)))
         << dialogs.messages[0].text;
+#endif
 }
 
 TEST_F(AnalysesReportTest, ReadBreakingDownShowsWhatWasGathered) {

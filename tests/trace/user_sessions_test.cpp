@@ -36,7 +36,13 @@ TEST(User, DerivesTheFileNamesFromFolderAndName) {
 TEST(User, NamesLeadingOutOfTheUsersFolderAreRefused) {
     for (const char* name : {"..", ".", "a/b", "a\\b", "C:", "../x", "..\\x"})
         EXPECT_TRUE(isUserNameRefused(name)) << name;
-    for (const char* name : {"dupont", "", "...", "a.b", ".x", "jean-paul dupont"})
+    // Names Windows cannot hold as folders: devices (any case, any extension, blanks before
+    // it), and a final dot or blank, which Windows drops ("..." would be the users folder).
+    for (const char* name : {"CON", "con", "Prn", "aux.csv", "NUL.tar.gz", "nul .txt", "COM1",
+                             "com9.x", "LPT1", "lpt9", "...", "dupont.", "dupont ", " "})
+        EXPECT_TRUE(isUserNameRefused(name)) << name;
+    for (const char* name : {"dupont", "", "a.b", ".x", "jean-paul dupont", "CONSTANT", "console",
+                             "COM0", "COM10", "LPT", "auxerre.csv", "nul-x", "x.CON", " dupont"})
         EXPECT_FALSE(isUserNameRefused(name)) << name;
 }
 

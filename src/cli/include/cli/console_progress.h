@@ -1,5 +1,6 @@
 // The progress window on the console: a line redrawn on standard error, only when standard
-// error is a terminal (so that redirected output stays clean).
+// error is a terminal (so that redirected output stays clean); with the terminal's erase-line
+// sequence where it takes it, else with a plain carriage return and blanks.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +23,8 @@ private:
     void draw();
     std::FILE* err_;
     bool terminal_;
+    bool escapes_;                // the terminal erases a line on request
+    std::size_t drawnWidth_ = 0;  // without escapes: the bytes of the line drawn last
     bool shown_ = false;
     std::string comment_;
     int percent_ = 0;

@@ -10,8 +10,4 @@ namespace tovik {
 int runCli(const std::vector<std::string>& args, const std::string& executableFolder,
            std::FILE* out, std::FILE* err, std::FILE* in);
 
-// The folder of the running executable (the program's folder when it is a portable one, see
-// run/program_folder.h).
-std::string executableFolder();
-
 }  // namespace tovik

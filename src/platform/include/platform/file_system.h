@@ -97,7 +97,6 @@ public:
     virtual std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const = 0;
     virtual std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                                   FsStatus& status) = 0;
-    virtual FsStatus setCurrentFolder(std::string_view path) = 0;
 
     // True when the last component of the path is a symbolic link (whatever it points to).
     virtual bool isLink(std::string_view path) const = 0;

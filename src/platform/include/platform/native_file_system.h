@@ -1,5 +1,7 @@
-// The host's file system. On POSIX every backslash of a logical path becomes "/" and the text
-// is encoded by the name encoding before the call; listed names come back decoded.
+// The host's file system. The logical path is encoded by the name encoding before each call and
+// listed names come back decoded. On POSIX every backslash of a logical path becomes "/"; on
+// Windows every "/" becomes a backslash, and the UTF-8 text goes to the wide-character calls as a
+// \\?\ path (no length limit). One source file per host, chosen by the build.
 #pragma once
 
 #include <atomic>
@@ -30,7 +32,6 @@ public:
     std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
-    FsStatus setCurrentFolder(std::string_view path) override;
     bool isLink(std::string_view path) const override;
     std::optional<std::uint64_t> fileSize(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
@@ -43,8 +44,5 @@ private:
     std::atomic<unsigned> tokenSeed_{0};
     std::atomic<unsigned> tokenCount_{0};
 };
-
-// The status of the last failed system call (errno) on `nativePath`.
-[[nodiscard]] FsStatus statusFromErrno(int error, const std::string& nativePath);
 
 }  // namespace tovik

@@ -34,7 +34,9 @@ private:
 User makeUser(std::string_view savePathUsers, std::string_view name);
 
 // A name that would lead outside the users folder once joined to it ("\", "/" or ":" inside, or
-// "." or ".."). Such a user is never read nor analysed.
+// "." or ".."), or that Windows cannot hold as a folder (a device name such as CON or aux.csv, a
+// final dot or blank), on every platform, so that a users folder gives the same results
+// everywhere. Such a user is never read nor analysed.
 [[nodiscard]] bool isUserNameRefused(std::string_view name);
 
 }  // namespace tovik

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The core, tovik-at-cli and the tests built for 64-bit Windows with the MinGW-w64 cross compiler
+# in build-win/ (warnings as errors), then the whole suite run under Wine by CTest, the worked
+# examples of the command line under Wine, and one generated users folder analysed by the Linux
+# and the Windows builds, whose files must be byte-identical.
+#   tools/build-windows.sh [LINUX_BUILD]   LINUX_BUILD: a Linux build folder holding
+#                                          bin/tovik-at-cli (default build-nogui, else build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+jobs=$(nproc)
+build=build-win
+# Wine of its own under build-win/, quiet, and with no display: console programs only.
+export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+export WINEARCH=win64
+mkdir -p "$build" "$WINEPREFIX"
+# One Wine server for the whole script rather than one per test, kept 30 s after its last
+# program; its outputs go nowhere, so that it never holds the output of whoever runs this script.
+wineserver -p30 </dev/null >/dev/null 2>&1 || true  # already running: that one serves
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    start=$SECONDS
+    wineboot -i </dev/null >/dev/null 2>&1 || true
+    echo "Wine prefix made in $((SECONDS - start)) s"
+fi
+
+start=$SECONDS
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+echo "Windows build: $((SECONDS - start)) s"
+
+start=$SECONDS
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
+echo "Windows tests under Wine: $((SECONDS - start)) s"
+
+examples=${TOVIK_EXAMPLES:-/work/shared/examples}
+if [ -f "$examples/run_examples.py" ]; then
+    python3 "$examples/run_examples.py" tools/wine-cli.sh
+else
+    echo "worked examples: $examples/run_examples.py not here, skipped" >&2
+fi
+
+linux=${1:-}
+if [ -z "$linux" ]; then
+    for candidate in build-nogui build; do
+        [ -x "$candidate/bin/tovik-at-cli" ] && { linux=$candidate; break; }
+    done
+fi
+if [ -n "$linux" ]; then
+    python3 tools/compare-linux-windows.py "$linux/bin/tovik-at-cli" tools/wine-cli.sh
+else
+    echo "no Linux build of tovik-at-cli: the comparison with the Linux build is skipped" >&2
+fi
