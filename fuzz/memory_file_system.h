@@ -62,7 +62,6 @@ public:
         status = {};
         return std::make_unique<Output>(bytes);
     }
-    FsStatus setCurrentFolder(std::string_view) override { return {}; }
     bool isLink(std::string_view) const override { return false; }
     bool isInside(std::string_view path, std::string_view folder) const override {
         return path.starts_with(std::string(folder) + "\\") &&

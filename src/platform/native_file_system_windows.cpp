@@ -303,6 +303,14 @@ bool NativeFileSystem::fileExists(std::string_view path) const {
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
+std::optional<std::uint64_t> NativeFileSystem::fileSize(std::string_view path) const {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(wideOf(*this, path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+        return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 bool NativeFileSystem::folderExists(std::string_view path) const {
     return isFolder(wideOf(*this, path));
 }
@@ -433,11 +441,16 @@ bool NativeFileSystem::isInside(std::string_view path, std::string_view folder) 
 }
 
 std::string NativeFileSystem::uniqueToken() {
-    if (tokenSeed_ == 0) tokenSeed_ = std::random_device{}() | 1u;
-    ++tokenCount_;
+    unsigned seed = tokenSeed_.load();
+    if (seed == 0) {
+        // Whichever worker comes first seeds it; the others take that seed.
+        tokenSeed_.compare_exchange_strong(seed, std::random_device{}() | 1u);
+        seed = tokenSeed_.load();
+    }
+    const unsigned count = ++tokenCount_;
     char token[64];
     std::snprintf(token, sizeof token, "%lu-%x-%u",
-                  static_cast<unsigned long>(::GetCurrentProcessId()), tokenSeed_, tokenCount_);
+                  static_cast<unsigned long>(::GetCurrentProcessId()), seed, count);
     return token;
 }
 
