@@ -82,10 +82,14 @@ TEST_F(ClassRun, EachUserAsAloneWhateverTheNumberOfWorkers) {
         makeClass(d, {"martin", "absent", "durand"});
         testing::CliOutcome o = run(d, {"analyse-all", "--jobs", jobs});
         EXPECT_EQ(o.exit, 1) << jobs;  // "absent" could not be analysed
-        EXPECT_EQ(comparable(o.out, d), aloneOut +
-                                            "Synthèse de la classe : "
-                                            "DIR/prog/Users/synthese_classe.csv\n"
-                                            "Utilisateur non analysé : absent\n")
+        // The overview's path as shown: the joined part in the host's form.
+        const std::string overview =
+            d.path() + "/prog/Users" + testing::kHostSeparator + "synthese_classe.csv";
+        EXPECT_EQ(comparable(o.out, d),
+                  aloneOut + comparable("Synthèse de la classe : " + overview +
+                                            "\nUtilisateur non analysé : "
+                                            "absent\n",
+                                        d))
             << jobs;
         EXPECT_EQ(o.err,
                   "Utilisateur absent :\n"

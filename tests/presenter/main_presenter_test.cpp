@@ -267,7 +267,7 @@ TEST_F(PresenterTest, AFolderChangeShowsTheNewFolderItsUsersAndItsReport) {
     view.clickUser(0);
     ASSERT_EQ(view.sessions.size(), 1U);
 
-    const std::string chosen = temp.path() + "/classe2";
+    const std::string chosen = temp.hostPath("classe2");
     dialogs.folderAnswers.push_back(chosen);
     presenter.changeFolderAndSave();
     EXPECT_TRUE(dialogs.messages.empty());
@@ -373,10 +373,14 @@ TEST_F(PresenterTest, ARunThatStopsShowsItsBoxAndPostsNoReport) {
         Icon icon;
         std::string textStart;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"save cancelled", false, Icon::Information, "Abandon de l'analyse pour : martin"},
-        {"linked output folder", true, Icon::Error, "Le dossier "},
     };
+#ifndef _WIN32
+    // Planting the link takes a privilege on Windows; its checks there have tests of their own
+    // (WindowsFolder).
+    cases.push_back({"linked output folder", true, Icon::Error, "Le dossier "});
+#endif
     chooseExampleUser();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -459,7 +463,7 @@ TEST_F(PresenterTest, HelpOpensTheHelpFileOrSaysItIsMissing) {
     presenter.help();
     EXPECT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(view.requests,
-              std::vector<std::string>{"help " + temp.path() + "/program/aide/tovik-at.chm"});
+              std::vector<std::string>{"help " + temp.hostPath("program/aide/tovik-at.chm")});
 }
 
 TEST_F(PresenterTest, AboutOpensAndClosesWhenTheMainWindowIsActiveAgain) {
