@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -15,14 +14,8 @@
 #include "app/app_resources.h"
 #include "app/gui_thread_env.h"
 #include "app/qt_text.h"
-#include "config/change_users_folder.h"
-#include "run/analysis_command.h"
-#include "run/timeline_command.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
-#include "text/paths.h"
-#include "text/text.h"
-#include "trace/user.h"
 
 namespace tovik {
 
@@ -43,7 +36,7 @@ QAction* addItem(QMenu* menu, const char* name, std::string_view caption) {
 }  // namespace
 
 MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
-    : program_(program), help_(helpFilePath(program), std::move(helpViewer)) {
+    : program_(program), helpViewer_(std::move(helpViewer)), presenter_(program, *this) {
     initAppResources();
     setObjectName(QStringLiteral("FormAnalyse"));
     setWindowTitle(toQString(kAppTitle));
@@ -55,13 +48,11 @@ MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
     buildMenus();
     auto* central = new QWidget(this);
     buildTop(central);
-    selectionPanel = new SelectionPanel(program_, central);
+    selectionPanel = new SelectionPanel(central);
     selectionPanel->setObjectName(QStringLiteral("AnalyseUsersListCtl1"));
     selectionPanel->setMinimumSize(twips(6180), twips(4000));
     central->layout()->addWidget(selectionPanel);
-    for (QListWidget* list : {selectionPanel->userList, selectionPanel->sessionList})
-        connect(list, &QListWidget::itemSelectionChanged, this, &MainWindow::updateTimelineAction);
-    updateTimelineAction();
+    connectPanel();
     setCentralWidget(central);
     resize(twips(6285), twips(7605));
 
@@ -72,7 +63,7 @@ MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
         const QRect area = screen->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y());
     }
-    init();
+    presenter_.init();
     // The operator starts by choosing a user: the keyboard goes to the users list.
     selectionPanel->userList->setFocus();
 }
@@ -105,18 +96,18 @@ void MainWindow::buildMenus() {
     helpAction = addItem(infoMenu, "MenuAide", "Aide");
     aboutAction = addItem(infoMenu, "MenuAproposDuLogiciel", "A propos du logiciel");
 
-    connect(globalSynthesisAction, &QAction::triggered, this, [this] { runAnalysis(true); });
-    connect(perSessionSynthesisAction, &QAction::triggered, this, [this] { runAnalysis(false); });
-    connect(timelineAction, &QAction::triggered, this, &MainWindow::showTimeline);
-    connect(quitAction, &QAction::triggered, this, &QWidget::close);
-    connect(changeFolderAndSaveAction, &QAction::triggered, this,
-            [this] { runFolderChange(true); });
-    connect(changeFolderWithoutSaveAction, &QAction::triggered, this,
-            [this] { runFolderChange(false); });
-    connect(deleteReportAction, &QAction::triggered, this,
-            [this] { selectionPanel->deleteAnalysesReport(); });
-    connect(helpAction, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    const auto forward = [this](QAction* action, void (MainPresenter::*command)()) {
+        connect(action, &QAction::triggered, this, [this, command] { (presenter_.*command)(); });
+    };
+    forward(globalSynthesisAction, &MainPresenter::globalSynthesis);
+    forward(perSessionSynthesisAction, &MainPresenter::perSessionSynthesis);
+    forward(timelineAction, &MainPresenter::sessionTimeline);
+    forward(quitAction, &MainPresenter::quit);
+    forward(changeFolderAndSaveAction, &MainPresenter::changeFolderAndSave);
+    forward(changeFolderWithoutSaveAction, &MainPresenter::changeFolderWithoutSave);
+    forward(deleteReportAction, &MainPresenter::deleteAnalysesReport);
+    forward(helpAction, &MainPresenter::help);
+    forward(aboutAction, &MainPresenter::about);
 }
 
 // The rule along the top of the client area, then the users folder: its label and the box.
@@ -142,137 +133,149 @@ void MainWindow::buildTop(QWidget* central) {
                            twips(525));
     folderBox->setUndoRedoEnabled(false);
     folderBox->setTabChangesFocus(true);
-    connect(folderBox, &QPlainTextEdit::textChanged, this, &MainWindow::restoreFolderBox);
+    connect(folderBox, &QPlainTextEdit::textChanged, this,
+            [this] { presenter_.folderTextChanged(); });
     frame->setFixedHeight(folderBox->geometry().bottom() + twips(60));
     layout->addWidget(frame);
 }
 
-void MainWindow::init() {
-    showFolder(program_.config.savePathUsers);
-    selectionPanel->readUsers();
-    selectionPanel->readAnalysesReport();
+void MainWindow::connectPanel() {
+    connect(selectionPanel, &SelectionPanel::userClicked, this,
+            [this] { presenter_.userClicked(); });
+    connect(selectionPanel, &SelectionPanel::userDoubleClicked, this,
+            [this] { presenter_.userDoubleClicked(); });
+    connect(selectionPanel->sessionList, &QListWidget::itemSelectionChanged, this,
+            [this] { presenter_.sessionSelectionChanged(); });
 }
 
 void MainWindow::showFolder(std::string_view text) {
     const QSignalBlocker blocker(folderBox);
-    folderBox->setPlainText(toQString(shownPaths(text)));
-}
-
-// The shown folder cannot be edited: whatever changes the box puts the users folder back.
-void MainWindow::restoreFolderBox() {
-    const QString folder = toQString(program_.config.savePathUsers);
-    if (folderBox->toPlainText() != folder) showFolder(program_.config.savePathUsers);
+    folderBox->setPlainText(toQString(text));
 }
 
 namespace {
 
-// The choice of the panel, read on the window thread before the run starts.
-class FixedSelection final : public AnalysisSelection {
-public:
-    explicit FixedSelection(AnalysisSelection& panel)
-        : user_(panel.chosenUser()), sessions_(panel.chosenSessions()) {}
-    std::string chosenUser() override { return user_; }
-    std::string chosenSessions() override { return sessions_; }
-
-private:
-    std::string user_, sessions_;
-};
+// The list holds the items given, in their order, none selected and none current; the presenter
+// hears nothing of it.
+void fillList(QListWidget* list, const std::vector<std::string>& texts) {
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const auto& text : texts) list->addItem(toQString(text));
+    list->clearSelection();
+    list->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+}
 
 }  // namespace
 
-// The run goes on a worker thread while this thread keeps the windows painted. The menus and the
-// lists are left alone meanwhile, and closing is refused: a second command or another user chosen
-// mid-run would disturb it.
-void MainWindow::runAnalysis(bool groupedOnly) {
-    if (running_) return;
-    running_ = true;
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    setCommandsEnabled(false);
+void MainWindow::showUsers(const std::vector<std::string>& names) {
+    fillList(selectionPanel->userList, names);
+}
 
+void MainWindow::showSessions(const std::vector<std::string>& lines) {
+    fillList(selectionPanel->sessionList, lines);
+}
+
+std::optional<std::size_t> MainWindow::selectedUser() const {
+    const auto selected = selectionPanel->userList->selectedItems();
+    if (selected.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(selectionPanel->userList->row(selected.constFirst()));
+}
+
+std::vector<std::size_t> MainWindow::selectedSessions() const {
+    std::vector<std::size_t> rows;
+    const QListWidget* list = selectionPanel->sessionList;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected()) rows.push_back(static_cast<std::size_t>(row));
+    return rows;
+}
+
+void MainWindow::showReport(std::string_view text) {
+    selectionPanel->reportBox->clear();
+    if (!text.empty()) selectionPanel->reportBox->setPlainText(toDisplayText(text));
+}
+
+void MainWindow::appendReport(std::string_view text) {
+    QPlainTextEdit* box = selectionPanel->reportBox;
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(toDisplayText(text));
+    box->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::setMenusEnabled(bool enabled) {
+    for (QMenu* menu : {analysisMenu, folderMenu, reportMenu, infoMenu})
+        menu->menuAction()->setEnabled(enabled);
+}
+
+void MainWindow::setListsEnabled(bool enabled) {
+    // A list that goes off loses the keyboard: where it was is noted first.
+    if (!enabled) focusBeforeRun_ = QApplication::focusWidget();
+    selectionPanel->userList->setEnabled(enabled);
+    selectionPanel->sessionList->setEnabled(enabled);
+}
+
+void MainWindow::setTimelineEnabled(bool enabled) {
+    timelineAction->setEnabled(enabled);
+}
+
+// The job goes on a worker thread while this thread keeps the windows painted; every box, the
+// progress window and the report area are reached through this thread.
+void MainWindow::startWork(std::unique_ptr<WorkerJob> job) {
     GuiThreadDialogs dialogs(program_.env.dialogs);
     GuiThreadProgress progress(program_.env.progress);
-    GuiThreadPanel panel(*selectionPanel);
-    FixedSelection selection(*selectionPanel);
-    Program run(Env{dialogs, program_.env.fs, program_.env.clock, progress});
-    copyValues(program_, run);
+    GuiThreadPanel panel(presenter_);
+    const Env env{dialogs, program_.env.fs, program_.env.clock, progress};
 
     QEventLoop waiting;
     std::thread worker([&] {
-        runAnalysisCommand(run, selection, panel, groupedOnly);
+        job->run(env, panel);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec();
     worker.join();
+    presenter_.workFinished(std::move(job));
+    restoreFocus();
+}
 
-    copyValues(run, program_);  // the last simple query and the current user live on
-    program_.env.progress.close();
-    setCommandsEnabled(true);
-    running_ = false;
-    // The boxes of the run have come and gone: the keyboard comes back where it was.
+// The boxes of the run have come and gone: the keyboard comes back where it was.
+void MainWindow::restoreFocus() {
     activateWindow();
-    if (focused && focused->isEnabled())
-        focused->setFocus();
+    if (focusBeforeRun_ && focusBeforeRun_->isEnabled())
+        focusBeforeRun_->setFocus();
     else
         selectionPanel->userList->setFocus();
 }
 
-void MainWindow::runFolderChange(bool save) {
-    const FolderChangeResult result = changeUsersFolder(program_.env, program_.config, save);
-    showFolder(result.folder);
-    if (result.mustInit()) init();
-}
-
-// One picture is of one session of one user.
-void MainWindow::updateTimelineAction() {
-    timelineAction->setEnabled(!selectionPanel->chosenUser().empty() &&
-                               selectionPanel->sessionList->selectedItems().size() == 1);
-}
-
-void MainWindow::showTimeline() {
-    const std::string user = selectionPanel->chosenUser();
-    std::string line = selectionPanel->chosenSessions();
-    if (user.empty() || selectionPanel->sessionList->selectedItems().size() != 1) return;
-    if (line.ends_with(kCrLf)) line.resize(line.size() - kCrLf.size());
-    if (running_) return;
-    // Reading the table may need an analysis of the session: the menus wait as for a run.
-    running_ = true;
-    setCommandsEnabled(false);
-    auto timeline = loadSessionTimeline(program_, user, line);
-    program_.env.progress.close();
-    setCommandsEnabled(true);
-    running_ = false;
-    if (!timeline) return;
-    const std::string imagePath =
-        defaultTimelineFile(program_, user, line)
-            .value_or(joinPath(makeUser(program_.config.savePathUsers, user).savePath(),
-                               user + "_chrono.svg"));
-    timelineWindow_ = new TimelineWindow(program_.env, std::move(*timeline), imagePath, this);
+void MainWindow::openTimeline(SessionTimeline timeline, std::string imagePath) {
+    timelineWindow_ =
+        new TimelineWindow(program_.env, std::move(timeline), std::move(imagePath), this);
     timelineWindow_->show();
     timelineWindow_->raise();
 }
 
-void MainWindow::showHelp() {
-    help_.show(program_.env.dialogs, program_.env.fs);
-}
-
-void MainWindow::showAbout() {
+void MainWindow::openAbout() {
     if (!aboutWindow_) aboutWindow_ = new AboutWindow;
     aboutWindow_->show();
     aboutWindow_->raise();
     aboutWindow_->activateWindow();
 }
 
-void MainWindow::setCommandsEnabled(bool enabled) {
-    for (QMenu* menu : {analysisMenu, folderMenu, reportMenu, infoMenu})
-        menu->menuAction()->setEnabled(enabled);
-    selectionPanel->setSelectionEnabled(enabled);
+void MainWindow::closeAbout() {
+    if (aboutWindow_) aboutWindow_->close();
+}
+
+void MainWindow::openHelp(const std::string& nativePath) {
+    helpViewer_(nativePath);
+}
+
+void MainWindow::closeWindow() {
+    close();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
-            showHelp();
+            presenter_.help();
             return true;
         }
     }
@@ -282,13 +285,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // Coming back to the main window closes the About window.
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && aboutWindow_)
-        aboutWindow_->close();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) presenter_.windowActivated();
 }
 
 // The window stays while a run goes on: the run still needs it to post its report.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (running_) {
+    if (!presenter_.mayClose()) {
         event->ignore();
         return;
     }

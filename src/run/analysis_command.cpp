@@ -16,13 +16,6 @@ namespace {
 constexpr std::string_view kAnalysisTitle = "Analyse des traces";
 constexpr std::string_view kUserLockName = "verrou_analyse.lock";
 
-void reportIncompleteChoice(Dialogs& dialogs) {
-    dialogs.message(
-        "Action impossible car ...\r\naucun utilisateur n'est sélectionné et/ou\r\n"
-        "aucune séance n'est sélectionnée."_cp,
-        Icon::Information, kAnalysisTitle);
-}
-
 // A folder that the run writes into and that is a link would take the files elsewhere, wherever
 // whoever planted it wanted: the run stops; false (after the message) then.
 bool refuseLinkedFolder(Env& env, const std::string& folder) {
@@ -94,6 +87,15 @@ std::optional<AnalysisRequest> analyseUser(Program& program, AnalysisSelection& 
 
 }  // namespace
 
+bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user, std::string_view sessions) {
+    if (!user.empty() && !sessions.empty()) return true;
+    dialogs.message(
+        "Action impossible car ...\r\naucun utilisateur n'est sélectionné et/ou\r\n"
+        "aucune séance n'est sélectionnée."_cp,
+        Icon::Information, kAnalysisTitle);
+    return false;
+}
+
 void makeCurrentUser(Program& program, std::string_view name) {
     program.analysis.currentUser = makeUser(program.config.savePathUsers, name);
 }
@@ -101,10 +103,8 @@ void makeCurrentUser(Program& program, std::string_view name) {
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
                                                   ResultPanel& panel, bool groupedOnly) {
     const std::string name = selection.chosenUser();
-    if (name.empty() || selection.chosenSessions().empty()) {
-        reportIncompleteChoice(program.env.dialogs);
+    if (!checkAnalysisChoice(program.env.dialogs, name, selection.chosenSessions()))
         return std::nullopt;
-    }
     std::optional<AnalysisRequest> run;
     if (isUserNameRefused(name))
         showUserFolderProblem(program.env.dialogs);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/help_command.h"
 #include "app/qt_text.h"
+#include "presenter/help_command.h"
 #include "run/program.h"
 #include "support/faulty_file_system.h"
 #include "support/fixtures.h"

@@ -1,9 +1,11 @@
-// The user and session selection panel: users sorted, sessions of the clicked user, the chosen
-// sessions text, and the analyses report.
+// The user and session selection panel of the main window and what its presenter makes of it:
+// users sorted, sessions of the clicked user, the chosen sessions text, and the analyses report.
+#include <QCollator>
 #include <QTest>
 
-#include "app/selection_panel.h"
+#include "app/main_window.h"
 #include "app_test_support.h"
+#include "presenter/sort_user_names.h"
 #include "text/cp1252.h"
 
 using namespace tovik;
@@ -34,7 +36,8 @@ class PanelTest : public QObject {
 private Q_SLOTS:
     void controlsAndTexts() {
         TestProgram t;
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
         QCOMPARE(panel.headerLabel->text(), q("Sélection d'un utilisateur"_cp));
         QCOMPARE(panel.sessionsHeaderLabel->text(), q("Sélection des sessions à analyser"_cp));
         QCOMPARE(panel.reportLabel->text(), q("Rapport des analyses effectuées"_cp));
@@ -50,17 +53,59 @@ private Q_SLOTS:
     void usersAreListedSortedWithNoneSelected() {
         TestProgram t;
         t.temp.write("users/Users.txt", crlf({"martin", "Dupont", "\xE9lise", "alice", "emile"}));
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
+        MainPresenter& presenter = window.presenter();
         QCOMPARE(texts(panel.userList),
                  (QStringList{"alice", "Dupont", q("\xE9lise"), "emile", "martin"}));
         QVERIFY(panel.userList->selectedItems().isEmpty());
-        QCOMPARE(panel.chosenUser(), std::string());
+        QCOMPARE(presenter.chosenUser(), std::string());
         QVERIFY(t.dialogs.messages.empty());
 
         TestProgram empty;
-        SelectionPanel none(empty.program);
-        QCOMPARE(none.userList->count(), 0);
+        MainWindow noneWindow(empty.program, empty.recordingViewer());
+        QCOMPARE(noneWindow.selectionPanel->userList->count(), 0);
         QVERIFY(empty.dialogs.messages.empty());
+    }
+
+    // The presenter sorts the users as a French collation of Qt, without regard to case, did
+    // before: each pair in the same order, or equal.
+    void usersSortAsTheFrenchCollationWithoutCase() {
+        QCollator collator{QLocale(QLocale::French, QLocale::France)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const std::vector<std::pair<std::string, std::string>> pairs{
+            {"alice", "Bob"},
+            {"Alice", "alice"},
+            {"\xC9LISE", "\xE9lise"},
+            {"elise", "\xE9lise"},
+            {"\xE9lise", "emile"},
+            {"\xE9lise", "elisf"},
+            {"zo\xE9", "Zoe"},
+            {"\x9Cuf", "oeuf"},
+            {"\x8Cuf", "oeuvre"},
+            {"stra\xDF"
+             "e",
+             "strasse"},
+            {"\x9A"
+             "arlota",
+             "sarlota"},
+            {"jean-marc", "jeanne"},
+            {"jean marc", "jean-marc"},
+            {"a_b", "a-b"},
+            {"user10", "user2"},
+            {"9z", "a"},
+            {"dupont", "dupont2"},
+            {"", "a"},
+            {"\xC7"
+             "a",
+             "ca"},
+            {"No\xEBl", "Noel"},
+            {"a.b", "a,b"},
+        };
+        const auto sign = [](int value) { return (value > 0) - (value < 0); };
+        for (const auto& [a, b] : pairs)
+            QVERIFY2(sign(compareUserNames(a, b)) == sign(collator.compare(q(a), q(b))),
+                     (q(a) + " / " + q(b)).toUtf8().constData());
     }
 
     void clickingAUserListsItsSessionsInTraceOrder() {
@@ -68,12 +113,15 @@ private Q_SLOTS:
         t.temp.write("users/Users.txt", crlf({"dupont", "martin"}));
         t.addUser("dupont", {"10:15:30", "09:00:00", "10:15:30"});
         t.addUser("martin", {"14:00:00"});
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
+        MainPresenter& presenter = window.presenter();
 
         clickRow(panel.userList, 0);
-        QCOMPARE(panel.chosenUser(), std::string("dupont"));
-        QCOMPARE(panel.currentUser().name(), std::string("dupont"));
-        QCOMPARE(panel.currentUser().savePath(), t.program.config.savePathUsers + "\\dupont");
+        QCOMPARE(presenter.chosenUser(), std::string("dupont"));
+        QCOMPARE(t.program.analysis.currentUser.name(), std::string("dupont"));
+        QCOMPARE(t.program.analysis.currentUser.savePath(),
+                 t.program.config.savePathUsers + "\\dupont");
         QCOMPARE(
             texts(panel.sessionList),
             (QStringList{"12/03/2002 10:15:30", "12/03/2002 09:00:00", "12/03/2002 10:15:30"}));
@@ -88,7 +136,9 @@ private Q_SLOTS:
         TestProgram t;
         t.temp.write("users/Users.txt", crlf({"dupont"}));
         t.addUser("dupont", {"10:15:30"});
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
+        MainPresenter& presenter = window.presenter();
         clickRow(panel.userList, 0);
         clickRow(panel.sessionList, 0);
         QCOMPARE(panel.sessionList->selectedItems().size(), 1);
@@ -98,20 +148,22 @@ private Q_SLOTS:
         QCOMPARE(texts(panel.sessionList),
                  (QStringList{"12/03/2002 10:15:30", "12/03/2002 16:45:00"}));
         QVERIFY(panel.sessionList->selectedItems().isEmpty());
-        QCOMPARE(panel.chosenUser(), std::string("dupont"));
+        QCOMPARE(presenter.chosenUser(), std::string("dupont"));
     }
 
     void selectingTheFirstAndThirdSessions() {
         TestProgram t;
         t.temp.write("users/Users.txt", crlf({"dupont"}));
         t.addUser("dupont", {"10:15:30", "11:00:00", "12:30:05"});
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
+        MainPresenter& presenter = window.presenter();
         clickRow(panel.userList, 0);
-        QCOMPARE(panel.chosenSessions(), std::string());
+        QCOMPARE(presenter.chosenSessions(), std::string());
 
         clickRow(panel.sessionList, 0);
         clickRow(panel.sessionList, 2, Qt::ControlModifier);
-        QCOMPARE(panel.chosenSessions(),
+        QCOMPARE(presenter.chosenSessions(),
                  std::string("12/03/2002 10:15:30\r\n12/03/2002 12:30:05\r\n"));
 
         // Shift+click takes the range; Ctrl+click takes one out again.
@@ -119,7 +171,7 @@ private Q_SLOTS:
         clickRow(panel.sessionList, 2, Qt::ShiftModifier);
         QCOMPARE(panel.sessionList->selectedItems().size(), 3);
         clickRow(panel.sessionList, 1, Qt::ControlModifier);
-        QCOMPARE(panel.chosenSessions(),
+        QCOMPARE(presenter.chosenSessions(),
                  std::string("12/03/2002 10:15:30\r\n12/03/2002 12:30:05\r\n"));
     }
 
@@ -127,7 +179,8 @@ private Q_SLOTS:
         TestProgram t;
         t.temp.write("users/Users.txt", crlf({"absent", "dupont"}));
         t.addUser("dupont", {"10:15:30"});
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
         clickRow(panel.userList, 1);
         QCOMPARE(panel.sessionList->count(), 1);
 
@@ -143,23 +196,26 @@ private Q_SLOTS:
         TestProgram t;
         t.temp.write("users/Users.txt", crlf({"dupont"}));
         t.addUser("dupont", {"10:15:30"});
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
         panel.sessionList->addItem("12/03/2002 10:15:30");
         QTest::mouseDClick(panel.userList->viewport(), Qt::LeftButton, {},
                            QPoint(5, panel.userList->viewport()->height() - 5));
         QCOMPARE(panel.sessionList->count(), 0);
-        QCOMPARE(panel.currentUser().name(), std::string());
+        QCOMPARE(t.program.analysis.currentUser.name(), std::string());
         QVERIFY(t.dialogs.messages.empty());
     }
 
     void twoReportEntriesInARow() {
         TestProgram t;
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
+        MainPresenter& presenter = window.presenter();
         QVERIFY(panel.reportBox->toPlainText().isEmpty());
         std::string first = "Analyse de dupont\r\n2 sessions\r\n";
         std::string second = "Analyse de martin\r\n";
-        panel.postReportBlock(first);
-        panel.postReportBlock(second);
+        presenter.postReportBlock(first);
+        presenter.postReportBlock(second);
 
         const std::string stars(40, '*');
         QCOMPARE(first, "Analyse de dupont\r\n2 sessions\r\n" + stars + "\r\n");
@@ -172,24 +228,26 @@ private Q_SLOTS:
         QVERIFY(t.dialogs.messages.empty());
 
         // Read back, the report shows every line after a line break.
-        panel.readAnalysesReport();
+        presenter.readAnalysesReport();
         QCOMPARE(panel.reportBox->toPlainText(),
                  QString::fromStdString("\nAnalyse de dupont\n2 sessions\n" + stars +
                                         "\n\nAnalyse de martin\n" + stars + "\n"));
 
-        panel.deleteAnalysesReport();
+        presenter.deleteAnalysesReport();
         QVERIFY(!t.temp.exists("users/analyses.txt"));
         QVERIFY(panel.reportBox->toPlainText().isEmpty());
-        panel.deleteAnalysesReport();
+        presenter.deleteAnalysesReport();
         QVERIFY(t.dialogs.messages.empty());
     }
 
     void aReportThatCannotBeWrittenKeepsTheEntryOnScreen() {
         TestProgram t;
-        SelectionPanel panel(t.program);
+        MainWindow window(t.program, t.recordingViewer());
+        SelectionPanel& panel = *window.selectionPanel;
+        MainPresenter& presenter = window.presenter();
         t.fs.failPathContaining = "analyses.txt";
         std::string entry = "Analyse de dupont\r\n";
-        panel.postReportBlock(entry);
+        presenter.postReportBlock(entry);
         QVERIFY(panel.reportBox->toPlainText().startsWith("Analyse de dupont\n****"));
         QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(t.dialogs.messages[0].icon, Icon::None);

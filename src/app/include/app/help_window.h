@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/chm_file.h"
-#include "app/help_command.h"
+#include "presenter/help_command.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/help_command.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "presenter/help_command.h"
 #include "run/program.h"
 #include "run/program_folder.h"
 

@@ -23,6 +23,11 @@ public:
     virtual std::string chosenSessions() = 0;
 };
 
+// False after the "Action impossible car ..." box when no user or no session is chosen: the
+// command goes no further.
+[[nodiscard]] bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user,
+                                       std::string_view sessions);
+
 // The panel's choice of a user: currentUser becomes the user of that name in the users
 // folder.
 void makeCurrentUser(Program& program, std::string_view name);

@@ -1,5 +1,5 @@
 // The help command (menu "Aide" and F1): the compiled help file, opened at its contents page by a
-// viewer that runs on its own (the program's help window, see help_window.h).
+// viewer that runs on its own (each front end brings its viewer).
 #pragma once
 
 #include <functional>

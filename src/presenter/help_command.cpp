@@ -1,4 +1,4 @@
-#include "app/help_command.h"
+#include "presenter/help_command.h"
 
 #include "text/paths.h"
 #include "text/text.h"

@@ -1,0 +1,165 @@
+#include "presenter/main_presenter.h"
+
+#include <algorithm>
+
+#include "config/change_users_folder.h"
+#include "presenter/analysis_job.h"
+#include "presenter/help_command.h"
+#include "presenter/sort_user_names.h"
+#include "run/analysis_command.h"
+#include "run/timeline_command.h"
+#include "text/paths.h"
+#include "text/text.h"
+#include "trace/analyses_report.h"
+#include "trace/read_sessions.h"
+#include "trace/user.h"
+
+namespace tovik {
+
+void MainPresenter::init() {
+    view_.showFolder(shownPaths(program_.config.savePathUsers));
+    readUsers();
+    readAnalysesReport();
+}
+
+// The lists are emptied first: a box about Users.txt shows over empty lists.
+void MainPresenter::readUsers() {
+    userNames_.clear();
+    sessionLines_.clear();
+    view_.showUsers(userNames_);
+    view_.showSessions(sessionLines_);
+    users_.readUsers(program_.env, program_.config.savePathUsers);
+    forEachCrLfLine(users_.namesList(),
+                    [this](std::string_view name) { userNames_.emplace_back(name); });
+    sortUserNames(userNames_);
+    view_.showUsers(userNames_);
+    updateTimeline();
+}
+
+void MainPresenter::userClicked() {
+    sessionLines_.clear();
+    view_.showSessions(sessionLines_);
+    makeCurrentUser(program_, chosenUser());
+    if (view_.selectedUser()) readSessions();
+    updateTimeline();
+}
+
+void MainPresenter::readSessions() {
+    // A failure has shown its box; the sessions read before it are listed all the same.
+    static_cast<void>(
+        tovik::readSessions(program_.env, program_.analysis.currentUser, sessionLines_));
+    view_.showSessions(sessionLines_);
+}
+
+std::string MainPresenter::chosenUser() const {
+    const auto row = view_.selectedUser();
+    return row && *row < userNames_.size() ? userNames_[*row] : std::string();
+}
+
+std::string MainPresenter::chosenSessions() const {
+    std::vector<std::size_t> rows = view_.selectedSessions();
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> lines;
+    for (std::size_t row : rows)
+        if (row < sessionLines_.size()) lines.push_back(sessionLines_[row]);
+    return tovik::chosenSessions(lines);
+}
+
+// One picture is of one session of one user.
+void MainPresenter::updateTimeline() {
+    view_.setTimelineEnabled(!chosenUser().empty() && view_.selectedSessions().size() == 1);
+}
+
+void MainPresenter::readAnalysesReport() {
+    view_.showReport(
+        shownPaths(tovik::readAnalysesReport(program_.env.fs, program_.config.savePathUsers)));
+}
+
+void MainPresenter::deleteAnalysesReport() {
+    tovik::deleteAnalysesReport(program_.env.fs, program_.config.savePathUsers);
+    view_.showReport({});
+}
+
+void MainPresenter::postReportBlock(std::string& s) {
+    endReportEntry(s);
+    view_.appendReport(shownPaths(s));
+    // A failure has shown its box; the block stays in the report area.
+    static_cast<void>(appendReportEntry(program_.env, program_.config.savePathUsers, s));
+}
+
+void MainPresenter::folderTextChanged() {
+    view_.showFolder(shownPaths(program_.config.savePathUsers));
+}
+
+void MainPresenter::changeFolder(bool save) {
+    const FolderChangeResult result = changeUsersFolder(program_.env, program_.config, save);
+    view_.showFolder(shownPaths(result.folder));
+    if (result.mustInit()) init();
+}
+
+// The choice is checked here, on the window thread; the run goes on a worker.
+void MainPresenter::analyse(bool groupedOnly) {
+    if (running_) return;
+    std::string user = chosenUser();
+    std::string sessions = chosenSessions();
+    if (!checkAnalysisChoice(program_.env.dialogs, user, sessions)) return;
+    startJob(
+        std::make_unique<AnalysisJob>(program_, std::move(user), std::move(sessions), groupedOnly));
+}
+
+// While a job runs the menus and the lists are off and closing is refused: a second command or
+// another user chosen mid-run would disturb it.
+void MainPresenter::startJob(std::unique_ptr<WorkerJob> job) {
+    setBusy(true);
+    view_.startWork(std::move(job));
+}
+
+void MainPresenter::workFinished(std::unique_ptr<WorkerJob> job) {
+    if (job) job->finish(program_);
+    program_.env.progress.close();
+    setBusy(false);
+}
+
+void MainPresenter::setBusy(bool busy) {
+    running_ = busy;
+    view_.setMenusEnabled(!busy);
+    view_.setListsEnabled(!busy);
+}
+
+void MainPresenter::sessionTimeline() {
+    const std::string user = chosenUser();
+    const std::vector<std::size_t> rows = view_.selectedSessions();
+    if (running_ || user.empty() || rows.size() != 1 || rows[0] >= sessionLines_.size()) return;
+    const std::string line = sessionLines_[rows[0]];
+    // Reading the table may need an analysis of the session: the menus wait as for a run.
+    setBusy(true);
+    auto timeline = loadSessionTimeline(program_, user, line);
+    program_.env.progress.close();
+    setBusy(false);
+    if (!timeline) return;
+    std::string imagePath =
+        defaultTimelineFile(program_, user, line)
+            .value_or(joinPath(makeUser(program_.config.savePathUsers, user).savePath(),
+                               user + "_chrono.svg"));
+    view_.openTimeline(std::move(*timeline), std::move(imagePath));
+}
+
+void MainPresenter::quit() {
+    if (mayClose()) view_.closeWindow();
+}
+
+void MainPresenter::help() {
+    HelpCommand(helpFilePath(program_), [this](const std::string& path) {
+        view_.openHelp(path);
+    }).show(program_.env.dialogs, program_.env.fs);
+}
+
+void MainPresenter::about() {
+    view_.openAbout();
+}
+
+void MainPresenter::windowActivated() {
+    view_.closeAbout();
+}
+
+}  // namespace tovik
