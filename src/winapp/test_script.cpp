@@ -76,6 +76,13 @@ bool TestScript::play(const std::wstring& step, bool& done) {
     const std::wstring verb = step.substr(0, space);
     const std::wstring argument = space == std::wstring::npos ? L"" : step.substr(space + 1);
     MainPresenter& presenter = window_->presenter();
+    if (verb == L"touch") {
+        HANDLE file = ::CreateFileW(argument.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        ::CloseHandle(file);
+        return true;
+    }
     if (verb == L"wait-file") {
         done = ::GetFileAttributesW(argument.c_str()) != INVALID_FILE_ATTRIBUTES;
         return true;

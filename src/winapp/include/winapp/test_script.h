@@ -1,6 +1,7 @@
 // The scripted test mode (tovik-at.exe --test-script FILE): the steps of an operator played on
 // the real window, one at a time, each after the previous one and its run are over. One step a
 // line (UTF-8), blank lines and lines starting with "#" skipped:
+//   touch PATH       makes an empty file (the window is up and filled)
 //   wait-file PATH   waits until the file exists (the test is ready for the next steps)
 //   user NAME        chooses the user, as a click on it
 //   all-sessions     selects every session
