@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The core, tovik-at-cli and the tests built for 64-bit Windows with the MinGW-w64 cross compiler
-# in build-win/ (warnings as errors), then the whole suite run under Wine by CTest, the worked
+# The core, tovik-at-cli, the windowed program tovik-at.exe and the tests built for 64-bit Windows
+# with the MinGW-w64 cross compiler in build-win/ (warnings as errors), then the whole suite run
+# under Wine by CTest (tovik-at.exe's smoke test on a display of its own, see
+# tests/winapp/smoke.sh; its screenshot goes to build-win/artefacts/), the worked
 # examples of the command line under Wine, and one generated users folder analysed by the Linux
 # and the Windows builds, whose files must be byte-identical.
 #   tools/build-windows.sh [LINUX_BUILD]   LINUX_BUILD: a Linux build folder holding
@@ -9,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3)
+packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3 xvfb openbox
+    imagemagick xdotool)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
