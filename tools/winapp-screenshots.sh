@@ -109,5 +109,32 @@ shot progress_window
 for _ in $(seq 60); do xdotool search --onlyvisible --name "A propos du logiciel" >/dev/null && break; sleep 1; done
 sleep 1
 shot about_window
+# Back to the main window: the About window closes. F1 there asks for the help, which this
+# program folder lacks.
+main=$(xdotool search --onlyvisible --name "enregistrés avec TOVIK" | head -1)
+xdotool windowactivate --sync "$main" 2>/dev/null
+sleep 1
+xdotool search --onlyvisible --name "A propos du logiciel" >/dev/null &&
+    echo "the About window stayed open after the main window came back" >&2
+xdotool key F1
+sleep 2
+shot help_missing_box
+xdotool key Return
+sleep 1
 touch "$work/go3"
+for _ in $(seq 20); do xdotool search --onlyvisible --name "enregistrés avec TOVIK" >/dev/null || break; sleep 0.5; done
+wineserver -w
+
+# An access code in tovik.ini: the input box comes first, then again after a wrong code.
+sed -i 's/^'"'"' CODE=\r$/CODE=SECRET\r/' "$work/prog/tovik.ini"
+grep -q "^CODE=SECRET" "$work/prog/tovik.ini" || echo "no access code could be set in tovik.ini" >&2
+wine "$work/prog/tovik-at.exe" >/dev/null 2>&1 &
+pids+=($!)
+sleep 4
+shot input_box
+xdotool type faux
+xdotool key Return
+sleep 2
+shot input_box_again
+xdotool key Escape
 sleep 2

@@ -2,7 +2,23 @@
 
 namespace tovik {
 
+namespace {
+
+// GetDpiForWindow exists from Windows 10 1607 on: looked up, so that older systems still start.
+using DpiForWindow = UINT(WINAPI*)(HWND);
+
+DpiForWindow dpiForWindow() {
+    static const DpiForWindow function = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    return function;
+}
+
+}  // namespace
+
 Layout Layout::of(HWND window) {
+    // Per monitor: the resolution of the screen the window is on.
+    if (window && dpiForWindow())
+        if (const UINT dpi = dpiForWindow()(window)) return Layout(static_cast<int>(dpi));
     HDC dc = ::GetDC(window);
     const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
     ::ReleaseDC(window, dc);

@@ -167,73 +167,71 @@ void WinMainWindow::buildMenus() {
 // The rule along the top, the users folder with its label, then the selection panel: the users,
 // the sessions and the report of the analyses done.
 void WinMainWindow::buildControls() {
-    const Layout layout = Layout::of(window_);
-    font_ = layout.font(8);
-    RECT client{};
-    ::GetClientRect(window_, &client);
-
-    HWND rule = makeControl(window_, L"STATIC", L"", SS_ETCHEDHORZ, 0);
-    place(rule, 0, 0, client.right, 2);
-    const int frameTop = 2;
-    const int labelHeight = layout.px(195);
-    HWND folderLabel =
-        makeControl(window_, L"STATIC", L"Dossier utilisateurs", SS_LEFT | SS_NOPREFIX, 0);
-    place(folderLabel, layout.px(120), frameTop + layout.px(45), layout.px(2000), labelHeight);
-    const int boxTop = frameTop + layout.px(45) + labelHeight + 1;
+    const auto label = [this](std::string_view text) {
+        return makeControl(window_, L"STATIC", toWide(text), SS_LEFT | SS_NOPREFIX, 0);
+    };
+    rule_ = makeControl(window_, L"STATIC", L"", SS_ETCHEDHORZ, 0);
+    folderLabel_ = label("Dossier utilisateurs");
     folderBox_ =
         makeControl(window_, L"EDIT", L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_TABSTOP,
                     kFolderBoxId, WS_EX_CLIENTEDGE);
-    place(folderBox_, layout.px(105), boxTop, layout.px(6030), layout.px(525));
-    panelTop_ = boxTop + layout.px(525) + layout.px(60);
-
-    const auto panel = [&](HWND control, int x, int y, int w, int h) {
-        place(control, layout.px(x), panelTop_ + layout.px(y), layout.px(w), layout.px(h));
-    };
-    panel(makeControl(window_, L"STATIC", toWide("Sélection d'un utilisateur"_cp),
-                      SS_LEFT | SS_NOPREFIX, 0),
-          105, 60, 1875, 300);
+    userLabel_ = label("Sélection d'un utilisateur"_cp);
     userList_ = makeControl(window_, L"LISTBOX", L"",
                             LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
                             kUserListId, WS_EX_CLIENTEDGE);
-    panel(userList_, 90, 330, 2950, 2400);
     ::SetWindowSubclass(userList_, userListProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-
-    panel(makeControl(window_, L"STATIC", toWide("Sélection des sessions à analyser"_cp),
-                      SS_LEFT | SS_NOPREFIX, 0),
-          3000, 75, 2640, 210);
+    sessionLabel_ = label("Sélection des sessions à analyser"_cp);
     sessionList_ = makeControl(
         window_, L"LISTBOX", L"",
         LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP,
         kSessionListId, WS_EX_CLIENTEDGE);
-    panel(sessionList_, 3180, 345, 2950, 2400);
-
-    panel(makeControl(window_, L"STATIC", toWide("Rapport des analyses effectuées"_cp),
-                      SS_LEFT | SS_NOPREFIX, 0),
-          120, 2850, 2505, 210);
+    reportLabel_ = label("Rapport des analyses effectuées"_cp);
     reportBox_ = makeControl(window_, L"EDIT", L"",
                              ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL |
                                  WS_VSCROLL | WS_HSCROLL | WS_TABSTOP,
                              kReportBoxId, WS_EX_CLIENTEDGE);
     // The report of a class grows past the edit control's default 30 000 characters.
     ::SendMessageW(reportBox_, EM_SETLIMITTEXT, 0, 0);
-    placeReportBox();
-    setChildFonts(window_, font_);
+    placeControls();
 }
 
-// The report box takes the height left under the lists.
-void WinMainWindow::placeReportBox() {
-    if (!reportBox_) return;
+// The places and the font at the window's resolution: at creation, and again when the window
+// moves to a screen of another resolution.
+void WinMainWindow::placeControls() {
     const Layout layout = Layout::of(window_);
+    if (font_) ::DeleteObject(font_);
+    font_ = layout.font(8);
     RECT client{};
     ::GetClientRect(window_, &client);
-    const int top = panelTop_ + layout.px(3120);
-    const int height =
-        std::max(layout.px(600), static_cast<int>(client.bottom) - top - layout.px(60));
-    ::MoveWindow(reportBox_, layout.px(105), top, layout.px(6015), height, TRUE);
+
+    place(rule_, 0, 0, client.right, 2);
+    const int frameTop = 2;
+    const int labelHeight = layout.px(195);
+    place(folderLabel_, layout.px(120), frameTop + layout.px(45), layout.px(2000), labelHeight);
+    const int boxTop = frameTop + layout.px(45) + labelHeight + 1;
+    place(folderBox_, layout.px(105), boxTop, layout.px(6030), layout.px(525));
+    panelTop_ = boxTop + layout.px(525) + layout.px(60);
+
+    const auto panel = [&](HWND control, int x, int y, int w, int h) {
+        place(control, layout.px(x), panelTop_ + layout.px(y), layout.px(w), layout.px(h));
+    };
+    panel(userLabel_, 105, 60, 1875, 300);
+    panel(userList_, 90, 330, 2950, 2400);
+    panel(sessionLabel_, 3000, 75, 2640, 210);
+    panel(sessionList_, 3180, 345, 2950, 2400);
+    panel(reportLabel_, 120, 2850, 2505, 210);
+    // The report box takes the height left under the lists.
+    const int reportTop = panelTop_ + layout.px(3120);
+    const int reportHeight =
+        std::max(layout.px(600), static_cast<int>(client.bottom) - reportTop - layout.px(60));
+    place(reportBox_, layout.px(105), reportTop, layout.px(6015), reportHeight);
+    setChildFonts(window_, font_);
+    ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool WinMainWindow::preTranslate(MSG& message) {
-    if (!window_) return false;
+    // F1 and the moves between controls belong to this window, not to the About window.
+    if (!window_ || (message.hwnd != window_ && !::IsChild(window_, message.hwnd))) return false;
     if (::TranslateAcceleratorW(window_, accelerators_, &message)) return true;
     return ::IsDialogMessageW(window_, &message) != 0;
 }
@@ -276,18 +274,23 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_SIZE:
-            placeReportBox();
+            if (reportBox_) placeControls();
             return 0;
         case WM_CTLCOLORSTATIC:
             // The read-only folder box keeps the white of a box that can be typed in.
-            if (reinterpret_cast<HWND>(lParam) == folderBox_)
+            if (reinterpret_cast<HWND>(lParam) == folderBox_) {
+                HDC dc = reinterpret_cast<HDC>(wParam);
+                ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+                ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
                 return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
+            }
             break;
         case WM_DPICHANGED: {
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             ::SetWindowPos(window_, nullptr, suggested->left, suggested->top,
                            suggested->right - suggested->left, suggested->bottom - suggested->top,
                            SWP_NOZORDER | SWP_NOACTIVATE);
+            placeControls();
             return 0;
         }
         case WM_CLOSE:

@@ -9,7 +9,7 @@ namespace tovik {
 class Layout {
 public:
     explicit Layout(int dpi) : dpi_(dpi > 0 ? dpi : 96) {}
-    // The resolution of the window's screen (of the system before any window exists).
+    // The resolution of the window's screen (the system's for no window).
     static Layout of(HWND window);
 
     int px(int twips) const { return ::MulDiv(twips, dpi_, 1440); }

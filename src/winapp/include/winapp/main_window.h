@@ -62,7 +62,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void buildMenus();
     void buildControls();
-    void placeReportBox();
+    void placeControls();
     void command(int id);
     void listEvent(int id, int code);
     void workDone();
@@ -74,7 +74,12 @@ private:
     MainPresenter presenter_;
     HWND window_ = nullptr;
     HMENU menuBar_ = nullptr;
+    HWND rule_ = nullptr;
+    HWND folderLabel_ = nullptr;
     HWND folderBox_ = nullptr;
+    HWND userLabel_ = nullptr;
+    HWND sessionLabel_ = nullptr;
+    HWND reportLabel_ = nullptr;
     HWND userList_ = nullptr;
     HWND sessionList_ = nullptr;
     HWND reportBox_ = nullptr;
