@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of tovik-at.exe under Wine on Xvfb, for the review of the Windows program: the main
 # window, a message box ("Action impossible", no user chosen), the save dialog, the progress window
-# of a long run and the About window, left in ARTEFACTS_DIR as winapp_*.png. Not a test: the
-# pictures are looked at by people.
+# of a long run, the About window and the access-code box, left in ARTEFACTS_DIR as winapp_*.png.
+# Not a test: the pictures are looked at by people.
 #   tools/winapp-screenshots.sh [PROGRAM_DIR [ARTEFACTS_DIR]]   (build-win/bin, build-win/artefacts)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -79,7 +79,6 @@ user grand
 all-sessions
 save $users\\grand\\at\\grand.csv
 menu global
-menu about
 wait-file $w\\go3
 menu quit
 SCRIPT
@@ -103,24 +102,28 @@ shot abandon_box
 xdotool key Return
 sleep 1
 touch "$work/go2"
-# The progress window shows while the run goes (a few seconds for this user).
-sleep 1.5
-shot progress_window
-for _ in $(seq 60); do xdotool search --onlyvisible --name "A propos du logiciel" >/dev/null && break; sleep 1; done
+# The progress window shows while the run goes (a few seconds for this user), in the middle of
+# the screen: the first picture where its band, in the selection's colour, is there.
+for i in $(seq 30); do
+    sleep 0.3
+    import -window root "$work/progress.png"
+    blue=$(convert "$work/progress.png" -format '%[fx:p{512,334}.b>0.6 && p{512,334}.r<0.5]' info:)
+    [ "$blue" = 1 ] || continue
+    cp "$work/progress.png" "$artefacts/winapp_progress_window.png"
+    echo "$artefacts/winapp_progress_window.png"
+    break
+done
+# The run's end: the lists come back (its report block shows), then "?" > "A propos du logiciel"
+# from the keyboard, as an operator would.
+sleep 6
+xdotool key F10
+sleep 0.3
+xdotool key Right Right Right Down Down Return
+for _ in $(seq 20); do xdotool search --onlyvisible --name "A propos du logiciel" >/dev/null && break; sleep 0.5; done
 sleep 1
 shot about_window
-# Back to the main window: the About window closes. F1 there asks for the help, which this
-# program folder lacks.
-main=$(xdotool search --onlyvisible --name "enregistrés avec TOVIK" | head -1)
-xdotool windowactivate --sync "$main" 2>/dev/null
-sleep 1
-xdotool search --onlyvisible --name "A propos du logiciel" >/dev/null &&
-    echo "the About window stayed open after the main window came back" >&2
-xdotool key F1
-sleep 2
-shot help_missing_box
-xdotool key Return
-sleep 1
+xdotool key Escape
+sleep 0.5
 touch "$work/go3"
 for _ in $(seq 20); do xdotool search --onlyvisible --name "enregistrés avec TOVIK" >/dev/null || break; sleep 0.5; done
 wineserver -w
