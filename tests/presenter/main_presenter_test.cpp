@@ -266,7 +266,8 @@ TEST_F(PresenterTest, AFolderChangeShowsTheNewFolderItsUsersAndItsReport) {
     view.clickUser(0);
     ASSERT_EQ(view.sessions.size(), 1U);
 
-    const std::string chosen = temp.path() + "/classe2";
+    // As a folder dialog answers: the host's own separators.
+    const std::string chosen = temp.hostPath("classe2");
     dialogs.folderAnswers.push_back(chosen);
     presenter.changeFolderAndSave();
     EXPECT_TRUE(dialogs.messages.empty());
@@ -381,6 +382,11 @@ TEST_F(PresenterTest, ARunThatStopsShowsItsBoxAndPostsNoReport) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
         if (c.linkedAtFolder) {
+#ifdef _WIN32
+            // The link is planted with std::filesystem, which Windows lets only administrators
+            // do; WindowsFolder checks the linked folders there.
+            continue;
+#endif
             temp.makeFolder("ailleurs");
             std::filesystem::remove_all(atFolder());
             std::filesystem::create_directory_symlink(temp.path() + "/ailleurs", atFolder());
@@ -412,7 +418,7 @@ TEST_F(PresenterTest, HelpOpensTheHelpFileOrSaysItIsMissing) {
     presenter.help();
     EXPECT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(view.requests,
-              std::vector<std::string>{"help " + temp.path() + "/program/aide/tovik-at.chm"});
+              std::vector<std::string>{"help " + temp.hostPath("program/aide/tovik-at.chm")});
 }
 
 TEST_F(PresenterTest, AboutOpensAndClosesWhenTheMainWindowIsActiveAgain) {
