@@ -44,8 +44,11 @@ cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
 
 start=$SECONDS
-# One Wine server for the whole run, not one started and stopped per test.
+# One Wine server for the whole run, not one started and stopped per test. Its first program
+# starts Wine's own services, which can take longer than CTest gives a test program to list its
+# tests: a first program that does nothing pays for it.
 wineserver -p
+wine "$build/bin/tovik-at-cli.exe" --version >/dev/null 2>&1 || true
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 echo "Windows tests under Wine: $((SECONDS - start)) s"
 
