@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The core, tovik-at-cli and the tests built for 64-bit Windows with the MinGW-w64 cross compiler
-# in build-win/ (warnings as errors), then the whole suite run under Wine by CTest, the worked
+# The core, tovik-at-cli, the windowed program tovik-at.exe and the tests built for 64-bit Windows
+# with the MinGW-w64 cross compiler in build-win/ (warnings as errors), then the whole suite run
+# under Wine by CTest (tovik-at.exe's smoke test on a display of its own, see
+# tests/winapp/smoke.sh; its screenshot goes to build-win/artefacts/), the worked
 # examples of the command line under Wine, and one generated users folder analysed by the Linux
 # and the Windows builds, whose files must be byte-identical.
 #   tools/build-windows.sh [LINUX_BUILD]   LINUX_BUILD: a Linux build folder holding
@@ -9,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3)
+packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3 xvfb openbox
+    imagemagick xdotool)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -44,6 +47,9 @@ cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
 
 start=$SECONDS
+# The first program of a Wine prefix starts Wine's own services, which can take longer than CTest
+# gives a test program to list its tests: a first program that does nothing pays for it.
+wine "$build/bin/tovik-at-cli.exe" --version </dev/null >/dev/null 2>&1 || true
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 echo "Windows tests under Wine: $((SECONDS - start)) s"
 

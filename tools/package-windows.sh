@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The portable program folder for Windows as a zip, ready to unpack anywhere:
-# build-win/tovik-at-VERSION-windows-x64.zip holding tovik-at/ with tovik-at-cli.exe, Moteurs/,
-# pub.txt, Lisezmoi.txt, aide/tovik-at.chm and LISEZ-MOI.txt (French). Builds what is missing
-# in build-win/ first (the cross compiler is installed by tools/build-windows.sh).
+# build-win/tovik-at-VERSION-windows-x64.zip holding tovik-at/ with tovik-at.exe (the window),
+# tovik-at-cli.exe, Moteurs/, pub.txt, Lisezmoi.txt, aide/tovik-at.chm and LISEZ-MOI.txt (French).
+# Builds what is missing in build-win/ first (the cross compiler is installed by
+# tools/build-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -22,14 +23,17 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target tovik-at-cli tovik_program_folder tovik_help
+cmake --build "$build" -j "$(nproc)" --target tovik-at tovik-at-cli tovik_program_folder \
+    tovik_help
 
 version=$(sed -n 's/^project(tovik-at VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 folder=$stage/tovik-at
 mkdir -p "$folder/aide"
-x86_64-w64-mingw32-strip -o "$folder/tovik-at-cli.exe" "$build/bin/tovik-at-cli.exe"
+for exe in tovik-at tovik-at-cli; do
+    x86_64-w64-mingw32-strip -o "$folder/$exe.exe" "$build/bin/$exe.exe"
+done
 cp -r "$build/bin/Moteurs" "$folder/"
 cp "$build/bin/pub.txt" "$build/bin/Lisezmoi.txt" "$folder/"
 cp "$build/bin/aide/tovik-at.chm" "$folder/aide/"

@@ -267,6 +267,7 @@ TEST_F(PresenterTest, AFolderChangeShowsTheNewFolderItsUsersAndItsReport) {
     view.clickUser(0);
     ASSERT_EQ(view.sessions.size(), 1U);
 
+    // As a folder dialog answers: the host's own separators.
     const std::string chosen = temp.hostPath("classe2");
     dialogs.folderAnswers.push_back(chosen);
     presenter.changeFolderAndSave();

@@ -1,0 +1,31 @@
+// The About window: what the program is for, who made it, where news are published, its version.
+// It does not block the main window; the main window closes it when it becomes active again.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tovik {
+
+class AboutWindow {
+public:
+    ~AboutWindow() { close(); }
+
+    // Made when closed, then brought forward.
+    void open(HWND mainWindow);
+    void close();
+    HWND window() const { return window_; }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+    HBITMAP logo_ = nullptr;
+};
+
+// The seven lines of the text box, joined with CR LF (Windows-1252).
+std::string aboutText();
+
+}  // namespace tovik

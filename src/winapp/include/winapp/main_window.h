@@ -1,0 +1,98 @@
+// The main window of the Windows program: the users folder, the two lists, the report area and
+// the menus. It draws what its presenter decides and forwards every menu item and list event to
+// it; a run goes on a worker thread and comes back through the window's message queue.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <thread>
+
+#include "presenter/main_presenter.h"
+#include "presenter/main_view.h"
+#include "run/program.h"
+#include "winapp/about_window.h"
+#include "winapp/progress_window.h"
+#include "winapp/win_dialogs.h"
+#include "winapp/window_thread.h"
+
+namespace tovik {
+
+class WinMainWindow final : public MainView {
+public:
+    WinMainWindow(Program& program, WinDialogs& dialogs, WinProgressView& progress);
+    ~WinMainWindow() override;
+
+    // Makes and shows the window, then fills it; false when it cannot be made.
+    bool create(int showCommand);
+    HWND window() const { return window_; }
+    MainPresenter& presenter() { return presenter_; }
+    // F1 and the keyboard moves between the controls; true when the message was handled.
+    bool preTranslate(MSG& message);
+
+    // The controls, for the scripted test mode.
+    HWND userList() const { return userList_; }
+    HWND sessionList() const { return sessionList_; }
+
+    // MainView
+    void showFolder(std::string_view text) override;
+    void showUsers(const std::vector<std::string>& names) override;
+    void showSessions(const std::vector<std::string>& lines) override;
+    std::optional<std::size_t> selectedUser() const override;
+    std::vector<std::size_t> selectedSessions() const override;
+    void showReport(std::string_view text) override;
+    void appendReport(std::string_view text) override;
+    void setMenusEnabled(bool enabled) override;
+    void setListsEnabled(bool enabled) override;
+    void setTimelineEnabled(bool enabled) override;
+    void startWork(std::unique_ptr<WorkerJob> job) override;
+    void openTimeline(SessionTimeline timeline, std::string imagePath) override;
+    void openAbout() override;
+    void closeAbout() override;
+    void openHelp(const std::string& nativePath) override;
+    void closeWindow() override;
+
+private:
+    // The message that tells the window thread the worker is done.
+    static constexpr UINT kWorkDoneMessage = WM_APP + 2;
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK userListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                              UINT_PTR id, DWORD_PTR data);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void buildMenus();
+    void buildControls();
+    void placeControls();
+    void command(int id);
+    void listEvent(int id, int code);
+    void workDone();
+    void restoreFocus();
+
+    Program& program_;
+    WinDialogs& dialogs_;
+    WinProgressView& progress_;
+    MainPresenter presenter_;
+    HWND window_ = nullptr;
+    HMENU menuBar_ = nullptr;
+    HWND rule_ = nullptr;
+    HWND folderLabel_ = nullptr;
+    HWND folderBox_ = nullptr;
+    HWND userLabel_ = nullptr;
+    HWND sessionLabel_ = nullptr;
+    HWND reportLabel_ = nullptr;
+    HWND userList_ = nullptr;
+    HWND sessionList_ = nullptr;
+    HWND reportBox_ = nullptr;
+    HFONT font_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    int panelTop_ = 0;
+    AboutWindow about_;
+    HWND focusBeforeRun_ = nullptr;
+    bool pressedOnChosenUser_ = false;
+
+    // The run on the worker thread, and what it talks to.
+    struct Work;
+    std::unique_ptr<Work> work_;
+};
+
+}  // namespace tovik

@@ -1,0 +1,124 @@
+// tovik-at.exe: the windowed program for Windows, over the same presenter as the Qt program.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "io/local_file_system.h"
+#include "platform/wide_text.h"
+#include "run/program_folder.h"
+#include "run/start_program.h"
+#include "text/app_title.h"
+#include "winapp/main_window.h"
+#include "winapp/progress_window.h"
+#include "winapp/single_instance.h"
+#include "winapp/test_script.h"
+#include "winapp/win_dialogs.h"
+#include "winapp/win_text.h"
+
+namespace {
+
+// The folder of the running executable, as UTF-8 like every host text the start-up reads.
+std::string executableFolder() {
+    std::wstring exe(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size =
+            ::GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
+        if (size == 0) return {};
+        if (size < exe.size()) {
+            exe.resize(size);
+            break;
+        }
+        exe.resize(exe.size() * 2);
+    }
+    const auto slash = exe.find_last_of(L"\\/");
+    if (slash == std::wstring::npos) return {};
+    return tovik::narrow(exe.substr(0, slash)).value_or(std::string());
+}
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+// The file given after --test-script, when given.
+std::optional<std::wstring> testScriptArgument() {
+    int count = 0;
+    LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::optional<std::wstring> file;
+    for (int i = 1; arguments && i + 1 < count; ++i)
+        if (std::wstring(arguments[i]) == L"--test-script") file = arguments[i + 1];
+    ::LocalFree(arguments);
+    return file;
+}
+
+void fatal(const std::wstring& text) {
+    ::MessageBoxW(nullptr, text.c_str(), tovik::toWide(tovik::kAppTitle).c_str(),
+                  MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    // The folder picker is a COM object of the shell.
+    static_cast<void>(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+    ::InitCommonControlsEx(&controls);
+
+    tovik::WinDialogs dialogs;
+    tovik::LocalFileSystem fs;
+    tovik::SystemClock clock;
+    tovik::WinProgressView progress;
+    tovik::Program program(tovik::Env{dialogs, fs, clock, progress});
+
+    std::optional<tovik::TestScript> script;
+    if (const auto file = testScriptArgument()) {
+        script = tovik::TestScript::load(*file);
+        if (!script) return 3;
+    }
+
+    tovik::SingleInstance instance;
+    const tovik::ProgramFolderChoice folder = tovik::chooseProgramFolder(
+        fs, {executableFolder(), {}, environmentValue("XDG_DATA_HOME"), environmentValue("HOME")});
+    if (folder.error == tovik::ProgramFolderError::NotRepresentable) {
+        fatal(
+            L"Le dossier du programme contient un caractère que le programme ne sait pas "
+            L"traiter :\n" +
+            tovik::widen(folder.nativeFolder));
+        return 1;
+    }
+    if (folder.error == tovik::ProgramFolderError::NoDataHome) {
+        fatal(L"Ni XDG_DATA_HOME ni HOME ne donnent le dossier du programme.");
+        return 1;
+    }
+    program.config.programDir = folder.folder.programDir;
+    program.helpFolder = folder.folder.helpFolder;
+    tovik::prepareProgramFolder(program.env, folder.folder);
+    if (!instance.acquired()) {
+        dialogs.message(tovik::alreadyRunningText(), tovik::Icon::Information, tovik::kAppTitle);
+        return 0;
+    }
+    // Every box without a title of its own carries kAppTitle (see WinDialogs).
+    if (!tovik::startProgram(program)) return 0;
+
+    tovik::WinMainWindow window(program, dialogs, progress);
+    if (!window.create(showCommand)) return 1;
+    dialogs.setOwner(window.window());
+    if (script) script->start(window, dialogs);
+
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.preTranslate(message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    dialogs.setOwner(nullptr);
+    ::CoUninitialize();
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,28 @@
+#include "winapp/single_instance.h"
+
+#include "text/cp1252.h"
+
+namespace tovik {
+
+SingleInstance::SingleInstance() {
+    // "Local\": the session of the person who starts it, so one person's copy never stops
+    // another's on a shared machine.
+    mutex_ = ::CreateMutexW(nullptr, TRUE, L"Local\\tovik-at.single-instance");
+    if (mutex_ && ::GetLastError() == ERROR_ALREADY_EXISTS) acquired_ = false;
+}
+
+SingleInstance::~SingleInstance() {
+    if (!mutex_) return;
+    if (acquired_) ::ReleaseMutex(mutex_);
+    ::CloseHandle(mutex_);
+}
+
+std::string alreadyRunningText() {
+    return std::string(
+        "Cette application est déjà lancée.\r\n\r\n"
+        "Pour réactiver l'application, recherchez :\r\n\r\n"
+        "la présence dans la barre des tâches en bas de l'écran\r\n"
+        "d'un bouton qui lui est associé."_cp);
+}
+
+}  // namespace tovik

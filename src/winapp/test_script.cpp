@@ -1,0 +1,128 @@
+#include "winapp/test_script.h"
+
+#include <fstream>
+
+#include "platform/wide_text.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TovikAtTestScript";
+constexpr UINT kTickMilliseconds = 100;
+constexpr int kScriptFailed = 3;
+
+}  // namespace
+
+std::optional<TestScript> TestScript::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::wstring> steps;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        steps.push_back(widen(line));
+    }
+    return TestScript(std::move(steps));
+}
+
+void TestScript::start(WinMainWindow& window, WinDialogs& dialogs) {
+    window_ = &window;
+    dialogs_ = &dialogs;
+    HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kClassName;
+    ::RegisterClassExW(&windowClass);
+    timer_ = ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
+                               nullptr);
+    ::SetWindowLongPtrW(timer_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ::SetTimer(timer_, 1, kTickMilliseconds, nullptr);
+}
+
+LRESULT CALLBACK TestScript::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER) {
+        if (auto* self = reinterpret_cast<TestScript*>(::GetWindowLongPtrW(window, GWLP_USERDATA)))
+            self->tick();
+        return 0;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A box opened by a step runs a loop of its own that brings ticks here too: they wait.
+void TestScript::tick() {
+    if (playing_ || window_->presenter().running()) return;
+    if (next_ >= steps_.size()) {
+        ::KillTimer(timer_, 1);
+        return;
+    }
+    playing_ = true;
+    bool done = true;
+    const bool played = play(steps_[next_], done);
+    playing_ = false;
+    if (!played) {
+        ::KillTimer(timer_, 1);
+        ::PostQuitMessage(kScriptFailed);
+        return;
+    }
+    if (done) ++next_;
+}
+
+bool TestScript::play(const std::wstring& step, bool& done) {
+    const std::size_t space = step.find(L' ');
+    const std::wstring verb = step.substr(0, space);
+    const std::wstring argument = space == std::wstring::npos ? L"" : step.substr(space + 1);
+    MainPresenter& presenter = window_->presenter();
+    if (verb == L"touch") {
+        HANDLE file = ::CreateFileW(argument.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        ::CloseHandle(file);
+        return true;
+    }
+    if (verb == L"wait-file") {
+        done = ::GetFileAttributesW(argument.c_str()) != INVALID_FILE_ATTRIBUTES;
+        return true;
+    }
+    if (verb == L"user") {
+        HWND list = window_->userList();
+        const LRESULT row = ::SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                           reinterpret_cast<LPARAM>(argument.c_str()));
+        if (row == LB_ERR) return false;
+        ::SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        presenter.userClicked();
+        return true;
+    }
+    if (verb == L"all-sessions") {
+        ::SendMessageW(window_->sessionList(), LB_SETSEL, TRUE, -1);
+        presenter.sessionSelectionChanged();
+        return true;
+    }
+    if (verb == L"save") {
+        dialogs_->answerNextSave(argument);
+        return true;
+    }
+    if (verb != L"menu") return false;
+    if (argument == L"global")
+        presenter.globalSynthesis();
+    else if (argument == L"per-session")
+        presenter.perSessionSynthesis();
+    else if (argument == L"timeline")
+        presenter.sessionTimeline();
+    else if (argument == L"quit")
+        presenter.quit();
+    else if (argument == L"delete-report")
+        presenter.deleteAnalysesReport();
+    else if (argument == L"help")
+        presenter.help();
+    else if (argument == L"about")
+        presenter.about();
+    else
+        return false;
+    return true;
+}
+
+}  // namespace tovik

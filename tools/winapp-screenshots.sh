@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Screenshots of tovik-at.exe under Wine on Xvfb, for the review of the Windows program: the main
+# window, a message box ("Action impossible", no user chosen), the save dialog, the progress window
+# of a long run, the About window and the access-code box, left in ARTEFACTS_DIR as winapp_*.png.
+# Not a test: the pictures are looked at by people.
+#   tools/winapp-screenshots.sh [PROGRAM_DIR [ARTEFACTS_DIR]]   (build-win/bin, build-win/artefacts)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+bin=$(realpath "${1:-build-win/bin}") artefacts=$(realpath -m "${2:-build-win/artefacts}")
+for tool in wine Xvfb openbox import winepath xdotool python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+export WINEPREFIX=$bin/../wineprefix-gui WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+# Wine's own dialogs in French, as on the operators' machines.
+export LANG=fr_FR.UTF-8 LC_ALL=
+cleanup() {
+    wineserver -k 2>/dev/null
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$artefacts"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+[ -f "$WINEPREFIX/system.reg" ] || { wineboot -i >/dev/null 2>&1; wineserver -w; }
+
+mkdir -p "$work/prog"
+cp -r "$bin/tovik-at.exe" "$bin/tovik-at-cli.exe" "$bin/Moteurs" "$bin/pub.txt" \
+    "$bin/Lisezmoi.txt" "$work/prog/"
+cp -r "$source_dir/examples/Users" "$work/Users"
+# A user with many sessions, so that the progress window stays long enough to be seen: martin's
+# first session played again on each of 700 days.
+python3 - "$work/Users" <<'PY'
+import datetime, os, sys
+users = sys.argv[1]
+src = os.path.join(users, 'martin')
+dst = os.path.join(users, 'grand')
+os.makedirs(dst)
+trace = open(os.path.join(src, 'martin.csv'), 'rb').read().split(b'\r\n')
+histo = open(os.path.join(src, 'martin_Histo.csv'), 'rb').read().split(b'\r\n')
+first = [l for l in trace[2:] if l.startswith(b'"04/11/2026"')]
+firstHisto = [l for l in histo[2:] if b'"04/11/2026"' in l]
+body, hbody, n = [], [], 0
+for d in range(700):
+    day = (datetime.date(2025, 1, 1) + datetime.timedelta(days=d)).strftime('%d/%m/%Y').encode()
+    body += [l.replace(b'04/11/2026', day) for l in first]
+    for l in firstHisto:
+        n += 1
+        rest = l.split(b',', 1)[1].replace(b'04/11/2026', day)
+        hbody.append(b'"%d",' % n + rest)
+open(os.path.join(dst, 'grand.csv'), 'wb').write(b'\r\n'.join([trace[0], b'grand'] + body) + b'\r\n')
+open(os.path.join(dst, 'grand_Histo.csv'), 'wb').write(b'\r\n'.join([histo[0], b'grand'] + hbody) + b'\r\n')
+with open(os.path.join(users, 'Users.txt'), 'ab') as f:
+    f.write(b'grand\r\n')
+PY
+users=$(winepath -w "$work/Users")
+wine "$work/prog/tovik-at-cli.exe" set-users-dir "$users" >/dev/null 2>&1
+w=$(winepath -w "$work")
+cat >"$work/script.txt" <<SCRIPT
+touch $w\\ready
+wait-file $w\\go1
+menu global
+user martin
+all-sessions
+menu global
+wait-file $w\\go2
+user grand
+all-sessions
+save $users\\grand\\at\\grand.csv
+menu global
+wait-file $w\\go3
+menu quit
+SCRIPT
+wine "$work/prog/tovik-at.exe" --test-script "$(winepath -w "$work/script.txt")" \
+    >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 240); do [ -f "$work/ready" ] && break; sleep 0.25; done
+sleep 1
+shot() { import -window root "$artefacts/winapp_$1.png" && echo "$artefacts/winapp_$1.png"; }
+shot main_window
+touch "$work/go1"
+sleep 2
+shot message_box
+xdotool key Return
+sleep 2
+shot save_dialog
+xdotool key Escape
+# The run stops there and says so.
+sleep 2
+shot abandon_box
+xdotool key Return
+sleep 1
+touch "$work/go2"
+# The progress window shows while the run goes (a few seconds for this user), in the middle of
+# the screen: the first picture where its band, in the selection's colour, is there.
+for i in $(seq 30); do
+    sleep 0.3
+    import -window root "$work/progress.png"
+    blue=$(convert "$work/progress.png" -format '%[fx:p{512,334}.b>0.6 && p{512,334}.r<0.5]' info:)
+    [ "$blue" = 1 ] || continue
+    cp "$work/progress.png" "$artefacts/winapp_progress_window.png"
+    echo "$artefacts/winapp_progress_window.png"
+    break
+done
+# The run's end: the lists come back (its report block shows), then "?" > "A propos du logiciel"
+# from the keyboard, as an operator would.
+sleep 6
+xdotool key F10
+sleep 0.3
+xdotool key Right Right Right Down Down Return
+for _ in $(seq 20); do xdotool search --onlyvisible --name "A propos du logiciel" >/dev/null && break; sleep 0.5; done
+sleep 1
+shot about_window
+xdotool key Escape
+sleep 0.5
+touch "$work/go3"
+for _ in $(seq 20); do xdotool search --onlyvisible --name "enregistrés avec TOVIK" >/dev/null || break; sleep 0.5; done
+wineserver -w
+
+# An access code in tovik.ini: the input box comes first, then again after a wrong code.
+sed -i 's/^'"'"' CODE=\r$/CODE=SECRET\r/' "$work/prog/tovik.ini"
+grep -q "^CODE=SECRET" "$work/prog/tovik.ini" || echo "no access code could be set in tovik.ini" >&2
+wine "$work/prog/tovik-at.exe" >/dev/null 2>&1 &
+pids+=($!)
+sleep 4
+shot input_box
+xdotool type faux
+xdotool key Return
+sleep 2
+shot input_box_again
+xdotool key Escape
+sleep 2
