@@ -22,17 +22,6 @@ using namespace winapp;
 
 namespace {
 
-// "Synthèse de la classe" joins the menu once the presenter has that command.
-template <typename P>
-concept HasClassSynthesis = requires(P& presenter) {
-    presenter.classSynthesis();
-};
-
-template <typename P>
-void classSynthesis(P& presenter) {
-    if constexpr (HasClassSynthesis<P>) presenter.classSynthesis();
-}
-
 void addItem(HMENU menu, int id, std::string_view caption) {
     ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), toWide(caption).c_str());
 }
@@ -145,8 +134,7 @@ void WinMainWindow::buildMenus() {
     HMENU analysis = addMenu(menuBar_, "Analyse");
     addItem(analysis, kGlobalSynthesisCommand, "Synthèse générale"_cp);
     addItem(analysis, kPerSessionSynthesisCommand, "Synthèse générale et par sessions"_cp);
-    if constexpr (HasClassSynthesis<MainPresenter>)
-        addItem(analysis, kClassSynthesisCommand, "Synthèse de la classe"_cp);
+    addItem(analysis, kClassSynthesisCommand, "Synthèse de la classe"_cp);
     addItem(analysis, kTimelineCommand, "Chronologie de la session");
     addItem(analysis, kQuitCommand, "Quitter");
 
@@ -316,7 +304,7 @@ void WinMainWindow::command(int id) {
             presenter_.perSessionSynthesis();
             break;
         case kClassSynthesisCommand:
-            classSynthesis(presenter_);
+            presenter_.classSynthesis();
             break;
         case kTimelineCommand:
             presenter_.sessionTimeline();
