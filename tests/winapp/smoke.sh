@@ -84,7 +84,8 @@ for _ in $(seq 240); do [ -f "$work/ready" ] && break; sleep 0.25; done
 # The main window by its caption, and the users list as it shows: sorted, every user once.
 users_shown=$(wine "$probe" users 2>"$work/probe.log" | tr -d '\r') ||
     fail "no main window: $(cat "$work/probe.log")"
-expected=$'durand\nmartin'
+# The example names are plain lower-case letters: the window's order is then the bytes' order.
+expected=$(tr -d '\r' <"$source_dir/examples/Users/Users.txt" | grep -v '^$' | LC_ALL=C sort)
 [ "$users_shown" = "$expected" ] || fail "users list: got [$users_shown], expected [$expected]"
 sleep 1
 if command -v xdotool >/dev/null; then
