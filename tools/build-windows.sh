@@ -47,6 +47,10 @@ cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
 
 start=$SECONDS
+# One Wine server for the whole suite, kept until the trap ends it: a server that ends by itself
+# between two tests (after its idle delay) drops the connection of the test starting then.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -p </dev/null >/dev/null 2>&1 || true
 # The first program of a Wine prefix starts Wine's own services, which can take longer than CTest
 # gives a test program to list its tests: a first program that does nothing pays for it.
 wine "$build/bin/tovik-at-cli.exe" --version </dev/null >/dev/null 2>&1 || true
