@@ -5,11 +5,11 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/console_report_panel.h"
 #include "run/class_run.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
-#include "trace/analyses_report.h"
 
 namespace tovik {
 
@@ -24,37 +24,20 @@ std::optional<unsigned> readJobs(const std::string& text) {
     return static_cast<unsigned>(*n);
 }
 
-// The report block goes to standard output, then into analyses.txt.
-class ClassConsole : public ResultPanel, public ClassRunListener {
+// Each user's boxes go to standard error after a line that names the user: the boxes of a class
+// run would not say whose they are.
+class UserBoxes : public ClassRunListener {
 public:
-    explicit ClassConsole(CliRun& run)
-        : run_(run),
-          stderr_(run.dialogs.errorStream()),
-          file_(run.program.env, run.program.config.savePathUsers) {}
-    void postReportBlock(std::string& s) override {
-        printLines(s);
-        file_.postReportBlock(s);
-    }
-    // The boxes of a class run would not say whose they are.
+    explicit UserBoxes(ConsoleDialogs& dialogs) : dialogs_(dialogs) {}
     void userDone(const ClassUserOutcome& outcome) override {
         if (!outcome.boxes.empty())
-            std::fprintf(stderr_, "%s\n", toUtf8("Utilisateur " + outcome.name + " :").c_str());
-        for (const auto& box : outcome.boxes) run_.dialogs.message(box.text, box.icon, box.title);
+            std::fprintf(dialogs_.errorStream(), "%s\n",
+                         toUtf8("Utilisateur " + outcome.name + " :").c_str());
+        for (const auto& box : outcome.boxes) dialogs_.message(box.text, box.icon, box.title);
     }
 
 private:
-    // Standard output ends its lines with "\n"; the file keeps CR LF.
-    void printLines(std::string_view s) {
-        std::string utf8 = toUtf8(s);
-        for (std::size_t at = utf8.find(kCrLf); at != std::string::npos; at = utf8.find(kCrLf, at))
-            utf8.erase(at, 1);
-        std::fwrite(utf8.data(), 1, utf8.size(), run_.out);
-        std::fflush(run_.out);
-    }
-
-    CliRun& run_;
-    std::FILE* stderr_;
-    AnalysesReportFile file_;
+    ConsoleDialogs& dialogs_;
 };
 
 }  // namespace
@@ -78,12 +61,13 @@ std::optional<std::string> checkAnalyseAllArgs(CliOptions& o, CliPaths& paths) {
 }
 
 int commandAnalyseAll(CliRun& run) {
-    ClassConsole console(run);
+    ConsoleReportPanel panel(run.out, run.program.env, run.program.config.savePathUsers);
+    UserBoxes boxes(run.dialogs);
     ClassRunOptions options;
     options.jobs = run.options.jobs;
     options.overviewFile =
         run.options.overview ? *run.options.overview : defaultOverviewPath(run.program);
-    const ClassRunResult result = runClassAnalysis(run.program, console, console, options);
+    const ClassRunResult result = runClassAnalysis(run.program, panel, boxes, options);
     if (result.overviewWritten)
         std::fprintf(
             run.out, "%s\n",

@@ -4,22 +4,6 @@
 
 namespace tovik {
 
-namespace {
-
-class FixedSelection final : public AnalysisSelection {
-public:
-    FixedSelection(const std::string& user, const std::string& sessions)
-        : user_(user), sessions_(sessions) {}
-    std::string chosenUser() override { return user_; }
-    std::string chosenSessions() override { return sessions_; }
-
-private:
-    const std::string& user_;
-    const std::string& sessions_;
-};
-
-}  // namespace
-
 AnalysisJob::AnalysisJob(const Program& program, std::string user, std::string sessions,
                          bool groupedOnly)
     : values_(program.env),

@@ -55,17 +55,6 @@ private:
     std::string synthesisFile_;
 };
 
-class EverySession : public AnalysisSelection {
-public:
-    EverySession(std::string user, std::string sessions)
-        : user_(std::move(user)), sessions_(std::move(sessions)) {}
-    std::string chosenUser() override { return user_; }
-    std::string chosenSessions() override { return sessions_; }
-
-private:
-    std::string user_, sessions_;
-};
-
 // The block is kept as posted; the front end's panel posts it in Users.txt order.
 class KeptBlock : public ResultPanel {
 public:
@@ -110,7 +99,7 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     SessionMeasurer measurer;
     if (!lines.empty()) {
         // As a single analysis: the sessions read before a failure are analysed.
-        EverySession selection(name, chosenSessions(lines));
+        FixedSelection selection(name, chosenSessions(lines));
         runAnalysisCommand(program, selection, panel, false, &measurer);
     } else if (read) {
         dialogs.message("La trace de l'utilisateur " + name +

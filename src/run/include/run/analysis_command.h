@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "run/program.h"
 #include "run/run_global_analysis.h"
@@ -21,6 +22,18 @@ public:
     virtual std::string chosenUser() = 0;
     // The selected session lines, each followed by CR LF, in list order; empty when none.
     virtual std::string chosenSessions() = 0;
+};
+
+// A choice made once and for all: the command line, a job of the window, a user of a class run.
+class FixedSelection final : public AnalysisSelection {
+public:
+    FixedSelection(std::string user, std::string sessions)
+        : user_(std::move(user)), sessions_(std::move(sessions)) {}
+    std::string chosenUser() override { return user_; }
+    std::string chosenSessions() override { return sessions_; }
+
+private:
+    std::string user_, sessions_;
 };
 
 // <users folder>\<user>\at\<user>_synt.csv: the grouped synthesis file proposed for a user.
