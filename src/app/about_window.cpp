@@ -6,35 +6,13 @@
 
 #include "app/app_resources.h"
 #include "app/qt_text.h"
+#include "presenter/window_texts.h"
 #include "text/cp1252.h"
 #include "text/version.h"
 
 namespace tovik {
 
-namespace {
-
-constexpr std::string_view kOrganisation = "Université de Valbrune"_cp;
-constexpr std::string_view kDepartment = "Département des sciences de l'éducation"_cp;
-constexpr std::string_view kUnit = "Laboratoire des usages numériques"_cp;
-constexpr std::string_view kNewsAddress = "https://lun.univ-valbrune.example/tovik-at";
-constexpr std::string_view kDesigners = "Claire Morvan, Étienne Delaunay"_cp;
-constexpr std::string_view kDevelopers = "Julien Ferrand, Sophie Aubertin";
-
-}  // namespace
-
-std::string aboutText() {
-    std::string text;
-    text += "Ce logiciel permet d'exploiter toutes les traces enregistrées par TOVIK "_cp;
-    text += "lors de recherches d'informations sur Internet.\r\n";
-    text += "\r\n";
-    text += "Informations complémentaires, dernières nouvelles, mises à jour :\r\n"_cp;
-    text += std::string(kNewsAddress) + "\r\n";
-    text += "\r\n";
-    text += "Conception : " + std::string(kDesigners) + "\r\n";
-    text += "Réalisation : "_cp;
-    text += kDevelopers;
-    return text;
-}
+namespace {}  // namespace
 
 AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog) {
     initAppResources();
@@ -56,8 +34,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog) {
     headerLabel->setObjectName(QStringLiteral("Label1"));
     headerLabel->setGeometry(twips(1560), twips(135), twips(3870), twips(690));
     headerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    headerLabel->setText(toDisplayText(std::string(kOrganisation) + "\r\n" +
-                                       std::string(kDepartment) + "\r\n" + std::string(kUnit)));
+    headerLabel->setText(toDisplayText(aboutHeader()));
 
     textBox = new QPlainTextEdit(this);
     textBox->setObjectName(QStringLiteral("Text1"));

@@ -5,19 +5,12 @@
 #include <cstdlib>
 
 #include "app/qt_text.h"
+#include "presenter/window_texts.h"
 #include "run/start_program.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
 
 namespace tovik {
-
-std::string alreadyRunningText() {
-    return std::string(
-        "Cette application est déjà lancée.\r\n\r\n"
-        "Pour réactiver l'application, recherchez :\r\n\r\n"
-        "la présence dans la barre des tâches en bas de l'écran\r\n"
-        "d'un bouton qui lui est associé."_cp);
-}
 
 ProgramFolderChoice programFolder(const FileSystem& fs) {
     const auto environmentValue = [](const char* name) -> std::optional<std::string> {

@@ -1,5 +1,6 @@
 #include "winapp/about_window.h"
 
+#include "presenter/window_texts.h"
 #include "text/cp1252.h"
 #include "text/version.h"
 #include "winapp/layout.h"
@@ -11,12 +12,6 @@ namespace tovik {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TovikAtAboutWindow";
-constexpr std::string_view kOrganisation = "Université de Valbrune"_cp;
-constexpr std::string_view kDepartment = "Département des sciences de l'éducation"_cp;
-constexpr std::string_view kUnit = "Laboratoire des usages numériques"_cp;
-constexpr std::string_view kNewsAddress = "https://lun.univ-valbrune.example/tovik-at";
-constexpr std::string_view kDesigners = "Claire Morvan, Étienne Delaunay"_cp;
-constexpr std::string_view kDevelopers = "Julien Ferrand, Sophie Aubertin";
 
 HWND child(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
            const RECT& place, DWORD exStyle = 0) {
@@ -30,20 +25,6 @@ RECT place(const Layout& layout, int x, int y, int w, int h) {
 }
 
 }  // namespace
-
-std::string aboutText() {
-    std::string text;
-    text += "Ce logiciel permet d'exploiter toutes les traces enregistrées par TOVIK "_cp;
-    text += "lors de recherches d'informations sur Internet.\r\n";
-    text += "\r\n";
-    text += "Informations complémentaires, dernières nouvelles, mises à jour :\r\n"_cp;
-    text += std::string(kNewsAddress) + "\r\n";
-    text += "\r\n";
-    text += "Conception : " + std::string(kDesigners) + "\r\n";
-    text += "Réalisation : "_cp;
-    text += kDevelopers;
-    return text;
-}
 
 LRESULT CALLBACK AboutWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<AboutWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -103,10 +84,8 @@ void AboutWindow::open(HWND mainWindow) {
                                                   IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
         HWND picture = child(window_, L"STATIC", L"", SS_BITMAP, place(layout, 60, 105, 1395, 810));
         ::SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(logo_));
-        child(window_, L"STATIC",
-              withCrLf(toWide(std::string(kOrganisation) + "\r\n" + std::string(kDepartment) +
-                              "\r\n" + std::string(kUnit))),
-              SS_LEFT | SS_NOPREFIX, place(layout, 1560, 135, 3870, 690));
+        child(window_, L"STATIC", withCrLf(toWide(aboutHeader())), SS_LEFT | SS_NOPREFIX,
+              place(layout, 1560, 135, 3870, 690));
         child(window_, L"EDIT", toWide(aboutText()),
               ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
               place(layout, 120, 1095, 5505, 1980), WS_EX_CLIENTEDGE);

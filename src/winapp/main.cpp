@@ -11,6 +11,7 @@
 
 #include "io/local_file_system.h"
 #include "platform/wide_text.h"
+#include "presenter/window_texts.h"
 #include "run/program_folder.h"
 #include "run/start_program.h"
 #include "text/app_title.h"

@@ -17,12 +17,4 @@ SingleInstance::~SingleInstance() {
     ::CloseHandle(mutex_);
 }
 
-std::string alreadyRunningText() {
-    return std::string(
-        "Cette application est déjà lancée.\r\n\r\n"
-        "Pour réactiver l'application, recherchez :\r\n\r\n"
-        "la présence dans la barre des tâches en bas de l'écran\r\n"
-        "d'un bouton qui lui est associé."_cp);
-}
-
 }  // namespace tovik

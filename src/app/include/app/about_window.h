@@ -19,7 +19,4 @@ public:
     QLabel* versionLabel;
 };
 
-// The seven lines of Text1, joined with CR LF (Windows-1252).
-std::string aboutText();
-
 }  // namespace tovik

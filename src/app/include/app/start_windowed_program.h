@@ -14,9 +14,6 @@
 
 namespace tovik {
 
-// The text of the box shown by a second copy.
-std::string alreadyRunningText();
-
 // The program's folder and the help folder of this executable (see run/program_folder.h).
 ProgramFolderChoice programFolder(const FileSystem& fs);
 

@@ -25,7 +25,4 @@ private:
     HBITMAP logo_ = nullptr;
 };
 
-// The seven lines of the text box, joined with CR LF (Windows-1252).
-std::string aboutText();
-
 }  // namespace tovik

@@ -23,7 +23,4 @@ private:
     bool acquired_ = true;
 };
 
-// The box shown to a second copy before it ends.
-std::string alreadyRunningText();
-
 }  // namespace tovik
