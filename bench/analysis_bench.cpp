@@ -26,33 +26,18 @@
 namespace {
 
 using namespace tovik;
+using bench::clockTime;
 using bench::cpuSeconds;
 using bench::Folder;
 using bench::plainReadSeconds;
+using bench::twoDigits;
 
 constexpr int kLinesAtTheLimit = 32767;
 constexpr int kDistinctPages = 6000;
 constexpr int kSavedCopies = 400;
 
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string time(int seconds) {
-    seconds %= 24 * 3600;
-    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
-           twoDigits(seconds % 60);
-}
-
 std::string event(const std::string& date, int t, int code, const std::vector<std::string>& c) {
-    CsvLine line;
-    line.text(date)
-        .text(time(t))
-        .number(code)
-        .text(eventShortName(EventCode{code}))
-        .number(1 + t % 3);
-    for (const auto& field : c) line.text(field);
-    return line.line();
+    return bench::traceEvent(date, t, code, c, 3);
 }
 
 std::string pageUrl(int page) {
@@ -74,14 +59,14 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
     for (int s = 0; s < sessions; ++s) {
         std::string date = twoDigits(1 + s % 28) + "/03/2002";
         t = 8 * 3600 + s * 60;
-        std::string key = date + " " + time(t);
+        std::string key = date + " " + clockTime(t);
         chosen += key + "\r\n";
         history += CsvLine()
                        .text(std::to_string(++record))
                        .text("O")
                        .text("s")
                        .text(date)
-                       .text(time(t))
+                       .text(clockTime(t))
                        .line();
         int end = s + 1 == sessions ? lines : written + perSession;
         trace += event(date, t, 1, {"ouverture"});
@@ -105,7 +90,7 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
                                .text("")
                                .text(url)
                                .text(date)
-                               .text(time(t))
+                               .text(clockTime(t))
                                .text("copie" + std::to_string(page % kSavedCopies) + ".htm")
                                .line();
         }

@@ -8,12 +8,15 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
 #include "io/text_file.h"
 #include "platform/file_system.h"
+#include "text/csv_line.h"
 #include "text/text_reader.h"
+#include "trace/trace_event.h"
 
 namespace tovik::bench {
 
@@ -57,6 +60,31 @@ inline double plainReadSeconds(const FileSystem& fs, const std::string& path) {
         best = std::min(best, cpuSeconds() - start);
     }
     return best;
+}
+
+inline std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// hh:mm:ss of a number of seconds, wrapped at midnight.
+inline std::string clockTime(int seconds) {
+    seconds %= 24 * 3600;
+    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
+           twoDigits(seconds % 60);
+}
+
+// One line of a trace: the event `code` at `t` seconds on `date`, in window 1 + t % windows,
+// followed by its content fields.
+inline std::string traceEvent(const std::string& date, int t, int code,
+                              const std::vector<std::string>& content, int windows) {
+    CsvLine line;
+    line.text(date)
+        .text(clockTime(t))
+        .number(code)
+        .text(eventShortName(EventCode{code}))
+        .number(1 + t % windows);
+    for (const auto& field : content) line.text(field);
+    return line.line();
 }
 
 }  // namespace tovik::bench

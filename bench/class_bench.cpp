@@ -26,6 +26,8 @@ namespace {
 
 using namespace tovik;
 namespace fs = std::filesystem;
+using bench::clockTime;
+using bench::twoDigits;
 
 int kUsers = 40;  // the first argument, when given
 constexpr int kUserLines = 1500;
@@ -34,25 +36,8 @@ int kLargeUsers = 3;  // the second
 // lines, within the 32 767 lines of the format: this is as large as a trace of 20 sessions gets.
 constexpr int kLinesAtTheLimit = 32767 - 3 - 20;
 
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-std::string clockTime(int seconds) {
-    seconds %= 24 * 3600;
-    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" +
-           twoDigits(seconds % 60);
-}
-
 std::string event(const std::string& date, int t, int code, const std::vector<std::string>& c) {
-    CsvLine line;
-    line.text(date)
-        .text(clockTime(t))
-        .number(code)
-        .text(eventShortName(EventCode{code}))
-        .number(1 + t % 2);
-    for (const auto& field : c) line.text(field);
-    return line.line();
+    return bench::traceEvent(date, t, code, c, 2);
 }
 
 const char* const kWords[] = {"volcan",  "islande", "eruption", "cendres", "seisme",
