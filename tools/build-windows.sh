@@ -13,15 +13,7 @@ root=$(pwd)
 
 packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3 xvfb openbox
     imagemagick xdotool)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+bash tools/install-packages.sh "${packages[@]}"
 
 jobs=$(nproc)
 build=build-win

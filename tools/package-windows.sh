@@ -9,15 +9,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build=build-win
 
-missing=()
-for p in zip fp-utils g++-mingw-w64-x86-64-posix cmake ninja-build; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+bash tools/install-packages.sh zip fp-utils g++-mingw-w64-x86-64-posix cmake ninja-build
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \

@@ -15,15 +15,7 @@ mode=${1:-test}
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
           libbenchmark-dev fp-utils libchm-dev python3 xvfb xauth openbox xdotool imagemagick
           clang-format clang-tidy dpkg-dev file)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+bash tools/install-packages.sh "${packages[@]}"
 
 jobs=$(nproc)
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
