@@ -35,3 +35,26 @@ function(tovik_windows_resources target description)
                    ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
 endfunction()
+
+# SQLite for the import of browser histories: the system library on Linux; for a cross build, the
+# amalgamation that tools/build-windows.sh makes from Debian's source package
+# (TOVIK_SQLITE_SOURCE_DIR, the folder holding sqlite3.c and sqlite3.h), compiled here.
+function(tovik_sqlite_target)
+    if(TARGET tovik_sqlite3)
+        return()
+    endif()
+    if(TOVIK_SQLITE_SOURCE_DIR)
+        enable_language(C)
+        add_library(tovik_sqlite3 STATIC ${TOVIK_SQLITE_SOURCE_DIR}/sqlite3.c)
+        target_include_directories(tovik_sqlite3 SYSTEM PUBLIC ${TOVIK_SQLITE_SOURCE_DIR})
+        # Only what the import uses: no extension loading, no shared cache, threads kept safe.
+        target_compile_definitions(tovik_sqlite3 PRIVATE SQLITE_OMIT_LOAD_EXTENSION
+                                   SQLITE_THREADSAFE=1 SQLITE_DEFAULT_MEMSTATUS=0)
+        set_target_properties(tovik_sqlite3 PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+        target_compile_options(tovik_sqlite3 PRIVATE -w)
+    else()
+        find_package(SQLite3 REQUIRED)
+        add_library(tovik_sqlite3 INTERFACE)
+        target_link_libraries(tovik_sqlite3 INTERFACE SQLite::SQLite3)
+    endif()
+endfunction()

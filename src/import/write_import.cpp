@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <chrono>
+
+#include "import/import_files.h"
+#include "import/import_history.h"
+#include "io/replacing_file.h"
+#include "io/write_failure_cause.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
+#include "text/text.h"
+#include "trace/users.h"
+
+namespace tovik {
+
+namespace {
+
+constexpr std::string_view kUserLockName = "verrou_analyse.lock";
+constexpr std::chrono::milliseconds kLockWait{5000};
+
+using Written = std::vector<std::string>;
+
+// The whole file at `target`, written aside and renamed over it; false after a message.
+bool writeWhole(Env& env, const std::string& target, std::string_view bytes, Written& written) {
+    ReplacingFile file(env.fs, target);
+    FsStatus status;
+    auto out = file.create(status);
+    if (out) {
+        const bool wrote = out->write(bytes);
+        if (!wrote) status = out->failure();
+        if (!out->close() && wrote) status = out->failure();
+        if (status.ok()) status = file.commit();
+    }
+    if (status.ok()) {
+        written.push_back(target);
+        return true;
+    }
+    env.dialogs.message(std::string("Impossible d'écrire le fichier "_cp) + shownPaths(target) +
+                            writeFailureCause(status, shownPaths(target)),
+                        Icon::Error, kImportTitle);
+    return false;
+}
+
+// A folder the import writes into, made when missing; false after a message when it is a link
+// (the files would land wherever whoever planted it wanted) or cannot be made.
+bool prepareFolder(Env& env, const std::string& folder) {
+    if (env.fs.isLink(folder)) {
+        env.dialogs.message("Le dossier " + shownPaths(folder) +
+                                std::string(" est un lien vers un autre emplacement : l'import "
+                                            "n'y écrit aucun fichier."_cp),
+                            Icon::Error, kImportTitle);
+        return false;
+    }
+    if (env.fs.folderExists(folder)) return true;
+    const FsStatus status = env.fs.createFolder(folder);
+    if (status.ok()) return true;
+    env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + shownPaths(folder) +
+                            writeFailureCause(status, shownPaths(folder)),
+                        Icon::Error, kImportTitle);
+    return false;
+}
+
+std::vector<std::string> listedUsers(Env& env, std::string_view usersFolder) {
+    Users users;
+    static_cast<void>(users.readUsers(env, usersFolder));
+    std::vector<std::string> names;
+    forEachCrLfLine(users.namesList(), [&](std::string_view n) { names.emplace_back(n); });
+    return names;
+}
+
+// A name as an item of Users.txt: quoted when the reader would otherwise cut or trim it.
+std::string usersItem(const std::string& name) {
+    const bool quote = name.find(',') != std::string::npos || name.front() == ' ' ||
+                       name.back() == ' ';
+    return (quote ? "\"" + name + "\"" : name) + "\r\n";
+}
+
+bool addToUsersList(Env& env, std::string_view usersFolder, const PreparedImport& prepared,
+                    Written& written) {
+    const std::vector<std::string> listed = listedUsers(env, usersFolder);
+    const std::string path = joinPath(usersFolder, "Users.txt");
+    std::string bytes;
+    if (env.fs.fileExists(path) && !env.fs.readAll(path, bytes).ok()) {
+        env.dialogs.message("Impossible de lire le fichier " + shownPaths(path), Icon::Error,
+                            kImportTitle);
+        return false;
+    }
+    const std::size_t before = bytes.size();
+    for (const ImportPart& part : prepared.parts) {
+        if (std::find(listed.begin(), listed.end(), part.name) != listed.end()) continue;
+        if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+        bytes += usersItem(part.name);
+    }
+    if (bytes.size() == before) return true;
+    return writeWhole(env, path, bytes, written);
+}
+
+bool writeUser(Env& env, std::string_view usersFolder, const PreparedImport& prepared,
+               const ImportPart& part, Written& written) {
+    const std::string folder = joinPath(usersFolder, part.name);
+    const std::string html = joinPath(folder, "html");
+    if (!prepareFolder(env, folder)) return false;
+    // No analysis of the user reads its files while they are replaced.
+    LockResult lock = env.fs.lock(joinPath(folder, kUserLockName), kLockWait);
+    if (lock.busy) {
+        env.dialogs.message("Une analyse de l'utilisateur " + part.name +
+                                std::string(" est en cours : l'import n'a rien écrit pour lui."_cp),
+                            Icon::Warning, kImportTitle);
+        return false;
+    }
+    if (!prepareFolder(env, html)) return false;
+    const UserFiles files = importFiles(prepared, part);
+    for (const auto& [name, bytes] : files.pageCopies)
+        if (!writeWhole(env, joinPath(html, name), bytes, written)) return false;
+    // The trace last: a user whose trace is there has all the files it refers to.
+    return writeWhole(env, joinPath(folder, part.name + "_Histo.csv"), files.history, written) &&
+           writeWhole(env, joinPath(folder, part.name + "_import.csv"), files.detail, written) &&
+           writeWhole(env, joinPath(folder, part.name + ".csv"), files.trace, written);
+}
+
+}  // namespace
+
+std::vector<std::string> existingImportUsers(Env& env, std::string_view usersFolder,
+                                             const PreparedImport& prepared) {
+    const std::vector<std::string> listed = listedUsers(env, usersFolder);
+    std::vector<std::string> existing;
+    for (const ImportPart& part : prepared.parts) {
+        const std::string trace = joinPath(joinPath(usersFolder, part.name), part.name + ".csv");
+        if (std::find(listed.begin(), listed.end(), part.name) != listed.end() ||
+            env.fs.fileExists(trace))
+            existing.push_back(part.name);
+    }
+    return existing;
+}
+
+std::optional<std::vector<std::string>> writeImport(Env& env, std::string_view usersFolder,
+                                                    const PreparedImport& prepared) {
+    Written written;
+    for (const ImportPart& part : prepared.parts)
+        if (!writeUser(env, usersFolder, prepared, part, written)) return std::nullopt;
+    if (!addToUsersList(env, usersFolder, prepared, written)) return std::nullopt;
+    return written;
+}
+
+std::optional<std::vector<std::string>> importHistory(Env& env, std::string_view usersFolder,
+                                                      VisitSource& source,
+                                                      const ImportRequest& request,
+                                                      const LocalTimeZone& zone,
+                                                      PreparedImport* preparedOut) {
+    auto prepared = prepareImport(env, source, request, zone);
+    if (!prepared) return std::nullopt;
+    if (preparedOut != nullptr) *preparedOut = *prepared;
+    const std::vector<std::string> existing = existingImportUsers(env, usersFolder, *prepared);
+    if (!existing.empty() && !request.replace) {
+        std::string names;
+        for (const std::string& n : existing) names += (names.empty() ? "" : ", ") + n;
+        env.dialogs.message("L'utilisateur " + names +
+                                std::string(" existe déjà : il n'a pas été remplacé (--replace "
+                                            "pour le remplacer)."_cp),
+                            Icon::Error, kImportTitle);
+        return std::nullopt;
+    }
+    return writeImport(env, usersFolder, *prepared);
+}
+
+}  // namespace tovik
