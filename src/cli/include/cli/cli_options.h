@@ -27,6 +27,13 @@ struct CliOptions {
     // analyse-all
     unsigned jobs = 0;  // 0: as many as the processors
     std::optional<std::string> overview;
+    // import-history (the user's name goes to `user`)
+    std::string browser;
+    std::string profile;
+    std::optional<std::string> since, until;
+    long long gapMinutes = 30;
+    std::optional<std::string> excludeFile;
+    bool replace = false;
 };
 
 struct CliCommand;

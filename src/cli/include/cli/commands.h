@@ -35,6 +35,7 @@ std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkTimelineArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkAnalyseAllArgs(CliOptions& options, CliPaths& paths);
+std::optional<std::string> checkImportHistoryArgs(CliOptions& options, CliPaths& paths);
 
 int commandUsers(CliRun& run);
 int commandSessions(CliRun& run);
@@ -43,6 +44,7 @@ int commandUrl(CliRun& run);
 int commandSetUsersDir(CliRun& run);
 int commandTimeline(CliRun& run);
 int commandAnalyseAll(CliRun& run);
+int commandImportHistory(CliRun& run);
 
 struct CliCommand {
     std::string_view name;
@@ -53,7 +55,7 @@ struct CliCommand {
 };
 
 // In the order of the usage line.
-inline constexpr std::array<CliCommand, 7> kCliCommands{{
+inline constexpr std::array<CliCommand, 8> kCliCommands{{
     {"users", "users", "les noms de Users.txt, dans l'ordre du fichier, un par ligne",
      checkUsersArgs, commandUsers},
     {"sessions", "sessions USER",
@@ -79,6 +81,15 @@ inline constexpr std::array<CliCommand, 7> kCliCommands{{
      "dessine la chronologie d'une séance dans une image SVG (par défaut dans le dossier at de "
      "l'utilisateur)",
      checkTimelineArgs, commandTimeline},
+    {"import-history",
+     "import-history --browser chromium|firefox --profile PATH --user NAME [--since DATE] "
+     "[--until DATE] [--gap MINUTES] [--exclude FILE] [--replace]",
+     "écrit l'historique d'un navigateur (Chromium, Chrome, Edge… ou Firefox ; le dossier du "
+     "profil ou sa base History / places.sqlite, lue dans une copie) comme un utilisateur du "
+     "dossier des utilisateurs ; DATE : AAAA-MM-JJ ou JJ/MM/AAAA ; --gap : la pause, en "
+     "minutes, qui sépare deux séances (30) ; --exclude : un fichier des domaines à laisser de "
+     "côté ; --replace : remplace un utilisateur qui existe déjà",
+     checkImportHistoryArgs, commandImportHistory},
 }};
 
 // The command named exactly `name`, or null.
