@@ -130,7 +130,7 @@ std::optional<std::string> webHost(std::string_view url) {
     std::string_view rest = url.substr(start);
     rest = rest.substr(0, rest.find_first_of("/?#"));
     if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-    if (!rest.starts_with('[')) rest = rest.substr(0, rest.find(':'));
+    rest = rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find(':'));
     if (rest.empty()) return std::nullopt;
     return asciiLower(rest);
 }
