@@ -111,6 +111,10 @@ Selection selectPageViews(std::vector<BrowserVisit> visits, const SelectionRules
         PageView page{shown, start.kind, start.backForward, floorSeconds(start.unixMicros), {}, {}};
         page.referrer = pageOf(start.referrer, index, pageOfVisit);
         page.opener = pageOf(start.opener, index, pageOfVisit);
+        // A page opened from another in a new tab or window was opened by an action on that
+        // page: a link, whatever core type the browser gave the new tab's first navigation
+        // (Chromium gives TYPED to some).
+        if (page.opener) page.kind = VisitKind::Link;
         for (std::size_t m : members) pageOfVisit[chains.visits[m].id] = index;
         selection.pages.push_back(std::move(page));
     }
