@@ -247,33 +247,60 @@ def page_rows(table):
     return rows
 
 
+ACCUEIL = ("http://www.trouvetout.example/accueil.html", "Appel", "Trouvetout", "Appel", "")
+RESULTATS = (RESULTS, "Résultats", "Trouvetout", "Simple", QUERY)
+ETNA = ("http://www.volcans.example/etna.html", "Site", "", "", "")
+VESUVE = ("http://www.volcans.example/vesuve.html", "Site", "", "", "")
+MUSEE = ("http://www.musee-volcans.example/", "Site", "", "", "")
+
+# What each browser records of the scripted browsing: the pages shown (window, address, level,
+# engine, kind of query, equation), their display times in seconds (the pauses of the script),
+# the clicks and the result pages seen. Chromium records the return to the results with the Back
+# button, and the tab opened with Ctrl+click with its opener (window 2); the display times are its
+# own. Firefox records no visit for Back and no tab: its pages are in window 1, its display times
+# estimated (until the next page; the last one capped at 10 minutes); the form sent is a link
+# there, whose click is in the trace.
+EXPECTED = {
+    "chromium": {
+        "pages": [("1",) + ACCUEIL, ("1",) + RESULTATS, ("1",) + ETNA, ("1",) + RESULTATS,
+                  ("2",) + VESUVE, ("2",) + MUSEE],
+        "seconds": [3, 4, 6, 3, 5, 4],
+        "clicks": 2,
+        "results": "2",
+    },
+    "firefox": {
+        "pages": [("1",) + ACCUEIL, ("1",) + RESULTATS, ("1",) + ETNA, ("1",) + VESUVE,
+                  ("1",) + MUSEE],
+        "seconds": [3, 4, 9, 5, 600],
+        "clicks": 3,
+        "results": "1",
+    },
+}
+TITLES = {ETNA[0]: "L'Etna, volcan d'Europe", VESUVE[0]: "Le Vésuve",
+          MUSEE[0]: "Musée des volcans", RESULTS: "volcans actifs - Trouvetout",
+          ACCUEIL[0]: "Trouvetout"}
+
+
+def seconds_of(duration):
+    if duration.count(":") != 2:
+        return -1
+    return sum(int(x) * f for x, f in zip(duration.split(":"), (3600, 60, 1)))
+
+
 def check_analysis(check, users, name):
+    expected = EXPECTED[check.browser]
     table = read_table(os.path.join(users, name, "at", name + "_event.csv"))
     rows = page_rows(table)
-    expected = [
-        ("1", "http://www.trouvetout.example/accueil.html", "Appel", "Trouvetout", "Appel", ""),
-        ("1", RESULTS, "Résultats", "Trouvetout", "Simple", QUERY),
-        ("1", "http://www.volcans.example/etna.html", "Site", "", "", ""),
-        ("1", RESULTS, "Résultats", "Trouvetout", "Simple", QUERY),
-        ("2", "http://www.volcans.example/vesuve.html", "Site", "", "", ""),
-        ("2", "http://www.musee-volcans.example/", "Site", "", "", ""),
-    ]
-    if check.browser == "firefox":  # Firefox records no tabs: one window
-        expected = [("1",) + e[1:] for e in expected]
-    check.equal("pages affichées", [r[:6] for r in rows], expected)
-    check.equal("titres", [r[7] for r in rows][2:],
-                ["L'Etna, volcan d'Europe", "volcans actifs - Trouvetout", "Le Vésuve",
-                 "Musée des volcans"])
-    scripted = [3, 4, 6, 3, 5]  # the pauses of the scripts, seconds
-    for i, seconds in enumerate(scripted):
+    check.equal("pages affichées", [r[:6] for r in rows], expected["pages"])
+    check.equal("titres", [r[7] for r in rows], [TITLES[p[1]] for p in expected["pages"]])
+    for i, seconds in enumerate(expected["seconds"]):
         duration = rows[i][6] if i < len(rows) else ""
-        total = sum(int(x) * f for x, f in zip(duration.split(":"), (3600, 60, 1))) \
-            if duration.count(":") == 2 else -1
-        if not seconds <= total <= seconds + 4:
+        # The script's pauses, plus the time a page takes to come.
+        if not seconds <= seconds_of(duration) <= seconds + 4:
             check.failures.append("%s: durée de la page %d : %s pour environ %d s"
                                   % (check.browser, i + 1, duration, seconds))
     clicks = [row for row in table[3:] if len(row) > 4 and row[4] == "Clic"]
-    check.equal("clics", len(clicks), 2)
+    check.equal("clics", len(clicks), expected["clicks"])
 
 
 def check_overview(check, users):
@@ -282,7 +309,8 @@ def check_overview(check, users):
     col = {title: i for i, title in enumerate(head)}
     for row in table:
         if len(row) > 1 and row[1] == "total utilisateur" and row[0] == check.browser:
-            check.equal("pages de résultats vues", row[col["pages de résultats vues"]], "2")
+            check.equal("pages de résultats vues", row[col["pages de résultats vues"]],
+                        EXPECTED[check.browser]["results"])
             check.equal("requêtes distinctes", row[col["requêtes distinctes"]], "1")
             check.equal("sites distincts", row[col["sites distincts"]], "2")
             check.equal("moteurs", row[col["moteurs"]], "1")
