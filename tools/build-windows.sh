@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3 xvfb openbox
-    imagemagick xdotool)
+    imagemagick xdotool dpkg-dev tcl gcc make)
 bash tools/install-packages.sh "${packages[@]}"
 
 jobs=$(nproc)
@@ -31,10 +31,38 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Wine prefix made in $((SECONDS - start)) s"
 fi
 
+# SQLite for Windows: Debian's own source package of the sqlite3 the Linux build links, fetched
+# with a private apt configuration (the machine's sources lists are left as they are), unpacked
+# with Debian's patches, and made into the amalgamation sqlite3.c that CMake compiles with the
+# cross compiler. Done once; build-win/sqlite/ keeps it.
+sqlite_dir=$root/$build/sqlite
+if [ ! -f "$sqlite_dir/sqlite3.c" ]; then
+    start=$SECONDS
+    work=$root/$build/sqlite-source
+    rm -rf "$work" && mkdir -p "$work/lists/partial" "$work/get"
+    . /etc/os-release
+    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    {
+        echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian $VERSION_CODENAME main"
+        echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $VERSION_CODENAME-security main"
+    } >"$work/sources.list"
+    apt_private=(-o "Dir::Etc::SourceList=$work/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+        -o "Dir::State::Lists=$work/lists" -o APT::Sandbox::User=root)
+    apt-get "${apt_private[@]}" update -qq
+    version=$(dpkg-query -W -f='${source:Version}' libsqlite3-0 2>/dev/null || true)
+    (cd "$work/get" && apt-get "${apt_private[@]}" source -qq --download-only "sqlite3${version:+=$version}")
+    (cd "$work/get" && dpkg-source -x ./*.dsc tree >/dev/null 2>&1)
+    (cd "$work/get/tree" && ./configure --disable-tcl >/dev/null && make -s sqlite3.c >/dev/null)
+    mkdir -p "$sqlite_dir"
+    cp "$work/get/tree/sqlite3.c" "$work/get/tree/sqlite3.h" "$sqlite_dir/"
+    rm -rf "$work"
+    echo "SQLite amalgamation made from Debian's source package in $((SECONDS - start)) s"
+fi
+
 start=$SECONDS
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DTOVIK_SQLITE_SOURCE_DIR="$sqlite_dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
 
