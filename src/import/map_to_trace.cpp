@@ -34,7 +34,7 @@ bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
-std::string originOf(const PageView& p) {
+std::string originOf(const ShownPage& p) {
     if (p.backForward) return "historique";
     switch (p.kind) {
     case VisitKind::Link: return "lien";
@@ -54,7 +54,7 @@ struct Range {
     std::size_t begin, end;
 };
 
-std::vector<Range> cutSessions(const std::vector<PageView>& pages, const LocalTimeZone& zone,
+std::vector<Range> cutSessions(const std::vector<ShownPage>& pages, const LocalTimeZone& zone,
                                std::int64_t gapSeconds) {
     std::vector<Range> ranges;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -74,7 +74,7 @@ struct Display {
 
 class SessionWriter {
 public:
-    SessionWriter(const std::vector<PageView>& pages, Range range, const LocalTimeZone& zone,
+    SessionWriter(const std::vector<ShownPage>& pages, Range range, const LocalTimeZone& zone,
                   const MappingRules& rules, std::size_t& replacements)
         : pages_(pages), range_(range), rules_(rules), replacements_(replacements) {
         for (std::size_t i = range.begin; i < range.end; ++i)
@@ -111,7 +111,7 @@ private:
     };
 
     Placement place(std::size_t i) {
-        const PageView& p = pages_[i];
+        const ShownPage& p = pages_[i];
         Placement placement{current_, false, std::nullopt};
         if (inSession(p.opener) && windows_ < INT16_MAX) {
             placement = {++windows_, true, p.opener};
@@ -123,7 +123,7 @@ private:
     }
 
     Display display(std::size_t i) const {
-        const PageView& p = pages_[i];
+        const ShownPage& p = pages_[i];
         const int start = at(i);
         const std::optional<int> next =
             i + 1 < range_.end ? std::optional<int>(at(i + 1)) : std::nullopt;
@@ -143,7 +143,7 @@ private:
     }
 
     void page(std::size_t i) {
-        const PageView& p = pages_[i];
+        const ShownPage& p = pages_[i];
         const int start = at(i);
         const Placement placement = place(i);
         const std::int16_t window = placement.window;
@@ -172,7 +172,7 @@ private:
         }
     }
 
-    const std::vector<PageView>& pages_;
+    const std::vector<ShownPage>& pages_;
     Range range_;
     const MappingRules& rules_;
     std::size_t& replacements_;
@@ -187,7 +187,7 @@ private:
 
 }  // namespace
 
-Mapping mapToTrace(const std::vector<PageView>& pages, const LocalTimeZone& zone,
+Mapping mapToTrace(const std::vector<ShownPage>& pages, const LocalTimeZone& zone,
                    const MappingRules& rules) {
     Mapping mapping;
     for (const Range& range : cutSessions(pages, zone, rules.gapSeconds))

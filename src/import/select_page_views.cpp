@@ -108,7 +108,7 @@ Selection selectPageViews(std::vector<BrowserVisit> visits, const SelectionRules
             continue;
         }
         const std::size_t index = selection.pages.size();
-        PageView page{shown, start.kind, start.backForward, floorSeconds(start.unixMicros), {}, {}};
+        ShownPage page{shown, start.kind, start.backForward, floorSeconds(start.unixMicros), {}, {}};
         page.referrer = pageOf(start.referrer, index, pageOfVisit);
         page.opener = pageOf(start.opener, index, pageOfVisit);
         // A page opened from another in a new tab or window was opened by an action on that

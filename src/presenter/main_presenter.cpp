@@ -77,6 +77,15 @@ void MainPresenter::readAnalysesReport() {
         shownPaths(tovik::readAnalysesReport(program_.env.fs, program_.config.savePathUsers)));
 }
 
+void MainPresenter::importHistory(ImportDialog& dialog) {
+    if (running_) return;
+    const auto report = runImportCommand(program_, dialog, hostProfileRoots());
+    if (!report) return;
+    // The new users show in the list; the report of the import in a box of its own.
+    readUsers();
+    program_.env.dialogs.message(*report, Icon::Information, kImportTitle);
+}
+
 void MainPresenter::deleteAnalysesReport() {
     tovik::deleteAnalysesReport(program_.env.fs, program_.config.savePathUsers);
     view_.showReport({});

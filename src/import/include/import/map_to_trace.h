@@ -52,7 +52,7 @@ struct Mapping {
     std::size_t titleReplacements = 0;  // characters of titles not kept as they are
 };
 
-Mapping mapToTrace(const std::vector<PageView>& pages, const LocalTimeZone& zone,
+Mapping mapToTrace(const std::vector<ShownPage>& pages, const LocalTimeZone& zone,
                    const MappingRules& rules);
 
 // The trace lines a session takes (one per event) and the rows it gives the event table (its

@@ -37,7 +37,7 @@ struct SelectionCounts {
 
 // One page shown: the last visit of a redirect chain, with the kind, referrer and opener of the
 // visit the chain began with (what the participant did) and its time.
-struct PageView {
+struct ShownPage {
     BrowserVisit shown;        // address, title and duration of the page shown
     VisitKind kind = VisitKind::Other;
     bool backForward = false;
@@ -53,7 +53,7 @@ struct SelectionRules {
 };
 
 struct Selection {
-    std::vector<PageView> pages;  // in time order
+    std::vector<ShownPage> pages;  // in time order
     SelectionCounts counts;
 };
 

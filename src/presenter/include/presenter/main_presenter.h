@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "presenter/import_command.h"
 #include "presenter/main_view.h"
 #include "presenter/worker_job.h"
 #include "run/program.h"
@@ -36,6 +37,8 @@ public:
     void quit();
     void changeFolderAndSave() { changeFolder(true); }
     void changeFolderWithoutSave() { changeFolder(false); }
+    // "Importer un historique de navigateur…", with the view's dialog.
+    void importHistory(ImportDialog& dialog);
     void deleteAnalysesReport();
     void help();
     void about();

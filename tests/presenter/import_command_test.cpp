@@ -1,0 +1,104 @@
+// The window's import command without a toolkit: the dialog's answer, the question before a
+// user is replaced, and the new user in the list.
+#include "presenter/import_command.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "import/browser_schemas.h"
+#include "io/local_file_system.h"
+#include "presenter/main_presenter.h"
+#include "presenter/recording_view.h"
+#include "support/fixtures.h"
+#include "support/recording_dialogs.h"
+
+namespace tovik::testing {
+namespace {
+
+class ScriptedDialog final : public ImportDialog {
+public:
+    std::optional<ImportRequest> ask(const std::vector<BrowserProfile>& profiles) override {
+        found = profiles;
+        return answer;
+    }
+    bool confirm(std::string_view text, std::string_view) override {
+        questions.emplace_back(text);
+        return replace;
+    }
+    std::optional<ImportRequest> answer;
+    bool replace = false;
+    std::vector<BrowserProfile> found;
+    std::vector<std::string> questions;
+};
+
+class ImportCommandTest : public ::testing::Test {
+protected:
+    ImportCommandTest() {
+        temp.makeFolder("users");
+        temp.makeFolder("home/.config/chromium/Profile 2");
+        program.config.savePathUsers = temp.path() + "/users";
+        sqlite3* db = nullptr;
+        const std::string history = temp.path() + "/home/.config/chromium/Profile 2/History";
+        EXPECT_EQ(sqlite3_open(history.c_str(), &db), SQLITE_OK);
+        const std::string time = std::to_string(1'773'133'200'000'000 + kChromiumEpochOffsetMicros);
+        EXPECT_EQ(sqlite3_exec(db,
+                               ("CREATE TABLE urls(id INTEGER PRIMARY KEY,url TEXT,title TEXT);"
+                                "CREATE TABLE visits(id INTEGER PRIMARY KEY,url INTEGER,visit_time "
+                                "INTEGER,from_visit INTEGER,transition INTEGER);"
+                                "INSERT INTO urls VALUES(1,'https://a.example/','A');"
+                                "INSERT INTO visits VALUES(1,1," + time + ",0,805306369);")
+                                   .c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        dialog.answer = ImportRequest{};
+        dialog.answer->profile = temp.path() + "/home/.config/chromium/Profile 2";
+        dialog.answer->user = "ana";
+        view.presenter = &presenter;
+    }
+
+    TempDir temp;
+    LocalFileSystem fs;
+    RecordingDialogs dialogs;
+    FixedClock clock;
+    RecordingProgress progress;
+    Env env{dialogs, fs, clock, progress};
+    Program program{env};
+    RecordingView view;
+    MainPresenter presenter{program, view};
+    ScriptedDialog dialog;
+};
+
+TEST_F(ImportCommandTest, TheProfileFoundIsOfferedAndTheUserListed) {
+    const auto report = runImportCommand(program, dialog, {temp.path() + "/home", "", ""});
+    ASSERT_TRUE(report);
+    ASSERT_EQ(dialog.found.size(), 1u);
+    EXPECT_EQ(dialog.found[0].label, "Chromium (Profile 2)");
+    EXPECT_NE(report->find("Visites lues : 1"), std::string::npos);
+    EXPECT_TRUE(temp.exists("users/ana/ana.csv"));
+    EXPECT_TRUE(dialog.questions.empty());
+}
+
+TEST_F(ImportCommandTest, AnExistingUserIsReplacedOnlyAfterYes) {
+    temp.write("users/Users.txt", "ana\r\n");
+    temp.write("users/ana/ana.csv", "version 4.3\r\nana\r\n");
+    EXPECT_FALSE(runImportCommand(program, dialog, {}));
+    ASSERT_EQ(dialog.questions.size(), 1u);
+    EXPECT_EQ(temp.read("users/ana/ana.csv"), "version 4.3\r\nana\r\n");
+    dialog.replace = true;
+    presenter.importHistory(dialog);
+    EXPECT_NE(temp.read("users/ana/ana.csv"), "version 4.3\r\nana\r\n");
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().title, std::string(kImportTitle));
+    EXPECT_EQ(view.users, std::vector<std::string>{"ana"});
+}
+
+TEST_F(ImportCommandTest, ACancelledDialogWritesNothing) {
+    dialog.answer.reset();
+    presenter.importHistory(dialog);
+    EXPECT_EQ(temp.names("users"), std::vector<std::string>{});
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace tovik::testing
