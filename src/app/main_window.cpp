@@ -13,6 +13,7 @@
 
 #include "app/app_resources.h"
 #include "app/gui_thread_env.h"
+#include "app/import_dialog.h"
 #include "app/qt_text.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
@@ -89,6 +90,12 @@ void MainWindow::buildMenus() {
                                         "Changer de dossier et enregistrer ce changement");
     changeFolderWithoutSaveAction = addItem(folderMenu, "MenuChangeFolderWithoutSauvegarde",
                                             "Changer de dossier sans enregistrer ce changement");
+    QAction* importAction = addItem(folderMenu, "MenuImporterHistorique",
+                                    "Importer un historique de navigateur…"_cp);
+    connect(importAction, &QAction::triggered, this, [this] {
+        QtImportDialog dialog(this);
+        presenter_.importHistory(dialog);
+    });
 
     reportMenu = addMenu(bar, "MenuRapport", "Rapport");
     deleteReportAction = addItem(reportMenu, "MenuSupprimerRapport", "Supprimer le rapport");

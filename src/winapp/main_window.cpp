@@ -12,6 +12,7 @@
 #include "text/paths.h"
 #include "winapp/control_ids.h"
 #include "winapp/help_viewer.h"
+#include "winapp/import_dialog.h"
 #include "winapp/layout.h"
 #include "winapp/resource_ids.h"
 #include "winapp/win_text.h"
@@ -142,6 +143,7 @@ void WinMainWindow::buildMenus() {
     addItem(folder, kChangeFolderAndSaveCommand, "Changer de dossier et enregistrer ce changement");
     addItem(folder, kChangeFolderWithoutSaveCommand,
             "Changer de dossier sans enregistrer ce changement");
+    addItem(folder, kImportHistoryCommand, "Importer un historique de navigateur…"_cp);
 
     HMENU report = addMenu(menuBar_, "Rapport");
     addItem(report, kDeleteReportCommand, "Supprimer le rapport");
@@ -321,6 +323,11 @@ void WinMainWindow::command(int id) {
         case kDeleteReportCommand:
             presenter_.deleteAnalysesReport();
             break;
+        case kImportHistoryCommand: {
+            WinImportDialog dialog(window_);
+            presenter_.importHistory(dialog);
+            break;
+        }
         case kHelpCommand:
             // F1 comes through here too, also while a run has the menus off: like the menu, it
             // waits for the run's end.
