@@ -80,7 +80,8 @@ ImportForm buildForm(QDialog& dialog, QFormLayout* form, const std::vector<Brows
     const auto chooseFound = [f, found](int index) {
         if (index < 0 || index >= static_cast<int>(found.size())) return;
         f.profile->setEditText(toQString(found[static_cast<std::size_t>(index)].path));
-        f.browser->setCurrentIndex(found[static_cast<std::size_t>(index)].browser == Browser::Firefox);
+        f.browser->setCurrentIndex(found[static_cast<std::size_t>(index)].browser ==
+                                   Browser::Firefox);
     };
     QObject::connect(f.profile, qOverload<int>(&QComboBox::activated), chooseFound);
     chooseFound(0);

@@ -90,8 +90,8 @@ void MainWindow::buildMenus() {
                                         "Changer de dossier et enregistrer ce changement");
     changeFolderWithoutSaveAction = addItem(folderMenu, "MenuChangeFolderWithoutSauvegarde",
                                             "Changer de dossier sans enregistrer ce changement");
-    QAction* importAction = addItem(folderMenu, "MenuImporterHistorique",
-                                    "Importer un historique de navigateur…"_cp);
+    QAction* importAction =
+        addItem(folderMenu, "MenuImporterHistorique", "Importer un historique de navigateur…"_cp);
     connect(importAction, &QAction::triggered, this, [this] {
         QtImportDialog dialog(this);
         presenter_.importHistory(dialog);

@@ -57,14 +57,22 @@ std::optional<std::string> checkImportHistoryArgs(CliOptions& o, CliPaths& paths
             a != "--until" && a != "--gap" && a != "--exclude")
             return "argument inconnu de import-history : " + a;
         if (auto why = valueOf(o, k, value)) return why;
-        if (a == "--browser") o.browser = value;
-        else if (a == "--profile") o.profile = paths.absolute(value);
-        else if (a == "--user") o.user = value;
-        else if (a == "--since") o.since = value;
-        else if (a == "--until") o.until = value;
-        else if (a == "--exclude") o.excludeFile = paths.absolute(value);
-        else if (auto minutes = minutesOf(value)) o.gapMinutes = *minutes;
-        else return "--gap demande un nombre de minutes : " + value;
+        if (a == "--browser")
+            o.browser = value;
+        else if (a == "--profile")
+            o.profile = paths.absolute(value);
+        else if (a == "--user")
+            o.user = value;
+        else if (a == "--since")
+            o.since = value;
+        else if (a == "--until")
+            o.until = value;
+        else if (a == "--exclude")
+            o.excludeFile = paths.absolute(value);
+        else if (auto minutes = minutesOf(value))
+            o.gapMinutes = *minutes;
+        else
+            return "--gap demande un nombre de minutes : " + value;
     }
     return checkValues(o);
 }

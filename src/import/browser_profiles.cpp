@@ -64,9 +64,12 @@ void firefoxProfiles(const FileSystem& fs, const std::string& base,
         std::string line = ini.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with("[")) flush();
-        else if (line.starts_with("Path=")) path = line.substr(5);
-        else if (line.starts_with("IsRelative=")) relative = line != "IsRelative=0";
+        if (line.starts_with("["))
+            flush();
+        else if (line.starts_with("Path="))
+            path = line.substr(5);
+        else if (line.starts_with("IsRelative="))
+            relative = line != "IsRelative=0";
     }
     flush();
 }
@@ -90,8 +93,8 @@ std::vector<BrowserProfile> findBrowserProfiles(const FileSystem& fs, const Prof
         if (!roots.home.empty())
             chromiumProfiles(fs, underRoot(roots.home, browser.linuxFolder), browser.name, found);
         if (!roots.localAppData.empty())
-            chromiumProfiles(fs, underRoot(roots.localAppData, browser.windowsFolder),
-                             browser.name, found);
+            chromiumProfiles(fs, underRoot(roots.localAppData, browser.windowsFolder), browser.name,
+                             found);
     }
     if (!roots.appData.empty()) {
         const std::string opera = underRoot(roots.appData, "Opera Software\\Opera Stable");

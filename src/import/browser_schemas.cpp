@@ -12,37 +12,50 @@ constexpr std::uint32_t kServerRedirect = 0x80000000;
 
 VisitKind chromiumKind(std::uint32_t core) {
     switch (core) {
-    case 0: return VisitKind::Link;
-    case 1:   // typed
-    case 5:   // generated: a suggestion of the address bar that is not an address (a search)
-    case 9:   // keyword: a search through a keyword of the address bar
-        return VisitKind::Typed;
-    case 2: return VisitKind::Bookmark;
-    case 3:  // automatic subframe
-    case 4:  // subframe the user asked for
-        return VisitKind::Frame;
-    case 6: return VisitKind::Automatic;
-    case 7: return VisitKind::FormSubmit;
-    case 8: return VisitKind::Reload;
-    case 10: return VisitKind::KeywordGenerated;
-    default: return VisitKind::Other;
+        case 0:
+            return VisitKind::Link;
+        case 1:  // typed
+        case 5:  // generated: a suggestion of the address bar that is not an address (a search)
+        case 9:  // keyword: a search through a keyword of the address bar
+            return VisitKind::Typed;
+        case 2:
+            return VisitKind::Bookmark;
+        case 3:  // automatic subframe
+        case 4:  // subframe the user asked for
+            return VisitKind::Frame;
+        case 6:
+            return VisitKind::Automatic;
+        case 7:
+            return VisitKind::FormSubmit;
+        case 8:
+            return VisitKind::Reload;
+        case 10:
+            return VisitKind::KeywordGenerated;
+        default:
+            return VisitKind::Other;
     }
 }
 
 VisitKind firefoxKind(std::int64_t type) {
     switch (type) {
-    case 1: return VisitKind::Link;
-    case 2: return VisitKind::Typed;
-    case 3: return VisitKind::Bookmark;
-    case 4:  // embed
-    case 8:  // framed link
-        return VisitKind::Frame;
-    case 5:  // permanent redirect: the kind is the one of the visit the chain began with
-    case 6:  // temporary redirect
-        return VisitKind::Link;
-    case 7: return VisitKind::Download;
-    case 9: return VisitKind::Reload;
-    default: return VisitKind::Other;
+        case 1:
+            return VisitKind::Link;
+        case 2:
+            return VisitKind::Typed;
+        case 3:
+            return VisitKind::Bookmark;
+        case 4:  // embed
+        case 8:  // framed link
+            return VisitKind::Frame;
+        case 5:  // permanent redirect: the kind is the one of the visit the chain began with
+        case 6:  // temporary redirect
+            return VisitKind::Link;
+        case 7:
+            return VisitKind::Download;
+        case 9:
+            return VisitKind::Reload;
+        default:
+            return VisitKind::Other;
     }
 }
 
@@ -58,7 +71,8 @@ BrowserVisit visitFromChromium(const ChromiumVisitRow& row) {
     visit.referrer = row.fromVisit;
     visit.opener = row.openerVisit;
     visit.kind = chromiumKind(transition & kCoreMask);
-    visit.redirected = (transition & (kClientRedirect | kServerRedirect)) != 0 && row.fromVisit != 0;
+    visit.redirected =
+        (transition & (kClientRedirect | kServerRedirect)) != 0 && row.fromVisit != 0;
     visit.backForward = (transition & kForwardBack) != 0;
     if (row.visitDuration > 0) visit.durationMicros = row.visitDuration;
     return visit;

@@ -45,9 +45,12 @@ std::pair<std::string, std::string> siteAndRest(const std::string& url) {
 
 std::string_view displaySourceText(DisplaySource source) {
     switch (source) {
-    case DisplaySource::Browser: return "navigateur";
-    case DisplaySource::UntilNextVisit: return "estimée : jusqu'à la page suivante"_cp;
-    case DisplaySource::Capped: return "estimée : plafonnée"_cp;
+        case DisplaySource::Browser:
+            return "navigateur";
+        case DisplaySource::UntilNextVisit:
+            return "estimée : jusqu'à la page suivante"_cp;
+        case DisplaySource::Capped:
+            return "estimée : plafonnée"_cp;
     }
     return {};
 }
@@ -55,18 +58,29 @@ std::string_view displaySourceText(DisplaySource source) {
 UserFiles importFiles(const PreparedImport& prepared, const ImportPart& part) {
     UserFiles files{header(part.name), header(part.name), {}, {}};
     files.detail = CsvLine()
-                       .text("jour").text("heure").text("fenêtre"_cp).text("origine")
-                       .text("clic").text("url").text("titre").text("durée"_cp)
-                       .text("source de la durée"_cp).line();
+                       .text("jour")
+                       .text("heure")
+                       .text("fenêtre"_cp)
+                       .text("origine")
+                       .text("clic")
+                       .text("url")
+                       .text("titre")
+                       .text("durée"_cp)
+                       .text("source de la durée"_cp)
+                       .line();
     std::map<std::string, std::string> copyOfTitle;
     long long ident = 0;
     for (std::size_t s = part.firstSession; s < part.firstSession + part.sessionCount; ++s) {
         const MappedSession& session = prepared.mapping.sessions[s];
         for (const TraceEvent& event : session.events) files.trace += traceLine(event);
-        files.history += CsvLine()
-                             .text(std::to_string(++ident)).text("O")
-                             .text(std::string("Séance "_cp) + std::to_string(s - part.firstSession + 1))
-                             .text(session.date).text(session.time).line();
+        files.history +=
+            CsvLine()
+                .text(std::to_string(++ident))
+                .text("O")
+                .text(std::string("Séance "_cp) + std::to_string(s - part.firstSession + 1))
+                .text(session.date)
+                .text(session.time)
+                .line();
         for (const MappedPage& page : session.pages) {
             auto [it, added] = copyOfTitle.try_emplace(
                 page.title, page.title.empty() ? std::string(kUntitledCopy)
@@ -74,15 +88,27 @@ UserFiles importFiles(const PreparedImport& prepared, const ImportPart& part) {
             if (added) files.pageCopies.emplace_back(it->second, pageCopy(page.title));
             const auto [site, rest] = siteAndRest(page.url);
             files.history += CsvLine()
-                                 .text(std::to_string(++ident)).text("S").text(site).text(rest)
-                                 .text("").text(page.url).text(page.date).text(page.time)
-                                 .text(it->second).line();
+                                 .text(std::to_string(++ident))
+                                 .text("S")
+                                 .text(site)
+                                 .text(rest)
+                                 .text("")
+                                 .text(page.url)
+                                 .text(page.date)
+                                 .text(page.time)
+                                 .text(it->second)
+                                 .line();
             files.detail += CsvLine()
-                                .text(page.date).text(page.time).number(page.window)
-                                .text(page.origin).text(page.click ? "oui" : "non")
-                                .text(page.url).text(quotesToApostrophes(page.title))
+                                .text(page.date)
+                                .text(page.time)
+                                .number(page.window)
+                                .text(page.origin)
+                                .text(page.click ? "oui" : "non")
+                                .text(page.url)
+                                .text(quotesToApostrophes(page.title))
                                 .text(writeTimeText(page.displaySeconds))
-                                .text(displaySourceText(page.source)).line();
+                                .text(displaySourceText(page.source))
+                                .line();
         }
     }
     return files;

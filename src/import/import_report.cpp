@@ -53,8 +53,9 @@ std::string importReportText(const PreparedImport& prepared) {
     text += line("Caractères des titres remplacés (hors Windows-1252)"_cp,
                  prepared.mapping.titleReplacements);
     if (prepared.parts.size() > 1) {
-        text += "Historique trop long pour une seule trace : " +
-                std::to_string(prepared.parts.size()) + std::string(" utilisateurs écrits :"_cp);
+        text +=
+            "Historique trop long pour une seule trace : " + std::to_string(prepared.parts.size()) +
+            std::string(" utilisateurs écrits :"_cp);
         for (const ImportPart& part : prepared.parts) text += " " + part.name;
         text += "\r\n";
     }

@@ -37,12 +37,18 @@ bool sameDay(const LocalDateTime& a, const LocalDateTime& b) {
 std::string originOf(const ShownPage& p) {
     if (p.backForward) return "historique";
     switch (p.kind) {
-    case VisitKind::Link: return "lien";
-    case VisitKind::Typed: return "saisie";
-    case VisitKind::Bookmark: return "favori";
-    case VisitKind::FormSubmit: return "formulaire";
-    case VisitKind::Automatic: return "automatique";
-    default: return "autre";
+        case VisitKind::Link:
+            return "lien";
+        case VisitKind::Typed:
+            return "saisie";
+        case VisitKind::Bookmark:
+            return "favori";
+        case VisitKind::FormSubmit:
+            return "formulaire";
+        case VisitKind::Automatic:
+            return "automatique";
+        default:
+            return "autre";
     }
 }
 
@@ -58,11 +64,13 @@ std::vector<Range> cutSessions(const std::vector<ShownPage>& pages, const LocalT
                                std::int64_t gapSeconds) {
     std::vector<Range> ranges;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        const bool cut = i == 0 || pages[i].unixSeconds - pages[i - 1].unixSeconds > gapSeconds ||
-                         !sameDay(zone.local(pages[i].unixSeconds),
-                                  zone.local(pages[i - 1].unixSeconds));
-        if (cut) ranges.push_back({i, i + 1});
-        else ranges.back().end = i + 1;
+        const bool cut =
+            i == 0 || pages[i].unixSeconds - pages[i - 1].unixSeconds > gapSeconds ||
+            !sameDay(zone.local(pages[i].unixSeconds), zone.local(pages[i - 1].unixSeconds));
+        if (cut)
+            ranges.push_back({i, i + 1});
+        else
+            ranges.back().end = i + 1;
     }
     return ranges;
 }
@@ -97,7 +105,8 @@ private:
     int at(std::size_t i) const { return seconds_[i - range_.begin]; }
 
     void event(int second, EventCode code, std::int16_t window, std::string content) {
-        session_.events.push_back({session_.date, timeText(second), code, window, std::move(content)});
+        session_.events.push_back(
+            {session_.date, timeText(second), code, window, std::move(content)});
     }
 
     bool inSession(const std::optional<std::size_t>& index) const {
@@ -151,7 +160,8 @@ private:
         navigating_ = true;
         const std::string url = traceAddress(p.shown.url);
         if (placement.clickedFrom)
-            event(start, EventCode::MouseDown, windowOf_[*placement.clickedFrom], "balise : A;" + url);
+            event(start, EventCode::MouseDown, windowOf_[*placement.clickedFrom],
+                  "balise : A;" + url);
         if (placement.opened) event(start, EventCode::WindowOpening, window, windowText(window));
         const std::string origin = originOf(p);
         const std::string content = "origine : " + origin + ";vers cadre : - ;" + url;

@@ -40,9 +40,10 @@ bool readExclusions(Env& env, const ImportRequest& request, std::vector<std::str
     if (!request.excludeFile) return true;
     std::string bytes;
     if (!env.fs.readAll(*request.excludeFile, bytes).ok()) {
-        env.dialogs.message(std::string("Impossible de lire la liste des domaines à exclure : "_cp) +
-                                shownPaths(*request.excludeFile),
-                            Icon::Error, kImportTitle);
+        env.dialogs.message(
+            std::string("Impossible de lire la liste des domaines à exclure : "_cp) +
+                shownPaths(*request.excludeFile),
+            Icon::Error, kImportTitle);
         return false;
     }
     domains = parseExcludedDomains(bytes);
@@ -56,8 +57,7 @@ std::string partName(const std::string& name, std::size_t index) {
 // The sessions shared out into users whose event tables stay within the analysis' counters, in
 // order; nullopt with the reason when one session alone is too long.
 std::optional<std::vector<ImportPart>> splitIntoUsers(const Mapping& mapping,
-                                                      const std::string& name,
-                                                      std::string& error) {
+                                                      const std::string& name, std::string& error) {
     std::vector<ImportPart> parts{{name, 0, 0}};
     std::size_t used = kEventTableHeaderLines;
     for (std::size_t s = 0; s < mapping.sessions.size(); ++s) {
@@ -66,9 +66,10 @@ std::optional<std::vector<ImportPart>> splitIntoUsers(const Mapping& mapping,
         if (kEventTableHeaderLines + rows > kMaxTraceLines) {
             error = "La séance du "_cp;
             error += session.date + " " + session.time + " compte " + std::to_string(rows) +
-                     std::string(" lignes d'évènements ; une analyse en lit au plus 32 767. "
-                                 "Importer une période plus courte ou couper les séances "
-                                 "après une pause plus courte."_cp);
+                     std::string(
+                         " lignes d'évènements ; une analyse en lit au plus 32 767. "
+                         "Importer une période plus courte ou couper les séances "
+                         "après une pause plus courte."_cp);
             return std::nullopt;
         }
         if (used + rows > kMaxTraceLines) {
@@ -101,8 +102,9 @@ std::optional<std::string> refusedImportName(std::string_view name) {
     if (name.empty()) return std::string("Le nom d'utilisateur est vide.");
     for (char c : name)
         if (c == '"' || static_cast<unsigned char>(c) < 0x20)
-            return std::string("Le nom d'utilisateur ne peut contenir ni guillemet ni caractère "
-                               "de contrôle."_cp);
+            return std::string(
+                "Le nom d'utilisateur ne peut contenir ni guillemet ni caractère "
+                "de contrôle."_cp);
     if (isUserNameRefused(name))
         return "Le nom d'utilisateur " + std::string(name) +
                std::string(" ne peut pas nommer un dossier du dossier des utilisateurs."_cp);
@@ -128,12 +130,14 @@ std::optional<PreparedImport> prepareImport(Env& env, VisitSource& source,
         env.dialogs.message(error, Icon::Error, kImportTitle);
         return std::nullopt;
     }
-    PreparedImport prepared{request, source.description(), rules.excludedDomains.size(), {}, {}, {}};
+    PreparedImport prepared{request, source.description(), rules.excludedDomains.size(), {}, {},
+                            {}};
     Selection selection = selectPageViews(std::move(visits), rules);
     prepared.counts = selection.counts;
     MappingRules mappingRules;
     mappingRules.gapSeconds = request.gapMinutes * 60;
-    mappingRules.estimateCapSeconds = std::min(mappingRules.estimateCapSeconds, mappingRules.gapSeconds);
+    mappingRules.estimateCapSeconds =
+        std::min(mappingRules.estimateCapSeconds, mappingRules.gapSeconds);
     prepared.mapping = mapToTrace(selection.pages, zone, mappingRules);
     if (prepared.mapping.sessions.empty()) {
         env.dialogs.message(std::string("Aucune page de cet historique n'est à importer : rien "

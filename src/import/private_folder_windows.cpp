@@ -28,7 +28,8 @@ PrivateFolder::~PrivateFolder() {
     if (path_.empty()) return;
     std::vector<std::string> names;
     if (fs_.listFiles(path_, names).ok())
-        for (const std::string& name : names) static_cast<void>(fs_.removeFile(joinPath(path_, name)));
+        for (const std::string& name : names)
+            static_cast<void>(fs_.removeFile(joinPath(path_, name)));
     ::RemoveDirectoryW(widen(fs_.nativePath(path_)).c_str());
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-
 namespace tovik {
 
 namespace {
@@ -38,9 +37,10 @@ struct Chains {
 };
 
 Chains linkChains(std::vector<BrowserVisit> visits) {
-    std::stable_sort(visits.begin(), visits.end(), [](const BrowserVisit& a, const BrowserVisit& b) {
-        return a.unixMicros != b.unixMicros ? a.unixMicros < b.unixMicros : a.id < b.id;
-    });
+    std::stable_sort(
+        visits.begin(), visits.end(), [](const BrowserVisit& a, const BrowserVisit& b) {
+            return a.unixMicros != b.unixMicros ? a.unixMicros < b.unixMicros : a.id < b.id;
+        });
     std::unordered_map<std::int64_t, std::size_t> position;
     for (std::size_t i = 0; i < visits.size(); ++i) position.emplace(visits[i].id, i);
     Chains chains{std::move(visits), {}, {}};
@@ -63,10 +63,14 @@ Chains linkChains(std::vector<BrowserVisit> visits) {
 std::optional<SkipReason> skipReason(const BrowserVisit& start, const BrowserVisit& shown,
                                      const SelectionRules& rules) {
     switch (start.kind) {
-    case VisitKind::Frame: return SkipReason::Frame;
-    case VisitKind::Download: return SkipReason::Download;
-    case VisitKind::KeywordGenerated: return SkipReason::KeywordGenerated;
-    default: break;
+        case VisitKind::Frame:
+            return SkipReason::Frame;
+        case VisitKind::Download:
+            return SkipReason::Download;
+        case VisitKind::KeywordGenerated:
+            return SkipReason::KeywordGenerated;
+        default:
+            break;
     }
     const auto host = webHost(shown.url);
     if (!host) return SkipReason::NotWeb;
@@ -80,8 +84,9 @@ std::optional<SkipReason> skipReason(const BrowserVisit& start, const BrowserVis
 }
 
 // The page view of the visit with this id, when it belongs to a kept chain shown before `before`.
-std::optional<std::size_t> pageOf(std::int64_t id, std::size_t before,
-                                  const std::unordered_map<std::int64_t, std::size_t>& pageOfVisit) {
+std::optional<std::size_t> pageOf(
+    std::int64_t id, std::size_t before,
+    const std::unordered_map<std::int64_t, std::size_t>& pageOfVisit) {
     if (id == 0) return std::nullopt;
     auto it = pageOfVisit.find(id);
     if (it == pageOfVisit.end() || it->second >= before) return std::nullopt;
@@ -108,7 +113,8 @@ Selection selectPageViews(std::vector<BrowserVisit> visits, const SelectionRules
             continue;
         }
         const std::size_t index = selection.pages.size();
-        ShownPage page{shown, start.kind, start.backForward, floorSeconds(start.unixMicros), {}, {}};
+        ShownPage page{shown, start.kind, start.backForward, floorSeconds(start.unixMicros),
+                       {},    {}};
         page.referrer = pageOf(start.referrer, index, pageOfVisit);
         page.opener = pageOf(start.opener, index, pageOfVisit);
         // A page opened from another in a new tab or window was opened by an action on that
@@ -134,7 +140,8 @@ std::optional<std::string> webHost(std::string_view url) {
     std::string_view rest = url.substr(start);
     rest = rest.substr(0, rest.find_first_of("/?#"));
     if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-    rest = rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find(':'));
+    rest =
+        rest.starts_with('[') ? rest.substr(0, rest.find(']') + 1) : rest.substr(0, rest.find(':'));
     if (rest.empty()) return std::nullopt;
     return asciiLower(rest);
 }

@@ -139,9 +139,8 @@ bool readChromium(sqlite3* db, std::vector<BrowserVisit>& visits, std::string& e
         [&](sqlite3_stmt* s) {
             visits.push_back(visitFromChromium(
                 {sqlite3_column_int64(s, 0), textColumn(s, 1), textColumn(s, 2),
-                 sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4),
-                 sqlite3_column_int64(s, 5), sqlite3_column_int64(s, 6),
-                 sqlite3_column_int64(s, 7)}));
+                 sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4), sqlite3_column_int64(s, 5),
+                 sqlite3_column_int64(s, 6), sqlite3_column_int64(s, 7)}));
         },
         error);
 }
@@ -160,10 +159,10 @@ bool readFirefox(sqlite3* db, std::vector<BrowserVisit>& visits, std::string& er
         "SELECT h.id, p.url, p.title, h.visit_date, h.from_visit, h.visit_type "
         "FROM moz_historyvisits h JOIN moz_places p ON p.id = h.place_id",
         [&](sqlite3_stmt* s) {
-            visits.push_back(visitFromFirefox({sqlite3_column_int64(s, 0), textColumn(s, 1),
-                                               textColumn(s, 2), sqlite3_column_int64(s, 3),
-                                               sqlite3_column_int64(s, 4),
-                                               sqlite3_column_int64(s, 5)}));
+            visits.push_back(
+                visitFromFirefox({sqlite3_column_int64(s, 0), textColumn(s, 1), textColumn(s, 2),
+                                  sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4),
+                                  sqlite3_column_int64(s, 5)}));
         },
         error);
 }
@@ -207,8 +206,9 @@ bool SqliteVisitSource::readVisits(std::vector<BrowserVisit>& visits, std::strin
         visits.clear();
         PrivateFolder folder(fs_);
         if (folder.path().empty()) {
-            error = std::string("Impossible de créer un dossier temporaire pour la copie de "
-                                "l'historique."_cp);
+            error = std::string(
+                "Impossible de créer un dossier temporaire pour la copie de "
+                "l'historique."_cp);
             return false;
         }
         const std::string copy = joinPath(folder.path(), kCopyName);
@@ -223,8 +223,8 @@ bool SqliteVisitSource::readVisits(std::vector<BrowserVisit>& visits, std::strin
         const std::string native = fs_.nativePath(copy);
         bool notHistory = false;
         if (settleCopy(native, why)) {
-            Database db = openDatabase(sqliteUri(native, "mode=ro&immutable=1"),
-                                       SQLITE_OPEN_READONLY, why);
+            Database db =
+                openDatabase(sqliteUri(native, "mode=ro&immutable=1"), SQLITE_OPEN_READONLY, why);
             const bool read = db && (browser_ == Browser::Chromium
                                          ? readChromium(db.get(), visits, why, notHistory)
                                          : readFirefox(db.get(), visits, why, notHistory));
@@ -237,7 +237,8 @@ bool SqliteVisitSource::readVisits(std::vector<BrowserVisit>& visits, std::strin
             return false;
         }
     }
-    error = "Le fichier " + shown + std::string(" n'a pas pu être lu comme une base SQLite : "_cp) + why;
+    error = "Le fichier " + shown + std::string(" n'a pas pu être lu comme une base SQLite : "_cp) +
+            why;
     return false;
 }
 

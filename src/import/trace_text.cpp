@@ -22,15 +22,21 @@ bool needsEscape(unsigned char c) {
 std::string replacement(char32_t cp) {
     if (cp >= 0x100 && cp <= 0x17F) return std::string(1, kLatinExtendedA[cp - 0x100]);
     switch (cp) {
-    case 0x2010:
-    case 0x2011:
-    case 0x2012:
-    case 0x2212: return "-";
-    case 0x2032: return "'";
-    case 0x2033: return "''";
-    case 0x2044: return "/";
-    case 0x2215: return "/";
-    default: return "?";
+        case 0x2010:
+        case 0x2011:
+        case 0x2012:
+        case 0x2212:
+            return "-";
+        case 0x2032:
+            return "'";
+        case 0x2033:
+            return "''";
+        case 0x2044:
+            return "/";
+        case 0x2215:
+            return "/";
+        default:
+            return "?";
     }
 }
 

@@ -69,8 +69,8 @@ std::vector<std::string> listedUsers(Env& env, std::string_view usersFolder) {
 
 // A name as an item of Users.txt: quoted when the reader would otherwise cut or trim it.
 std::string usersItem(const std::string& name) {
-    const bool quote = name.find(',') != std::string::npos || name.front() == ' ' ||
-                       name.back() == ' ';
+    const bool quote =
+        name.find(',') != std::string::npos || name.front() == ' ' || name.back() == ' ';
     return (quote ? "\"" + name + "\"" : name) + "\r\n";
 }
 

@@ -70,12 +70,15 @@ std::string fieldText(HWND dialog, int id) {
 // The request the fields make, or the reason they make none (Windows-1252).
 std::optional<ImportRequest> readFields(HWND dialog, std::string& why) {
     ImportRequest r;
-    r.browser = ::SendDlgItemMessageW(dialog, kBrowserId, CB_GETCURSEL, 0, 0) == 1 ? Browser::Firefox
-                                                                                  : Browser::Chromium;
+    r.browser = ::SendDlgItemMessageW(dialog, kBrowserId, CB_GETCURSEL, 0, 0) == 1
+                    ? Browser::Firefox
+                    : Browser::Chromium;
     r.profile = fieldText(dialog, kProfileId);
     r.user = fieldText(dialog, kUserId);
-    if (r.profile.empty()) why = "Choisir le dossier du profil ou le fichier de l'historique.";
-    else if (r.user.empty()) why = std::string("Donner le nom de l'utilisateur à créer."_cp);
+    if (r.profile.empty())
+        why = "Choisir le dossier du profil ou le fichier de l'historique.";
+    else if (r.user.empty())
+        why = std::string("Donner le nom de l'utilisateur à créer."_cp);
     for (auto [id, date] : {std::pair{kSinceId, &r.since}, std::pair{kUntilId, &r.until}}) {
         const std::string text = fieldText(dialog, id);
         if (text.empty() || !why.empty()) continue;
@@ -163,15 +166,15 @@ DialogTemplate importTemplate() {
     };
     short y = 8;
     for (const auto& [label, id] : rows) {
-        t.control(SS_LEFT | SS_NOPREFIX, 7, static_cast<short>(y + 2), 110, 9, 0xFFFF,
-                  kStaticClass, toWide(label));
+        t.control(SS_LEFT | SS_NOPREFIX, 7, static_cast<short>(y + 2), 110, 9, 0xFFFF, kStaticClass,
+                  toWide(label));
         if (id == kBrowserId || id == kProfileId)
             t.control((id == kBrowserId ? CBS_DROPDOWNLIST : CBS_DROPDOWN) | CBS_AUTOHSCROLL |
                           WS_VSCROLL | WS_TABSTOP,
                       120, y, 193, 100, id, kComboClass, L"");
         else
-            t.control(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | (id == kGapId ? ES_NUMBER : 0),
-                      120, y, 193, 13, id, kEditClass, L"");
+            t.control(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | (id == kGapId ? ES_NUMBER : 0), 120,
+                      y, 193, 13, id, kEditClass, L"");
         y = static_cast<short>(y + 19);
     }
     t.control(BS_DEFPUSHBUTTON | WS_TABSTOP, 209, 145, 50, 14, IDOK, kButtonClass, L"OK");

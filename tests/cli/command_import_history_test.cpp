@@ -40,14 +40,24 @@ void makeHistory(const std::string& path) {
         "(2,'https://www.google.com/search?q=volcans+actifs','volcans actifs - Recherche Google'),"
         "(3,'https://www.google.com/url?q=https://www.volcans.example/etna.html','www.google.com'),"
         "(4,'https://www.volcans.example/etna.html','L''Etna \xE2\x80\x93 volcan d''Europe'),"
-        "(5,'https://www.musee.example/','Mus\xC3\xA9" "e');"
+        "(5,'https://www.musee.example/','Mus\xC3\xA9"
+        "e');"
         // typed; form sent (gone after 50 s); the redirect page opened from the results
         // (chain start), the result it redirected to (client redirect, chain end); typed.
-        "INSERT INTO visits VALUES(1,1," + at(0) + ",0,805306369,12000000,0),"
-        "(2,2," + at(12) + ",1,805306375,50000000,0),"
-        "(3,3," + at(70) + ",0,268435456,0,2),"
-        "(4,4," + at(71) + ",3,1610612736,95000000,0),"
-        "(5,5," + at(200) + ",0,805306369,0,0);";
+        "INSERT INTO visits VALUES(1,1," +
+        at(0) +
+        ",0,805306369,12000000,0),"
+        "(2,2," +
+        at(12) +
+        ",1,805306375,50000000,0),"
+        "(3,3," +
+        at(70) +
+        ",0,268435456,0,2),"
+        "(4,4," +
+        at(71) +
+        ",3,1610612736,95000000,0),"
+        "(5,5," +
+        at(200) + ",0,805306369,0,0);";
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
     sqlite3_free(error);
@@ -65,9 +75,9 @@ protected:
         tzset();
 #endif
         prog.write("tovik.ini",
-                   crlf({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + prog.path() + "/Users",
-                         "", "[PASSWORD]", "' CODE=", "", "[PUB_PATH]", "MODE=ABSOLUTE",
-                         "REPERTOIRE=" + prog.path()}));
+                   crlf({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE",
+                         "REPERTOIRE=" + prog.path() + "/Users", "", "[PASSWORD]", "' CODE=", "",
+                         "[PUB_PATH]", "MODE=ABSOLUTE", "REPERTOIRE=" + prog.path()}));
         prog.write("pub.txt", crlf({"[TYPE 1]", "[TYPE 2]"}));
         const std::string shipped = std::string(TOVIK_SOURCE_DIR) + "/data/Moteurs/Moteur_web.txt";
         std::FILE* f = std::fopen(shipped.c_str(), "rb");
@@ -84,8 +94,8 @@ protected:
     }
 
     std::vector<std::string> importArgs() {
-        return {"import-history", "--browser", "chromium", "--profile",
-                profile.path() + "/Default", "--user", "ana"};
+        return {"import-history", "--browser", "chromium", "--profile", profile.path() + "/Default",
+                "--user",         "ana"};
     }
 
     TempDir prog, profile;
@@ -134,7 +144,8 @@ TEST_F(CommandImportHistoryTest, TheImportedUserIsAnalysedLikeATovikUser) {
     EXPECT_NE(ends[3].find("\"00:10:00\",\"Musée\"," + tail), std::string::npos) << ends[3];
     const std::vector<std::string> clicks = rows(table, "Clic");
     ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_NE(clicks[0].find("\"09:01:10\",\"41\",\"Clic\",\"\",\"\",\"Texte\""), std::string::npos);
+    EXPECT_NE(clicks[0].find("\"09:01:10\",\"41\",\"Clic\",\"\",\"\",\"Texte\""),
+              std::string::npos);
     EXPECT_EQ(rows(table, "Ouverture Fenêtre").size(), 2u);
     EXPECT_EQ(rows(table, "Début de navigation").size(), 3u);  // two pauses
 }
@@ -158,8 +169,7 @@ TEST_F(CommandImportHistoryTest, AnExistingUserAndWrongArguments) {
           {"import-history", "--browser", "firefox", "--user", "u"},
           {"import-history", "--browser", "firefox", "--profile", "p", "--user", "u", "--since",
            "2026-02-30"},
-          {"import-history", "--browser", "firefox", "--profile", "p", "--user", "u", "--gap",
-           "0"},
+          {"import-history", "--browser", "firefox", "--profile", "p", "--user", "u", "--gap", "0"},
           {"import-history", "--browser", "firefox", "--profile", "p", "--user"}}) {
         const testing::CliOutcome outcome = run(bad);
         EXPECT_EQ(outcome.exit, 2) << bad.back() << outcome.err;

@@ -25,16 +25,15 @@ const std::vector<Expected> kCases = {
     {"https://www.google.fr/webhp", "Google", "Appel", "", ""},
     {"https://www.google.com/search?q=volcans+actifs&sca_esv=1&source=hp", "Google", "Simple",
      "volcans actifs", "1"},
-    {"https://www.google.fr/search?q=volcans+actifs&start=10", "Google", "Simple",
-     "volcans actifs", "10"},
+    {"https://www.google.fr/search?q=volcans+actifs&start=10", "Google", "Simple", "volcans actifs",
+     "10"},
     {"https://www.google.com/url?q=https://www.volcans.example/etna.html&sa=U&ved=2ah", "Google",
      "Appel Indirect", "https://www.volcans.example/etna.html&sa=U&ved=2ah", ""},
     {"https://scholar.google.com/scholar?hl=fr&as_sdt=0%2C5&q=magma+basaltique&start=20",
      "Google Scholar", "Simple", "magma basaltique", "20"},
     {"https://scholar.google.fr/schhp", "Google Scholar", "Appel", "", ""},
     {"https://www.bing.com/", "Bing", "Appel", "", ""},
-    {"https://www.bing.com/search?q=volcans&form=QBLH&first=11", "Bing", "Simple", "volcans",
-     "11"},
+    {"https://www.bing.com/search?q=volcans&form=QBLH&first=11", "Bing", "Simple", "volcans", "11"},
     {"https://www.bing.com/images/search?q=etna&form=HDRSC3", "Bing", "Simple", "etna", "1"},
     {"https://www.bing.com/ck/a?!&&p=9f&u=a1aHR0cHM6Ly93d3c&ntb=1", "Bing", "Appel Indirect",
      "u=a1aHR0cHM6Ly93d3c&ntb=1", ""},
@@ -83,10 +82,10 @@ std::vector<std::string> lastFields(const std::string& line) {
 
 TEST(WebEnginesTest, TodaysAddressFormsAreRecognised) {
     TempDir prog;
-    prog.write("tovik.ini", crlf({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE",
-                                  "REPERTOIRE=" + prog.path() + "/Users", "", "[PASSWORD]",
-                                  "' CODE=", "", "[PUB_PATH]", "MODE=ABSOLUTE",
-                                  "REPERTOIRE=" + prog.path()}));
+    prog.write("tovik.ini",
+               crlf({"[SAVE_PATH_USERS]", "MODE=ABSOLUTE", "REPERTOIRE=" + prog.path() + "/Users",
+                     "", "[PASSWORD]", "' CODE=", "", "[PUB_PATH]", "MODE=ABSOLUTE",
+                     "REPERTOIRE=" + prog.path()}));
     prog.write("pub.txt", crlf({"[TYPE 1]", "[TYPE 2]"}));
     TempDir data;
     for (const char* name : {"Moteur_web.txt", "Moteur_generaliste.txt"}) {

@@ -92,7 +92,8 @@ TEST(ImportHistoryTest, TheUserIsReadByTheReadersOfTheAnalysis) {
     EXPECT_EQ(history.count(), 12);  // 2 sessions, 10 pages
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(f.users.read("ana/html/titre_00001.htm"),
-              "<html><head><title>Page \xE9" "0</title></head><body></body></html>\r\n");
+              "<html><head><title>Page \xE9"
+              "0</title></head><body></body></html>\r\n");
     EXPECT_FALSE(f.users.holdsTemporaryFile("ana"));
 }
 

@@ -55,7 +55,7 @@ TEST(MapToTraceTest, SearchClickRedirectIntoNewWindowAndTypedAddress) {
         visit(5, "https://x.example/", at(9, 2, 1), VisitKind::Link, 4),
         visit(6, "https://y.example/", at(9, 3, 0), VisitKind::Typed),
     };
-    visits[1].durationMicros = 20'000'000;  // left the results 20 s after, 10 s before the click
+    visits[1].durationMicros = 20'000'000;   // left the results 20 s after, 10 s before the click
     visits[2].durationMicros = 600'000'000;  // still open in its tab when the next page came
     visits[3].opener = 2;
     visits[4].redirected = true;
@@ -72,32 +72,34 @@ TEST(MapToTraceTest, SearchClickRedirectIntoNewWindowAndTypedAddress) {
                "13,\"FNav\"," + std::to_string(w) + ",\"" + url + "\"\r\n";
     };
     const std::string expected =
-        d + "\"09:00:00\",1,\"OSess\",0,\"ouverture\"\r\n" +
-        d + "\"09:00:00\",30,\"OFen\",1,\"fenêtre 1\"\r\n" +
-        d + "\"09:00:00\",3,\"ONavig\",1,\"navigation\"\r\n" +
+        d + "\"09:00:00\",1,\"OSess\",0,\"ouverture\"\r\n" + d +
+        "\"09:00:00\",30,\"OFen\",1,\"fenêtre 1\"\r\n" + d +
+        "\"09:00:00\",3,\"ONavig\",1,\"navigation\"\r\n" +
         page("09:00:00", 1, "saisie", "https://www.google.com/") +
         page("09:00:10", 1, "formulaire", "https://www.google.com/search?q=volcans") +
         // The browser's 20 s end the display before the click: a pause between two sequences.
-        d + "\"09:00:30\",4,\"FNavig\",1,\"navigation\"\r\n" +
-        d + "\"09:00:40\",3,\"ONavig\",1,\"navigation\"\r\n" +
-        d + "\"09:00:40\",41,\"MDown\",1,\"balise : A\",\"https://fr.wikipedia.org/wiki/Volcan\"\r\n" +
+        d + "\"09:00:30\",4,\"FNavig\",1,\"navigation\"\r\n" + d +
+        "\"09:00:40\",3,\"ONavig\",1,\"navigation\"\r\n" + d +
+        "\"09:00:40\",41,\"MDown\",1,\"balise : A\",\"https://fr.wikipedia.org/wiki/Volcan\"\r\n" +
         page("09:00:40", 1, "lien", "https://fr.wikipedia.org/wiki/Volcan") +
         // The redirect page is gone: the click in window 1 opens window 2 on the page shown.
-        d + "\"09:02:00\",41,\"MDown\",1,\"balise : A\",\"https://x.example/\"\r\n" +
-        d + "\"09:02:00\",30,\"OFen\",2,\"fenêtre 2\"\r\n" +
+        d + "\"09:02:00\",41,\"MDown\",1,\"balise : A\",\"https://x.example/\"\r\n" + d +
+        "\"09:02:00\",30,\"OFen\",2,\"fenêtre 2\"\r\n" +
         page("09:02:00", 2, "lien", "https://x.example/") +
         // Typed in the window in use; its display is estimated and capped at 10 minutes.
-        page("09:03:00", 2, "saisie", "https://y.example/") +
-        d + "\"09:13:00\",4,\"FNavig\",2,\"navigation\"\r\n" +
-        d + "\"09:13:00\",32,\"FFen\",2,\"fenêtre 2\"\r\n" +
-        d + "\"09:13:00\",32,\"FFen\",1,\"fenêtre 1\"\r\n" +
-        d + "\"09:13:00\",2,\"FSess\",0,\"fermeture\"\r\n";
+        page("09:03:00", 2, "saisie", "https://y.example/") + d +
+        "\"09:13:00\",4,\"FNavig\",2,\"navigation\"\r\n" + d +
+        "\"09:13:00\",32,\"FFen\",2,\"fenêtre 2\"\r\n" + d +
+        "\"09:13:00\",32,\"FFen\",1,\"fenêtre 1\"\r\n" + d +
+        "\"09:13:00\",2,\"FSess\",0,\"fermeture\"\r\n";
     EXPECT_EQ(traceOf(mapping), expected);
     const std::vector<MappedPage>& pages = mapping.sessions[0].pages;
     ASSERT_EQ(pages.size(), 5u);
     const std::vector<std::pair<std::int64_t, DisplaySource>> displays = {
-        {10, DisplaySource::UntilNextVisit}, {20, DisplaySource::Browser},
-        {80, DisplaySource::Browser},        {60, DisplaySource::UntilNextVisit},
+        {10, DisplaySource::UntilNextVisit},
+        {20, DisplaySource::Browser},
+        {80, DisplaySource::Browser},
+        {60, DisplaySource::UntilNextVisit},
         {600, DisplaySource::Capped}};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         EXPECT_EQ(pages[i].displaySeconds, displays[i].first) << i;
@@ -110,8 +112,8 @@ TEST(MapToTraceTest, SearchClickRedirectIntoNewWindowAndTypedAddress) {
 TEST(MapToTraceTest, SessionsAreCutAtPausesAndAtMidnight) {
     const std::vector<BrowserVisit> visits = {
         visit(1, "https://a.example/", at(9, 0, 0), VisitKind::Typed),
-        visit(2, "https://a.example/2", at(9, 30, 0), VisitKind::Link, 1),   // 30 min: same
-        visit(3, "https://a.example/3", at(10, 0, 1), VisitKind::Link, 2),   // 30 min 1 s: new
+        visit(2, "https://a.example/2", at(9, 30, 0), VisitKind::Link, 1),  // 30 min: same
+        visit(3, "https://a.example/3", at(10, 0, 1), VisitKind::Link, 2),  // 30 min 1 s: new
         visit(4, "https://a.example/4", at(23, 59, 0), VisitKind::Typed),
         visit(5, "https://a.example/5", at(24, 0, 30), VisitKind::Link, 4),  // the next day
     };

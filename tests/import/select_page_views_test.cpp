@@ -45,8 +45,8 @@ TEST(SelectPageViewsTest, EveryVisitIsKeptOrCountedUnderOneReason) {
     const Selection s = selectPageViews(visits, rules);
     ASSERT_EQ(s.pages.size(), 3u);
     EXPECT_EQ(s.pages[1].shown.url, "https://b.example/page");
-    EXPECT_EQ(s.pages[1].kind, VisitKind::Link);        // how the chain began
-    EXPECT_EQ(s.pages[1].unixSeconds, 110);             // when it began
+    EXPECT_EQ(s.pages[1].kind, VisitKind::Link);  // how the chain began
+    EXPECT_EQ(s.pages[1].unixSeconds, 110);       // when it began
     EXPECT_EQ(s.pages[1].referrer, std::optional<std::size_t>(0));
     EXPECT_EQ(s.pages[2].referrer, std::optional<std::size_t>(1));  // through the chain's end
     const SelectionCounts& c = s.counts;
@@ -83,10 +83,12 @@ TEST(TraceTextTest, AddressesStayExactAndTitlesReadable) {
     std::size_t replaced = 0;
     // é, œ, € and the typographic apostrophe are in Windows-1252; ł, ő, the Greek letter and
     // the emoji are not; the last byte is no UTF-8.
-    EXPECT_EQ(traceTitle("\xC3\xA9t\xC3\xA9 \xC5\x93uvre \xE2\x82\xAC \xE2\x80\x99 \xC5\x82\xC3\xB3" "d\xC5\xBA "
+    EXPECT_EQ(traceTitle("\xC3\xA9t\xC3\xA9 \xC5\x93uvre \xE2\x82\xAC \xE2\x80\x99 \xC5\x82\xC3\xB3"
+                         "d\xC5\xBA "
                          "Pok\xC3\xA9mon \xCE\xB1 \xF0\x9F\x8C\x8B \xE2\x80\x90\tfin\xFF",
                          replaced),
-              "\xE9t\xE9 \x9Cuvre \x80 \x92 l\xF3" "dz Pok\xE9mon ? ? - fin?");
+              "\xE9t\xE9 \x9Cuvre \x80 \x92 l\xF3"
+              "dz Pok\xE9mon ? ? - fin?");
     EXPECT_EQ(replaced, 6u);
 }
 

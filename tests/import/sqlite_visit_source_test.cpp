@@ -24,7 +24,8 @@ public:
     void exec(const std::string& sql) {
         char* error = nullptr;
         EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-            << (error != nullptr ? error : "") << "\n" << sql;
+            << (error != nullptr ? error : "") << "\n"
+            << sql;
         sqlite3_free(error);
     }
 
@@ -69,8 +70,11 @@ TEST(SqliteVisitSourceTest, ChromiumOfTodayAndOfTenYearsAgo) {
                    "BOOLEAN DEFAULT FALSE NOT NULL,opener_visit INTEGER,originator_cache_guid "
                    "TEXT,app_id TEXT);"
                    "INSERT INTO visits(id,url,visit_time,from_visit,transition,visit_duration,"
-                   "opener_visit) VALUES(1,1," + kChromiumTime + ",0,805306369,4000000,0),"
-                   "(2,2," + kChromiumTime + "+1000000,1,-1610612736,0,7);");
+                   "opener_visit) VALUES(1,1," +
+                   kChromiumTime +
+                   ",0,805306369,4000000,0),"
+                   "(2,2," +
+                   kChromiumTime + "+1000000,1,-1610612736,0,7);");
     }
     ASSERT_TRUE(f.read(Browser::Chromium, f.dir.path())) << f.error;  // the profile folder
     ASSERT_EQ(f.visits.size(), 2u);
@@ -90,7 +94,8 @@ TEST(SqliteVisitSourceTest, ChromiumOfTodayAndOfTenYearsAgo) {
                 "CREATE TABLE visits(id INTEGER PRIMARY KEY,url INTEGER NOT NULL,visit_time "
                 "INTEGER NOT NULL,from_visit INTEGER,transition INTEGER DEFAULT 0 NOT NULL,"
                 "segment_id INTEGER,is_indexed BOOLEAN);"
-                "INSERT INTO visits VALUES(1,1," + kChromiumTime + ",0,2,0,0);");
+                "INSERT INTO visits VALUES(1,1," +
+                kChromiumTime + ",0,2,0,0);");
     }
     ASSERT_TRUE(f.read(Browser::Chromium, old.path() + "/History")) << f.error;
     ASSERT_EQ(f.visits.size(), 1u);
@@ -103,18 +108,19 @@ TEST(SqliteVisitSourceTest, FirefoxOfOldAndNewSchemas) {
         "INSERT INTO moz_places(id,url,title) VALUES(1,'https://a.example/','A'),"
         "(2,'https://b.example/',NULL);"
         "INSERT INTO moz_historyvisits(id,from_visit,place_id,visit_date,visit_type) VALUES"
-        "(1,0,1," + std::to_string(kUnixMicros) + ",2),(2,1,2," + std::to_string(kUnixMicros + 5) +
-        ",6);";
+        "(1,0,1," +
+        std::to_string(kUnixMicros) + ",2),(2,1,2," + std::to_string(kUnixMicros + 5) + ",6);";
     Fixture f;
     {
         Db old(f.dir.path() + "/places.sqlite");
-        old.exec("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title "
-                 "LONGVARCHAR, rev_host LONGVARCHAR, visit_count INTEGER DEFAULT 0, hidden "
-                 "INTEGER DEFAULT 0 NOT NULL, typed INTEGER DEFAULT 0 NOT NULL, favicon_id "
-                 "INTEGER, frecency INTEGER DEFAULT -1 NOT NULL);"
-                 "CREATE TABLE moz_historyvisits (id INTEGER PRIMARY KEY, from_visit INTEGER, "
-                 "place_id INTEGER, visit_date INTEGER, visit_type INTEGER, session INTEGER);" +
-                 places);
+        old.exec(
+            "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title "
+            "LONGVARCHAR, rev_host LONGVARCHAR, visit_count INTEGER DEFAULT 0, hidden "
+            "INTEGER DEFAULT 0 NOT NULL, typed INTEGER DEFAULT 0 NOT NULL, favicon_id "
+            "INTEGER, frecency INTEGER DEFAULT -1 NOT NULL);"
+            "CREATE TABLE moz_historyvisits (id INTEGER PRIMARY KEY, from_visit INTEGER, "
+            "place_id INTEGER, visit_date INTEGER, visit_type INTEGER, session INTEGER);" +
+            places);
     }
     ASSERT_TRUE(f.read(Browser::Firefox, f.dir.path())) << f.error;
     ASSERT_EQ(f.visits.size(), 2u);
@@ -125,17 +131,18 @@ TEST(SqliteVisitSourceTest, FirefoxOfOldAndNewSchemas) {
     TempDir recent;
     {
         Db db(recent.path() + "/places.sqlite");
-        db.exec("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title "
-                "LONGVARCHAR, rev_host LONGVARCHAR, visit_count INTEGER DEFAULT 0, hidden INTEGER "
-                "DEFAULT 0 NOT NULL, typed INTEGER DEFAULT 0 NOT NULL, frecency INTEGER DEFAULT -1 "
-                "NOT NULL, last_visit_date INTEGER, guid TEXT, foreign_count INTEGER DEFAULT 0 NOT "
-                "NULL, url_hash INTEGER DEFAULT 0 NOT NULL, description TEXT, preview_image_url "
-                "TEXT, site_name TEXT, origin_id INTEGER, recalc_frecency INTEGER NOT NULL DEFAULT "
-                "0, alt_frecency INTEGER, recalc_alt_frecency INTEGER NOT NULL DEFAULT 0);"
-                "CREATE TABLE moz_historyvisits (id INTEGER PRIMARY KEY, from_visit INTEGER, "
-                "place_id INTEGER, visit_date INTEGER, visit_type INTEGER, source INTEGER DEFAULT "
-                "0 NOT NULL, triggeringPlaceId INTEGER);" +
-                places);
+        db.exec(
+            "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title "
+            "LONGVARCHAR, rev_host LONGVARCHAR, visit_count INTEGER DEFAULT 0, hidden INTEGER "
+            "DEFAULT 0 NOT NULL, typed INTEGER DEFAULT 0 NOT NULL, frecency INTEGER DEFAULT -1 "
+            "NOT NULL, last_visit_date INTEGER, guid TEXT, foreign_count INTEGER DEFAULT 0 NOT "
+            "NULL, url_hash INTEGER DEFAULT 0 NOT NULL, description TEXT, preview_image_url "
+            "TEXT, site_name TEXT, origin_id INTEGER, recalc_frecency INTEGER NOT NULL DEFAULT "
+            "0, alt_frecency INTEGER, recalc_alt_frecency INTEGER NOT NULL DEFAULT 0);"
+            "CREATE TABLE moz_historyvisits (id INTEGER PRIMARY KEY, from_visit INTEGER, "
+            "place_id INTEGER, visit_date INTEGER, visit_type INTEGER, source INTEGER DEFAULT "
+            "0 NOT NULL, triggeringPlaceId INTEGER);" +
+            places);
     }
     ASSERT_TRUE(f.read(Browser::Firefox, recent.path() + "/places.sqlite")) << f.error;
     EXPECT_EQ(f.visits.size(), 2u);
@@ -147,14 +154,15 @@ TEST(SqliteVisitSourceTest, TheLogOfARunningBrowserIsReadAndNothingOfItsFilesCha
     Fixture f;
     const std::string path = f.dir.path() + "/places.sqlite";
     Db browser(path);
-    browser.exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
-                 "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title "
-                 "LONGVARCHAR);"
-                 "CREATE TABLE moz_historyvisits (id INTEGER PRIMARY KEY, from_visit INTEGER, "
-                 "place_id INTEGER, visit_date INTEGER, visit_type INTEGER);"
-                 "INSERT INTO moz_places VALUES(1,'https://a.example/','A');"
-                 "INSERT INTO moz_historyvisits VALUES(1,0,1," + std::to_string(kUnixMicros) +
-                 ",1);");
+    browser.exec(
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+        "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title "
+        "LONGVARCHAR);"
+        "CREATE TABLE moz_historyvisits (id INTEGER PRIMARY KEY, from_visit INTEGER, "
+        "place_id INTEGER, visit_date INTEGER, visit_type INTEGER);"
+        "INSERT INTO moz_places VALUES(1,'https://a.example/','A');"
+        "INSERT INTO moz_historyvisits VALUES(1,0,1," +
+        std::to_string(kUnixMicros) + ",1);");
     const std::string database = f.dir.read("places.sqlite");
     const std::string log = f.dir.read("places.sqlite-wal");
     ASSERT_FALSE(log.empty());

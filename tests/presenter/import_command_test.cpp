@@ -46,7 +46,8 @@ protected:
                                 "CREATE TABLE visits(id INTEGER PRIMARY KEY,url INTEGER,visit_time "
                                 "INTEGER,from_visit INTEGER,transition INTEGER);"
                                 "INSERT INTO urls VALUES(1,'https://a.example/','A');"
-                                "INSERT INTO visits VALUES(1,1," + time + ",0,805306369);")
+                                "INSERT INTO visits VALUES(1,1," +
+                                time + ",0,805306369);")
                                    .c_str(),
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);

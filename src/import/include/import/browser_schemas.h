@@ -23,9 +23,9 @@ struct ChromiumVisitRow {
     std::string url, title;
     std::int64_t visitTime = 0;  // microseconds since 1601-01-01 UTC
     std::int64_t fromVisit = 0;
-    std::int64_t transition = 0;  // PageTransition: core type and qualifier bits
+    std::int64_t transition = 0;     // PageTransition: core type and qualifier bits
     std::int64_t visitDuration = 0;  // microseconds; 0 when not recorded
-    std::int64_t openerVisit = 0;  // absent before Chromium 103: 0
+    std::int64_t openerVisit = 0;    // absent before Chromium 103: 0
 };
 
 struct FirefoxVisitRow {

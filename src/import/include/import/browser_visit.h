@@ -30,8 +30,8 @@ struct BrowserVisit {
     std::int64_t referrer = 0;    // the visit that led here in the same tab (or redirected here)
     std::int64_t opener = 0;      // the visit whose page opened this one in a new tab or window
     VisitKind kind = VisitKind::Other;
-    bool redirected = false;     // reached by a redirect from `referrer`
-    bool backForward = false;    // reached with the Back or Forward button
+    bool redirected = false;                     // reached by a redirect from `referrer`
+    bool backForward = false;                    // reached with the Back or Forward button
     std::optional<std::int64_t> durationMicros;  // how long the browser says it was shown
 };
 

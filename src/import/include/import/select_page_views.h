@@ -38,7 +38,7 @@ struct SelectionCounts {
 // One page shown: the last visit of a redirect chain, with the kind, referrer and opener of the
 // visit the chain began with (what the participant did) and its time.
 struct ShownPage {
-    BrowserVisit shown;        // address, title and duration of the page shown
+    BrowserVisit shown;  // address, title and duration of the page shown
     VisitKind kind = VisitKind::Other;
     bool backForward = false;
     std::int64_t unixSeconds = 0;
