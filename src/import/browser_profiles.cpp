@@ -37,8 +37,12 @@ void chromiumProfiles(const FileSystem& fs, const std::string& base, const std::
     for (int n = 1; n <= 9; ++n) folders.push_back("Profile " + std::to_string(n));
     for (const std::string& folder : folders) {
         const std::string path = joinPath(base, folder);
-        if (fs.fileExists(joinPath(path, historyFileName(Browser::Chromium))))
-            found.push_back({Browser::Chromium, name + " (" + folder + ")", path});
+        if (!fs.fileExists(joinPath(path, historyFileName(Browser::Chromium)))) continue;
+        std::string label = name;
+        label += " (";
+        label += folder;
+        label += ")";
+        found.push_back({Browser::Chromium, label, path});
     }
 }
 

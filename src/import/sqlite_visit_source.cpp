@@ -26,7 +26,7 @@ FsStatus copyFile(FileSystem& fs, const std::string& from, const std::string& to
     if (!in) return status;
     auto out = fs.openWrite(to, WriteMode::CreateNew, status);
     if (!out) return status;
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     for (std::size_t n; (n = in->read(buffer.data(), buffer.size())) > 0;)
         if (!out->write(std::string_view(buffer.data(), n))) return out->failure();
     if (in->failed()) return FsStatus::failure(FsError::Other);
@@ -36,7 +36,7 @@ FsStatus copyFile(FileSystem& fs, const std::string& from, const std::string& to
 
 // A URI filename for SQLite (RFC 3986 "file:" form, with its own escapes for "?", "#" and "%").
 std::string sqliteUri(std::string path, std::string_view parameters) {
-    if (path.starts_with("\\\\?\\")) path.erase(0, 4);
+    if (path.starts_with(R"(\\?\)")) path.erase(0, 4);
     std::replace(path.begin(), path.end(), '\\', '/');
     std::string uri = path.starts_with('/') ? "file://" : "file:///";
     static constexpr std::string_view kHex = "0123456789ABCDEF";

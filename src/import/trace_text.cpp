@@ -20,7 +20,7 @@ bool needsEscape(unsigned char c) {
 
 // The replacement of a code point Windows-1252 lacks.
 std::string replacement(char32_t cp) {
-    if (cp >= 0x100 && cp <= 0x17F) return std::string(1, kLatinExtendedA[cp - 0x100]);
+    if (cp >= 0x100 && cp <= 0x17F) return {kLatinExtendedA[cp - 0x100]};
     switch (cp) {
         case 0x2010:
         case 0x2011:
@@ -32,7 +32,6 @@ std::string replacement(char32_t cp) {
         case 0x2033:
             return "''";
         case 0x2044:
-            return "/";
         case 0x2215:
             return "/";
         default:

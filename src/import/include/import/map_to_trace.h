@@ -22,8 +22,8 @@ enum class DisplaySource {
 };
 
 struct MappingRules {
-    std::int64_t gapSeconds = 30 * 60;          // a longer pause between two pages starts a session
-    std::int64_t estimateCapSeconds = 10 * 60;  // the longest estimated display
+    std::int64_t gapSeconds = 30LL * 60;  // a longer pause between two pages starts a session
+    std::int64_t estimateCapSeconds = 10LL * 60;  // the longest estimated display
     // A display that ends this close to the next page call runs up to it: the browser's
     // durations end when the next page of the tab is committed, a little before or after its
     // visit is stamped.
