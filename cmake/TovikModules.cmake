@@ -44,7 +44,6 @@ function(tovik_sqlite_target)
         return()
     endif()
     if(TOVIK_SQLITE_SOURCE_DIR)
-        enable_language(C)
         add_library(tovik_sqlite3 STATIC ${TOVIK_SQLITE_SOURCE_DIR}/sqlite3.c)
         target_include_directories(tovik_sqlite3 SYSTEM PUBLIC ${TOVIK_SQLITE_SOURCE_DIR})
         # Only what the import uses: no extension loading, no shared cache, threads kept safe.
