@@ -72,6 +72,10 @@ QWidget* withBrowseButton(QWidget* field, const std::function<void()>& browse) {
 ImportForm buildForm(QDialog& dialog, QFormLayout* form, const std::vector<BrowserProfile>& found) {
     ImportForm f{new QComboBox, new QComboBox, new QLineEdit, new QLineEdit,
                  new QLineEdit, new QSpinBox,  new QLineEdit};
+    const std::pair<QWidget*, const char*> names[] = {
+        {f.browser, "Navigateur"}, {f.profile, "Profil"}, {f.user, "Utilisateur"}, {f.since, "Du"},
+        {f.until, "Au"},           {f.gap, "Pause"},      {f.exclude, "Exclusion"}};
+    for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
     f.browser->addItems({QStringLiteral("Chromium, Chrome, Edge, Brave, Vivaldi, Opera"),
                          QStringLiteral("Firefox")});
     f.profile->setEditable(true);
