@@ -229,7 +229,7 @@ void MainWindow::startWork(std::unique_ptr<WorkerJob> job) {
 
     QEventLoop waiting;
     std::thread worker([&] {
-        job->run(env, panel);
+        runWorkerJob(*job, env, panel);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec();

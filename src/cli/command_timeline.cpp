@@ -31,9 +31,8 @@ int commandTimeline(CliRun& run) {
                                     Icon::Error, "Chronologie de la session");
         return 1;
     }
-    auto timeline = loadSessionTimeline(program, user, line);
-    if (!timeline) return 1;
-    return saveTimelineSvg(program.env, path, *timeline) ? 0 : 1;
+    // The pipeline writes the picture, whole, in the folders it holds.
+    return loadSessionTimeline(program, user, line, path) ? 0 : 1;
 }
 
 }  // namespace tovik

@@ -80,6 +80,8 @@ struct LockResult {
     FsStatus status;                 // why it was not taken, when not busy
 };
 
+class HeldFileSystem;
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -115,10 +117,37 @@ public:
     // link), waiting up to `wait` while another holder keeps it.
     virtual LockResult lock(std::string_view path, std::chrono::milliseconds wait) = 0;
 
+    // A file system for one run over this one, in which folders can be held (see
+    // HeldFileSystem). This default holds nothing: it refuses a folder that is a link and hands
+    // every operation on to this file system, as fakes need.
+    virtual std::unique_ptr<HeldFileSystem> holdFolders();
+
     // Whole-file helpers over the operations above.
     FsStatus readAll(std::string_view path, std::string& bytes) const;
     FsStatus writeAll(std::string_view path, std::string_view bytes,
                       WriteMode mode = WriteMode::Truncate);
+};
+
+// The file system of one run. A held folder is opened once, when it is held, and kept open while
+// this object lives; every later path beneath it is reached from that handle, so a check and the
+// use that follows it cannot be told apart by someone who swaps a folder for a link in between:
+// - a change (creating, writing, renaming, removing a file, making a folder, a lock) and a
+//   listing never pass through a link below the held folder;
+// - a read may pass through a link that stays beneath the held folder, never one that leads out.
+// The innermost held folder of a path is the one it is reached from. Paths beneath no held folder
+// go to the file system underneath, as they would without this one.
+class HeldFileSystem : public FileSystem {
+public:
+    // Whether a folder that is held outside any held folder may itself be a link: the users
+    // folder is the operator's own choice, an output folder inside it is not.
+    enum class OwnLink { Refused, Followed };
+
+    // Holds `folder`: beneath an already held folder, it is opened from there, with no link on
+    // the way; otherwise as the host gives it (its last component a link only when `ownLink`
+    // allows). A folder that is a link gives FsCause::NotRegularFile; a missing one,
+    // FsError::PathNotFound (then nothing is held, and its paths go to the innermost held folder
+    // above it).
+    virtual FsStatus hold(std::string_view folder, OwnLink ownLink) = 0;
 };
 
 }  // namespace tovik
