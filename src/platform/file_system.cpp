@@ -25,6 +25,7 @@ public:
     FsStatus renameFile(std::string_view from, std::string_view to) override {
         return base_.renameFile(from, to);
     }
+    void renameAll(std::vector<Move>& moves) override { base_.renameAll(moves); }
     std::unique_ptr<InputFile> openRead(std::string_view p, FsStatus& status) const override {
         return base_.openRead(p, status);
     }
@@ -49,6 +50,10 @@ private:
 };
 
 }  // namespace
+
+void FileSystem::renameAll(std::vector<Move>& moves) {
+    for (Move& move : moves) move.status = renameFile(move.from, move.to);
+}
 
 std::unique_ptr<HeldFileSystem> FileSystem::holdFolders() {
     return std::make_unique<UnheldFileSystem>(*this);

@@ -9,6 +9,8 @@
 
 #include "platform/native_file_system.h"
 #include "platform/wide_text.h"
+#include "windows/native_held_file_system_windows.h"
+#include "windows/windows_files.h"
 
 namespace tovik {
 
@@ -480,5 +482,42 @@ LockResult NativeFileSystem::lock(std::string_view path, std::chrono::millisecon
     ::CloseHandle(h);
     return result;
 }
+
+std::unique_ptr<HeldFileSystem> NativeFileSystem::holdFolders() {
+    return std::make_unique<windows::NativeHeldFileSystem>(*this);
+}
+
+namespace windows {
+
+std::wstring pathOf(const NativeFileSystem& fs, std::string_view logical) {
+    return wideOf(fs, logical);
+}
+
+std::wstring finalPathOf(HANDLE h) {
+    DWORD size = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
+    if (size == 0) return {};
+    std::wstring path(size, L'\0');
+    size = ::GetFinalPathNameByHandleW(h, path.data(), size, FILE_NAME_NORMALIZED);
+    path.resize(size);
+    return path;
+}
+
+bool isPlainFile(HANDLE h, bool writing) {
+    return tovik::isPlainFile(h, writing);
+}
+
+FsStatus openFailure(const std::wstring& wide, bool writing) {
+    return tovik::openFailure(wide, writing);
+}
+
+FsStatus notRegular(bool writing) {
+    return tovik::notRegular(writing);
+}
+
+std::unique_ptr<InputFile> inputOf(HANDLE h) {
+    return std::make_unique<WindowsInput>(h);
+}
+
+}  // namespace windows
 
 }  // namespace tovik

@@ -30,7 +30,8 @@ public:
           eventFilePath_(eventFilePath),
           chosenSessions_(chosenSessions),
           lines_(splitSessionLines(chosenSessions_)),
-          files_{run, {}, {}} {}
+          batch_(run.env.fs),
+          files_{run, {}, {}, batch_} {}
 
     void run() {
         try {
@@ -39,13 +40,16 @@ public:
             written_.push_back(namePart(eventFilePath_));
             for (std::size_t k = 0; k < lines_.size(); ++k) processSession(k);
         } catch (const Failure&) {
-            // Whatever a step did not handle itself ends the run here.
+            // Whatever a step did not handle itself ends the run here; the files of the
+            // sessions already done are whole, and take their places.
+            batch_.commit();
             run_.env.dialogs.message(
                 std::string("Erreur détectée lors de la synthèse de la session "_cp) + label_);
             run_.waitBar.close();
             return;
         }
         writeGroupedFile();
+        batch_.commit();
         postReport();
     }
 
@@ -114,6 +118,7 @@ private:
     const std::string& eventFilePath_;
     const std::string& chosenSessions_;
     std::vector<std::string_view> lines_;
+    ReplacementBatch batch_;
     SynthesisFiles files_;
     bool tableLoaded_ = false;
     std::string label_;  // the session being processed

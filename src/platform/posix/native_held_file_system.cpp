@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "posix/posix_files.h"
@@ -228,20 +229,58 @@ FsStatus NativeHeldFileSystem::removeFile(std::string_view path) {
 }
 
 FsStatus NativeHeldFileSystem::renameFile(std::string_view from, std::string_view to) {
-    auto source = locate(from, true);
-    auto target = locate(to, true);
-    if (!source || !target) return base_.renameFile(from, to);
+    std::vector<Move> one{{std::string(from), std::string(to), {}}};
+    renameAll(one);
+    return one.front().status;
+}
+
+void NativeHeldFileSystem::renameAll(std::vector<Move>& moves) {
+    std::vector<std::pair<Beneath, Beneath>> located;
+    for (const Move& move : moves) {
+        auto source = locate(move.from, true);
+        auto target = locate(move.to, true);
+        if (!source || !target) {
+            // Outside the held folders: each as the file system underneath renames it.
+            for (Move& move : moves) move.status = base_.renameFile(move.from, move.to);
+            return;
+        }
+        located.emplace_back(std::move(*source), std::move(*target));
+    }
+    if (located.empty()) return;
+    // Every file of the batch was written before: one flush brings them all to the disk.
+    if (::syncfs(located.front().first.held->fd) != 0) {
+        const FsStatus failed = statusFromErrno(errno, located.front().first.native);
+        for (Move& move : moves) move.status = failed;
+        return;
+    }
+    // The folders whose entries changed, each synced once at the end.
+    std::vector<std::pair<const Held*, std::string>> folders;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Beneath& target = located[i].second;
+        moves[i].status = renameSynced(located[i].first, target);
+        const std::size_t slash = target.rest.find_last_of('/');
+        std::pair<const Held*, std::string> folder{
+            target.held, slash == std::string::npos ? std::string() : target.rest.substr(0, slash)};
+        if (moves[i].status.ok() &&
+            std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    for (const auto& [held, rest] : folders) {
+        Fd folder(rest.empty() ? held->fd : openBeneath({held, rest, held->native}, kFolderFlags, false),
+                  !rest.empty());
+        if (folder.get() >= 0) syncFolder(folder.get());
+    }
+}
+
+FsStatus NativeHeldFileSystem::renameSynced(const Beneath& source, const Beneath& target) {
     std::string sourceName, targetName;
-    Fd sourceFolder = openParent(*source, sourceName);
-    if (sourceFolder.get() < 0) return statusOf(errno, source->native, true);
-    Fd targetFolder = openParent(*target, targetName);
-    if (targetFolder.get() < 0) return statusOf(errno, target->native, true);
-    FsStatus synced = syncFile(sourceFolder.get(), sourceName.c_str(), source->native);
-    if (!synced.ok()) return synced;
+    Fd sourceFolder = openParent(source, sourceName);
+    if (sourceFolder.get() < 0) return statusOf(errno, source.native, true);
+    Fd targetFolder = openParent(target, targetName);
+    if (targetFolder.get() < 0) return statusOf(errno, target.native, true);
     if (::renameat(sourceFolder.get(), sourceName.c_str(), targetFolder.get(),
                    targetName.c_str()) != 0)
-        return statusFromErrno(errno, source->native);
-    syncFolder(targetFolder.get());
+        return statusFromErrno(errno, source.native);
     return {};
 }
 

@@ -28,6 +28,8 @@ public:
     FsStatus listFiles(std::string_view folder, std::vector<std::string>& names) const override;
     FsStatus removeFile(std::string_view path) override;
     FsStatus renameFile(std::string_view from, std::string_view to) override;
+    // One syncfs for all the files' data, then the renames, then one sync of each folder.
+    void renameAll(std::vector<Move>& moves) override;
     std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
@@ -73,6 +75,8 @@ private:
     // The folder that holds the path's last component, opened for syncing and *at calls; `name`
     // receives that component. -1 with errno on failure.
     Fd openParent(const Beneath& at, std::string& name) const;
+    // The rename alone, its data already on the disk.
+    FsStatus renameSynced(const Beneath& source, const Beneath& target);
 
     NativeFileSystem& base_;
     NameEncoding encoding_;

@@ -148,7 +148,8 @@ std::unique_ptr<InputFile> regularInput(int fd, FsStatus& status) {
         status = notRegular(false);
         return nullptr;
     }
-    clearNonBlocking(fd);
+    // O_NONBLOCK, which kept the open from waiting on a pipe, changes nothing for a regular
+    // file's reads: it stays, and costs no call.
     status = {};
     return std::make_unique<Input>(fd);
 }

@@ -94,8 +94,19 @@ public:
     // The names (not paths) of the regular files of a folder, in no particular order.
     virtual FsStatus listFiles(std::string_view folder, std::vector<std::string>& names) const = 0;
     virtual FsStatus removeFile(std::string_view path) = 0;
-    // Renames a file, replacing `to` in one step when it exists.
+    // Renames a file, replacing `to` in one step when it exists. The file's data is on the disk
+    // before it takes the name, so a power cut never leaves a name that held a whole file with
+    // an empty one.
     virtual FsStatus renameFile(std::string_view from, std::string_view to) = 0;
+
+    // Renames several files as renameFile does, each `status` telling how its own went. An
+    // implementation may bring all their data to the disk at once before the first rename
+    // (one flush of the device rather than one per file).
+    struct Move {
+        std::string from, to;
+        FsStatus status;
+    };
+    virtual void renameAll(std::vector<Move>& moves);
     virtual std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const = 0;
     virtual std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                                   FsStatus& status) = 0;
