@@ -68,16 +68,21 @@ std::vector<std::string> makeBenchUser(const std::string& users) {
     for (int s = 0; s < kSessions; ++s) {
         const std::string date = twoDigits(1 + s % 28) + "/03/2002";
         int t = 8 * 3600 + s * 60;
-        history +=
-            CsvLine().text(std::to_string(++record)).text("O").text("s").text(date).text(
-                clockTime(t)).line();
+        history += CsvLine()
+                       .text(std::to_string(++record))
+                       .text("O")
+                       .text("s")
+                       .text(date)
+                       .text(clockTime(t))
+                       .line();
         const int end = s + 1 == kSessions ? kLinesAtTheLimit : written + perSession;
         trace += bench::traceEvent(date, t, 1, {"ouverture"}, 3);
         trace += bench::traceEvent(date, ++t, 3, {"navigation"}, 3);
         written += 2;
         while (written + 5 <= end) {
             const std::string url = pageUrl(++page);
-            trace += bench::traceEvent(date, ++t, 10, {"origine : lien", "vers cadre : - ", url}, 3);
+            trace +=
+                bench::traceEvent(date, ++t, 10, {"origine : lien", "vers cadre : - ", url}, 3);
             trace += bench::traceEvent(date, ++t, 14, {"origine : lien", "vers cadre : ", url}, 3);
             trace += bench::traceEvent(date, ++t, 40, {"balise : A", url}, 3);
             trace += bench::traceEvent(date, ++t, 41, {"balise : img dans A", url}, 3);

@@ -13,7 +13,8 @@ void ReplacementBatch::add(std::unique_ptr<ReplacingFile> file,
 void ReplacementBatch::commit() {
     std::vector<FileSystem::Move> moves;
     moves.reserve(pending_.size());
-    for (const Pending& p : pending_) moves.push_back({p.file->temporaryPath(), p.file->target(), {}});
+    for (const Pending& p : pending_)
+        moves.push_back({p.file->temporaryPath(), p.file->target(), {}});
     fs_.renameAll(moves);
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         if (moves[i].status.ok())

@@ -10,7 +10,8 @@ public:
     explicit UnheldFileSystem(FileSystem& base) : base_(base) {}
 
     FsStatus hold(std::string_view folder, OwnLink ownLink) override {
-        if (ownLink == OwnLink::Refused && base_.isLink(folder)) return FsStatus::failure(FsError::Other, FsCause::NotRegularFile);
+        if (ownLink == OwnLink::Refused && base_.isLink(folder))
+            return FsStatus::failure(FsError::Other, FsCause::NotRegularFile);
         if (!base_.folderExists(folder)) return FsStatus::failure(FsError::PathNotFound);
         return {};
     }

@@ -103,8 +103,8 @@ private:
     // When it cannot be taken at all (a folder that cannot be written, a planted link) the run
     // goes on without it: its outputs are written whole all the same.
     std::optional<std::unique_ptr<FileLock>> lockUser() {
-        LockResult result = fs_->lock(joinPath(user_.savePath(), kUserLockName),
-                                      program_.analysis.userLockWait);
+        LockResult result =
+            fs_->lock(joinPath(user_.savePath(), kUserLockName), program_.analysis.userLockWait);
         if (result.busy) {
             env_.dialogs.message("Une analyse de l'utilisateur " + user_.name() +
                                      std::string(" est déjà en cours.\r\nAttendre qu'elle se "
@@ -130,18 +130,18 @@ private:
         History history;
         history.readFromFile(env_, user_.historyFilePath());
         const AnalysisContext steps = context();
-        const std::string usefulFile = extractUsefulEvents(
-            steps, chosenSessions, user_.savePath(), user_.name(), user_.traceFilePath());
+        const std::string usefulFile = extractUsefulEvents(steps, chosenSessions, user_.savePath(),
+                                                           user_.name(), user_.traceFilePath());
         return writeEventTable(steps, history, usefulFile, tableFile, user_.savePath());
     }
 
     std::optional<AnalysisRequest> runSynthesis() {
         AnalysisRequest made{user_, request_.chosenSessions, {}, {}, request_.groupedOnly};
-        made.synthesisFile = env_.dialogs.saveFile(SaveFileRequest{
-            atFolder(), user_.name() + "_synt", "Fichiers csv (*.csv)", "*.csv"});
+        made.synthesisFile = env_.dialogs.saveFile(
+            SaveFileRequest{atFolder(), user_.name() + "_synt", "Fichiers csv (*.csv)", "*.csv"});
         if (made.synthesisFile.empty()) {
-            env_.dialogs.message("Abandon de l'analyse pour : " + user_.name(),
-                                 Icon::Information, kAnalysisTitle);
+            env_.dialogs.message("Abandon de l'analyse pour : " + user_.name(), Icon::Information,
+                                 kAnalysisTitle);
             return std::nullopt;
         }
         const std::string outputFolder = folderPart(made.synthesisFile);
@@ -152,9 +152,9 @@ private:
         BusyScope busy(env_.dialogs);
         EventTableOutcome table = buildTable(made.chosenSessions, made.eventTableFile);
         bool failed = !table.written;
-        SynthesisRun synthesis{env_,          program_.analysis.waitBar, panel_,
-                               made.groupedOnly, made.synthesisFile,     failed,
-                               request_.observer};
+        SynthesisRun synthesis{
+            env_,   program_.analysis.waitBar, panel_, made.groupedOnly, made.synthesisFile,
+            failed, request_.observer};
         synthesizeSessions(synthesis, table.table, made.eventTableFile, made.chosenSessions);
         return made;
     }
@@ -205,8 +205,7 @@ private:
         if (!rowsFromUserTable(sessionLabel(line), rows) && !rowsFromAnalysis(line, rows))
             return std::nullopt;
         SessionTimeline timeline = buildSessionTimeline(rows, user_.name(), line);
-        if (!request_.pictureFile.empty() &&
-            !saveTimelineSvg(env_, request_.pictureFile, timeline))
+        if (!request_.pictureFile.empty() && !saveTimelineSvg(env_, request_.pictureFile, timeline))
             return std::nullopt;
         return timeline;
     }

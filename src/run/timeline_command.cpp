@@ -58,9 +58,9 @@ std::optional<SessionTimeline> loadSessionTimeline(Program& program, std::string
 bool saveTimelineSvg(Env& env, const std::string& path, const SessionTimeline& timeline) {
     const FsStatus status = writeWhole(env.fs, path, writeTimelineSvg(timeline));
     if (status.ok()) return true;
-    env.dialogs.message(std::string("Impossible d'écrire le fichier "_cp) + path +
-                            writeFailureCause(status, path),
-                        Icon::Error, kTimelineTitle);
+    env.dialogs.message(
+        std::string("Impossible d'écrire le fichier "_cp) + path + writeFailureCause(status, path),
+        Icon::Error, kTimelineTitle);
     return false;
 }
 

@@ -279,9 +279,9 @@ TEST_F(HostileUsersFolder, AFolderSwappedForALinkDuringTheRunIsNeverFollowed) {
         EXPECT_EQ(dir.names("dehors/dossier"), (std::vector<std::string>{"a.htm"}));
         EXPECT_EQ(dir.read("dehors/dossier/a.htm"), "<title>Dehors</title>");
         EXPECT_EQ(dir.read("dehors/victime.txt"), "intact");
-        for (const std::string& table : {tableFile(), c.folder == "Users/dupont/at"
-                                                          ? moved + "/dupont_event.csv"
-                                                          : std::string()}) {
+        for (const std::string& table :
+             {tableFile(),
+              c.folder == "Users/dupont/at" ? moved + "/dupont_event.csv" : std::string()}) {
             if (table.empty() || !dir.exists(table)) continue;
             EXPECT_EQ(dir.read(table).find("Dehors"), std::string::npos) << "read through it";
         }

@@ -44,8 +44,7 @@ void FaultyFileSystem::touch(std::string_view path) const {
 bool FaultyFileSystem::nextChangeFails(std::string_view path) {
     FaultyFileSystem& o = *owner_;
     o.changedPaths.emplace_back(path);
-    const bool fails =
-        o.changes() == o.failAt || (o.killAt > 0 && o.changes() >= o.killAt);
+    const bool fails = o.changes() == o.failAt || (o.killAt > 0 && o.changes() >= o.killAt);
     return pathFails(path, true) || fails;
 }
 
@@ -69,8 +68,7 @@ public:
     std::unique_ptr<InputFile> openRead(std::string_view p, FsStatus& s) const override {
         return faults_.openRead(p, s);
     }
-    std::unique_ptr<OutputFile> openWrite(std::string_view p, WriteMode m,
-                                          FsStatus& s) override {
+    std::unique_ptr<OutputFile> openWrite(std::string_view p, WriteMode m, FsStatus& s) override {
         return faults_.openWrite(p, m, s);
     }
     bool isLink(std::string_view p) const override { return faults_.isLink(p); }

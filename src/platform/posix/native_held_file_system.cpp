@@ -67,8 +67,8 @@ int NativeHeldFileSystem::openBeneath(const Beneath& at, int flags, bool followI
         open_how how{};
         how.flags = static_cast<std::uint64_t>(flags) | O_CLOEXEC;
         how.mode = (flags & O_CREAT) != 0 ? 0666 : 0;
-        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS |
-                      (followInside ? 0 : RESOLVE_NO_SYMLINKS);
+        how.resolve =
+            RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS | (followInside ? 0 : RESOLVE_NO_SYMLINKS);
         for (;;) {
             long fd = ::syscall(SYS_openat2, at.held->fd, rest, &how, sizeof how);
             if (fd >= 0) return static_cast<int>(fd);
@@ -100,7 +100,8 @@ int NativeHeldFileSystem::openByComponents(const Beneath& at, int flags) const {
     if (parts.empty()) return ::openat(at.held->fd, ".", flags | O_CLOEXEC);
     int folder = at.held->fd;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        int next = ::openat(folder, parts[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int next =
+            ::openat(folder, parts[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int error = errno;
         if (folder != at.held->fd) ::close(folder);
         if (next < 0) {
@@ -121,11 +122,11 @@ NativeHeldFileSystem::Fd NativeHeldFileSystem::openParent(const Beneath& at,
     const std::size_t slash = at.rest.find_last_of('/');
     if (slash == std::string::npos) {
         name = at.rest;
-        return Fd(at.held->fd, false);
+        return {at.held->fd, false};
     }
     name = at.rest.substr(slash + 1);
     Beneath parent{at.held, at.rest.substr(0, slash), at.native};
-    return Fd(openBeneath(parent, kFolderFlags, false), true);
+    return {openBeneath(parent, kFolderFlags, false), true};
 }
 
 FsStatus NativeHeldFileSystem::hold(std::string_view folder, OwnLink ownLink) {
@@ -142,8 +143,7 @@ FsStatus NativeHeldFileSystem::hold(std::string_view folder, OwnLink ownLink) {
     if (fd < 0) {
         const int error = errno;
         struct stat st {};
-        if (isLinkError(error) ||
-            (::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)))
+        if (isLinkError(error) || (::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)))
             return FsStatus::failure(FsError::Other, FsCause::NotRegularFile);
         return statusFromErrno(error, native);
     }
@@ -208,8 +208,8 @@ FsStatus NativeHeldFileSystem::listFiles(std::string_view folder,
         bool regular = entry->d_type == DT_REG;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            regular = ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      S_ISREG(st.st_mode);
+            regular =
+                ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
         }
         if (!regular) continue;
         if (auto logical = encoding_.fromHost(name)) names.push_back(std::move(*logical));
@@ -266,8 +266,9 @@ void NativeHeldFileSystem::renameAll(std::vector<Move>& moves) {
             folders.push_back(std::move(folder));
     }
     for (const auto& [held, rest] : folders) {
-        Fd folder(rest.empty() ? held->fd : openBeneath({held, rest, held->native}, kFolderFlags, false),
-                  !rest.empty());
+        Fd folder(
+            rest.empty() ? held->fd : openBeneath({held, rest, held->native}, kFolderFlags, false),
+            !rest.empty());
         if (folder.get() >= 0) syncFolder(folder.get());
     }
 }

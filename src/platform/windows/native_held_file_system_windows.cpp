@@ -30,11 +30,9 @@ bool isBelow(const std::wstring& path, const std::wstring& folder) {
 // is none or is a link or junction (`reparse` then true).
 HANDLE openFolder(const std::wstring& path, bool followLink, bool& reparse) {
     reparse = false;
-    HANDLE h = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kKeepFolder, nullptr,
-                             OPEN_EXISTING,
-                             FILE_FLAG_BACKUP_SEMANTICS |
-                                 (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT),
-                             nullptr);
+    HANDLE h = ::CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES, kKeepFolder, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
     if (h == INVALID_HANDLE_VALUE) return h;
     BY_HANDLE_FILE_INFORMATION info{};
     const bool ok = ::GetFileInformationByHandle(h, &info) &&

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "event_table/event_row.h"
-#include "event_table/table_row.h"
 #include "event_table/session_row_source.h"
+#include "event_table/table_row.h"
 #include "platform/file_system.h"
 
 namespace tovik {

@@ -1,5 +1,6 @@
-// The last step of an analysis run: takes the rows of the event table, writes the per-session synthesis
-// files (per-session mode only) and the grouped synthesis file, then posts the run's report block.
+// The last step of an analysis run: takes the rows of the event table, writes the per-session
+// synthesis files (per-session mode only) and the grouped synthesis file, then posts the run's
+// report block.
 #pragma once
 
 #include <string>
