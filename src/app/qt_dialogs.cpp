@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "app/french_file_model.h"
 #include "app/qt_text.h"
+#include "app/screen_fit.h"
 #include "io/local_file_system.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
@@ -59,9 +62,18 @@ void widenForTitle(QMessageBox& box) {
 }
 
 // Qt's own dialog, whatever the desktop offers: its texts, sizes and dates follow French rules.
+// Wide enough for the columns of type and date to show whole.
 void makeFrench(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new FrenchFileModel(&dialog));
+    fitOnScreen(dialog, QSize(820, 480), dialog.parentWidget());
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 }
 
 // "Fichiers csv (*.csv)" already names its pattern; a bare description gets it appended.

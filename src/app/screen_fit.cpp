@@ -8,8 +8,10 @@ namespace tovik {
 
 namespace {
 
-// The window manager's frame around the client area: a title bar and thin borders.
-constexpr QSize kFrameRoom(16, 48);
+// The window manager's frame around the client area: a title bar above, thin borders elsewhere.
+constexpr int kFrameTop = 32;
+constexpr int kFrameBottom = 12;
+constexpr int kFrameSides = 8;
 
 }  // namespace
 
@@ -20,13 +22,12 @@ void fitOnScreen(QWidget& window, QSize wanted, const QWidget* near) {
         return;
     }
     const QRect area = screen->availableGeometry();
-    const QSize size =
-        wanted.boundedTo(area.size() - kFrameRoom)
-            .expandedTo(window.minimumSizeHint().boundedTo(area.size() - kFrameRoom));
-    window.resize(size);
-    const QSize outer = size + kFrameRoom;
-    window.move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    const QSize room(area.width() - 2 * kFrameSides, area.height() - kFrameTop - kFrameBottom);
+    const QSize size = wanted.boundedTo(room);
+    // The client area's place (setGeometry leaves the frame out), centred in what the frame leaves.
+    const QPoint at(area.x() + kFrameSides + std::max(0, (room.width() - size.width()) / 2),
+                    area.y() + kFrameTop + std::max(0, (room.height() - size.height()) / 2));
+    window.setGeometry(QRect(at, size));
 }
 
 }  // namespace tovik

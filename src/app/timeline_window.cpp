@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <optional>
 
 #include "app/qt_text.h"
@@ -318,6 +319,8 @@ TimelineView::TimelineView(QWidget* parent) : QGraphicsView(parent) {
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::ScrollHandDrag);
+    // The picture from its top left: blank space, when the window is taller, goes below it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TimelineView::zoom(double factor, bool aroundPointer) {
@@ -392,6 +395,9 @@ TimelineWindow::TimelineWindow(Env& env, SessionTimeline timeline, std::string i
         new QLabel(toQString("Cliquer sur une page de résultats pour voir sa requête."_cp), this);
     queryLabel->setObjectName(QStringLiteral("LabelRequete"));
     queryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // On a narrow screen the text wraps rather than widening the window past the screen.
+    queryLabel->setWordWrap(true);
+    queryLabel->setMinimumWidth(120);
     zoomOutButton = new QPushButton(QString(QChar(0x2212)), this);  // the minus sign
     zoomOutButton->setObjectName(QStringLiteral("BoutonZoomMoins"));
     zoomOutButton->setToolTip(toQString("Réduire (Ctrl+-)"_cp));
@@ -422,7 +428,11 @@ TimelineWindow::TimelineWindow(Env& env, SessionTimeline timeline, std::string i
     connect(zoomOutButton, &QPushButton::clicked, view, [this] { view->zoom(0.8); });
     connect(fitButton, &QPushButton::clicked, view, &TimelineView::fitToWidth);
     addZoomKeys();
-    fitOnScreen(*this, QSize(1100, 700), parent);
+    // As wide as the picture, no taller than the picture needs at that width.
+    const QRectF picture = view->scene()->sceneRect();
+    const int width = static_cast<int>(picture.width()) + 30;
+    const int height = static_cast<int>(picture.height()) + bottom->sizeHint().height() + 40;
+    fitOnScreen(*this, QSize(width, std::min(height, 760)), parent);
     view->setFocus();
 }
 

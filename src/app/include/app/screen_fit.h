@@ -9,7 +9,7 @@ namespace tovik {
 
 // Gives `window` the wanted size, less what the available area of its screen (that of `near`
 // when given, else the primary screen) cannot hold with the window's frame, and centres it
-// there.
+// there, its title bar included.
 void fitOnScreen(QWidget& window, QSize wanted, const QWidget* near = nullptr);
 
 }  // namespace tovik
