@@ -233,8 +233,8 @@ private:
         if (const EquationLabel* label = g_.equationLabel(i)) {
             // The room the layout gave the text, whatever font the reader's viewer finds.
             text(label->x, g_.equationBaseline(page.lane, label->row), label->text,
-                 "font-size=\"10\" class=\"equation\" textLength=\"" + n(label->width) +
-                     "\" lengthAdjust=\"spacingAndGlyphs\"");
+                 R"(font-size="10" class="equation" textLength=")" + n(label->width) +
+                     R"(" lengthAdjust="spacingAndGlyphs")");
         }
         out_ += "</g>\n";
     }
