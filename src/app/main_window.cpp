@@ -129,7 +129,8 @@ void MainWindow::buildTop(QWidget* central) {
     folderLabel->setObjectName(QStringLiteral("LabelDossier"));
     folderLabel->move(twips(120), twips(45));
     folderLabel->adjustSize();
-    folderBox = new QPlainTextEdit(frame);
+    // Typing leaves the shown folder as it is: the box only shows.
+    folderBox = new GuardedTextBox(GuardedTextBox::Typing::Refused, frame);
     folderBox->setObjectName(QStringLiteral("Dossier"));
     folderBox->setGeometry(twips(105), folderLabel->geometry().bottom() + 2, twips(6030),
                            twips(525));

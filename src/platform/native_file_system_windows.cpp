@@ -189,10 +189,18 @@ bool isPlainFile(HANDLE h, bool writing) {
     return !writing || info.nNumberOfLinks <= 1;
 }
 
+// Windows refuses the access to a folder standing where a file is wanted: the folder is the cause.
+bool isPlainFolder(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 // A failed open of something that is no file (a folder, a link, a device) says so.
 FsStatus openFailure(const std::wstring& wide, bool writing) {
     DWORD error = ::GetLastError();
     DWORD attributes = attributesOf(wide);
+    if (error == ERROR_ACCESS_DENIED && isPlainFolder(attributes))
+        return FsStatus::failure(FsError::AccessDenied, FsCause::Folder);
     if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return notRegular(writing);
@@ -362,7 +370,10 @@ FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to
     // The target is replaced in one step, and the new name reaches the disk before the call ends.
     if (::MoveFileExW(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return {};
-    return lastError(a);
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ACCESS_DENIED && isPlainFolder(attributesOf(b)))
+        return FsStatus::failure(FsError::AccessDenied, FsCause::Folder);
+    return statusFromWindowsError(error, a);
 }
 
 std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,

@@ -122,9 +122,10 @@ FsStatus statusFromErrno(int error, const std::string& native) {
             return FsStatus::failure(FsError::AccessDenied, FsCause::AccessRefused);
         case EROFS:
             return FsStatus::failure(FsError::AccessDenied, FsCause::ReadOnly);
+        case EISDIR:
+            return FsStatus::failure(FsError::AccessDenied, FsCause::Folder);
         case EBUSY:
         case ETXTBSY:
-        case EISDIR:
         case EEXIST:
             return FsStatus::failure(FsError::AccessDenied, FsCause::Unknown);
         case ENOSPC:
@@ -145,7 +146,8 @@ std::unique_ptr<InputFile> regularInput(int fd, FsStatus& status) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        status = notRegular(false);
+        status = S_ISDIR(st.st_mode) ? FsStatus::failure(FsError::AccessDenied, FsCause::Folder)
+                                     : notRegular(false);
         return nullptr;
     }
     // O_NONBLOCK, which kept the open from waiting on a pipe, changes nothing for a regular

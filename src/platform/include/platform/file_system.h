@@ -30,7 +30,8 @@ enum class FsCause {
     DiskFull,
     ReadOnly,        // the folder or the device is read-only
     AccessRefused,   // no right on the file or its folder
-    NotRegularFile,  // a link, a folder, a pipe or a device where a file was expected
+    NotRegularFile,  // a link, a pipe or a device where a file was expected
+    Folder,          // a folder stands where a file was expected
 };
 
 // Outcome of one file-system operation. `number` is the classic error number of the kind
