@@ -1,7 +1,5 @@
 #include "cli/run_cli.h"
 
-#include <cstdlib>
-
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
@@ -15,16 +13,6 @@
 #include "text/version.h"
 
 namespace tovik {
-
-namespace {
-
-std::optional<std::string> environmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return std::nullopt;
-    return std::string(value);
-}
-
-}  // namespace
 
 int runCli(const std::vector<std::string>& args, const std::string& exeFolder, std::FILE* out,
            std::FILE* err, std::FILE* in) {
@@ -51,9 +39,7 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
 
     // Without a folder of its own the program would read and write tovik.ini and Users at the
     // root of the file system.
-    const ProgramFolderChoice choice =
-        chooseProgramFolder(fs, {exeFolder, options.programDir, environmentValue("XDG_DATA_HOME"),
-                                 environmentValue("HOME")});
+    const ProgramFolderChoice choice = hostProgramFolder(fs, exeFolder, options.programDir);
     switch (choice.error) {
         case ProgramFolderError::None:
             break;
@@ -67,6 +53,12 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
             std::fprintf(err,
                          "tovik-at-cli : ni XDG_DATA_HOME ni HOME ne donnent le dossier du "
                          "programme ; indiquez --program-dir\n");
+            return 1;
+        case ProgramFolderError::NoEngines:
+            std::fprintf(err,
+                         "tovik-at-cli : le dossier Moteurs est absent de %s ; extrayez le "
+                         "dossier tovik-at entier du fichier zip, ou indiquez --program-dir\n",
+                         choice.nativeFolder.c_str());
             return 1;
     }
     program.config.programDir = choice.folder.programDir;
