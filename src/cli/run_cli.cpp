@@ -11,6 +11,7 @@
 #include "run/start_program.h"
 #include "text/cp1252.h"
 #include "text/version.h"
+#include "trace/users.h"
 
 namespace tovik {
 
@@ -73,7 +74,12 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
         return 1;
     }
 
-    CliRun run{program, dialogs, options, out};
+    // A user typed in another case than Users.txt's is the listed user, whatever the host's file
+    // names do with case.
+    CliOptions chosen = options;
+    if (!chosen.user.empty())
+        chosen.user = userNameAsListed(program.env, program.config.savePathUsers, chosen.user);
+    CliRun run{program, dialogs, chosen, out};
     return parsed.command->run(run);
 }
 
