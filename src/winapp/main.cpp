@@ -67,6 +67,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     tovik::LocalFileSystem fs;
     tovik::SystemClock clock;
     tovik::WinProgressView progress;
+    dialogs.setProgressWindow(&progress);
     tovik::Program program(tovik::Env{dialogs, fs, clock, progress});
 
     std::optional<tovik::TestScript> script;
