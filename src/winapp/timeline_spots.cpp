@@ -1,0 +1,90 @@
+#include "winapp/timeline_spots.h"
+
+#include <algorithm>
+
+#include "timeline/timeline_texts.h"
+#include "timeline/xml_text.h"
+
+namespace tovik {
+
+namespace {
+
+// As the SVG file writes them.
+constexpr std::size_t kEquationChars = 40;
+constexpr double kEquationFontSize = 10.0;
+constexpr double kMarkerHalf = 4.5;
+
+}  // namespace
+
+std::vector<TimelineLabel> equationLabels(const SessionTimeline& timeline,
+                                          const TimelineGeometry& geometry,
+                                          const TextWidth& textWidth) {
+    std::vector<TimelineLabel> labels;
+    for (std::size_t i = 0; i < timeline.pages.size(); ++i) {
+        const PageView& page = timeline.pages[i];
+        if (page.level != PageLevel::EngineResults) continue;
+        TimelineLabel label;
+        label.page = i;
+        label.text = shortened(page.searchEquation, kEquationChars);
+        label.x = geometry.x(page.start) + 6;
+        label.baseline = geometry.markerY(page.lane) + 3;
+        label.fontSize = kEquationFontSize;
+        label.width = textWidth(label.text, label.fontSize);
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+std::vector<TimelineSpot> timelineSpots(const SessionTimeline& timeline,
+                                        const TimelineGeometry& geometry,
+                                        const std::vector<TimelineLabel>& labels) {
+    std::vector<TimelineSpot> spots;
+    for (std::size_t i = 0; i < timeline.spans.size(); ++i) {
+        const SequenceSpan& span = timeline.spans[i];
+        const double top = geometry.bandTop(span.kind);
+        spots.push_back({TimelineSpot::Kind::Span, i, geometry.x(span.start), top,
+                         geometry.x(span.end), top + TimelineGeometry::kBandHeight});
+    }
+    auto label = labels.begin();
+    for (std::size_t i = 0; i < timeline.pages.size(); ++i) {
+        const PageView& page = timeline.pages[i];
+        const double x = geometry.x(page.start);
+        const double barTop = geometry.barTop(page.lane);
+        spots.push_back({TimelineSpot::Kind::Page, i, x, barTop, x + geometry.barWidth(page),
+                         barTop + TimelineGeometry::kBarHeight});
+        if (page.level != PageLevel::Other) {
+            const double y = geometry.markerY(page.lane);
+            spots.push_back({TimelineSpot::Kind::Page, i, x - kMarkerHalf, y - kMarkerHalf,
+                             x + kMarkerHalf, y + kMarkerHalf});
+        }
+        for (; label != labels.end() && label->page <= i; ++label) {
+            if (label->page != i) continue;
+            const double ascent = label->fontSize;
+            spots.push_back({TimelineSpot::Kind::Label, i, label->x, label->baseline - ascent,
+                             label->x + label->width, label->baseline + label->fontSize * 0.25});
+        }
+    }
+    return spots;
+}
+
+const TimelineSpot* spotAt(const std::vector<TimelineSpot>& spots, double x, double y,
+                           double slack) {
+    // A spot the pointer is right on wins over a neighbour it is only near.
+    for (double margin : {0.0, slack})
+        for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot)
+            if (x >= spot->left - margin && x <= spot->right + margin && y >= spot->top - margin &&
+                y <= spot->bottom + margin)
+                return &*spot;
+    return nullptr;
+}
+
+std::vector<std::string> spotTooltip(const SessionTimeline& timeline, const TimelineSpot& spot) {
+    if (spot.kind == TimelineSpot::Kind::Span) {
+        if (spot.index >= timeline.spans.size()) return {};
+        return {spanTooltip(timeline, timeline.spans[spot.index])};
+    }
+    if (spot.index >= timeline.pages.size()) return {};
+    return pageTooltipLines(timeline, timeline.pages[spot.index]);
+}
+
+}  // namespace tovik
