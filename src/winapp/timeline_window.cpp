@@ -25,6 +25,15 @@ constexpr int kSaveButtonId = 301;
 // A bar one pixel wide can still be pointed at from this many pixels away.
 constexpr double kPointerSlack = 3.0;
 constexpr int kLineStep = 40;
+constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// The row under the drawing, in twips: its margins and the button's height.
+constexpr int kMargin = 90;
+constexpr int kButtonWidth = 2100;
+constexpr int kButtonHeight = 345;
+
+int bottomRowHeight(const Layout& layout) {
+    return 2 * layout.px(kMargin) + layout.px(kButtonHeight);
+}
 constexpr std::string_view kClickHint =
     "Cliquer sur une page de résultats pour voir sa requête."_cp;
 
@@ -74,25 +83,33 @@ WinTimelineWindow::~WinTimelineWindow() {
     if (font_) ::DeleteObject(font_);
 }
 
+// The picture at its own size when the screen has room; else as wide as the screen allows, and as
+// high as the picture is at the scale that fits that width.
+SIZE WinTimelineWindow::openingSize(const RECT& area) const {
+    const Layout layout = Layout::of(nullptr);
+    const int edges = ::GetSystemMetrics(SM_CXVSCROLL) + 4;  // the scroll bar and the sunken edge
+    RECT frame{0, 0, 0, 0};
+    ::AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
+    const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    const int drawingWidth =
+        std::min<int>(static_cast<int>(geometry_.width() * layout.dpi() / 96.0),
+                      (area.right - area.left) * 9 / 10 - frameWidth - edges);
+    const double scale = drawingWidth / geometry_.width();
+    const int height =
+        static_cast<int>(geometry_.height() * scale) + edges + bottomRowHeight(layout);
+    return {drawingWidth + edges + frameWidth,
+            std::min<int>(height + frameHeight, (area.bottom - area.top) * 9 / 10)};
+}
+
 bool WinTimelineWindow::open() {
     static const bool registered = registerClasses();
     if (!registered) return false;
-    const Layout layout = Layout::of(nullptr);
-    const double dpiScale = layout.dpi() / 96.0;
     RECT area{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    // The picture at its own size when the screen has room, else as much as the screen holds.
-    RECT frame{
-        0, 0,
-        static_cast<LONG>(geometry_.width() * dpiScale) + ::GetSystemMetrics(SM_CXVSCROLL) + 4,
-        static_cast<LONG>(geometry_.height() * dpiScale) + layout.px(600)};
-    ::AdjustWindowRectEx(&frame, style, FALSE, 0);
-    const int width = std::min<int>(frame.right - frame.left, (area.right - area.left) * 9 / 10);
-    const int height = std::min<int>(frame.bottom - frame.top, (area.bottom - area.top) * 9 / 10);
-    window_ = ::CreateWindowExW(0, kFrameClass, toWide(timelineTitle(timeline_)).c_str(), style,
-                                area.left + (area.right - area.left - width) / 2,
-                                area.top + (area.bottom - area.top - height) / 2, width, height,
+    const SIZE size = openingSize(area);
+    window_ = ::CreateWindowExW(0, kFrameClass, toWide(timelineTitle(timeline_)).c_str(),
+                                kFrameStyle, area.left + (area.right - area.left - size.cx) / 2,
+                                area.top + (area.bottom - area.top - size.cy) / 2, size.cx, size.cy,
                                 nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     if (!window_) return false;
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -142,11 +159,13 @@ void WinTimelineWindow::placeControls() {
     if (font_) ::DeleteObject(font_);
     font_ = layout.font(8);
     setChildFonts(window_, font_);
+    // The tooltip measures its lines in the font it draws them with.
+    ::SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     RECT client{};
     ::GetClientRect(window_, &client);
-    const int margin = layout.px(90);
-    const int buttonWidth = layout.px(2100);
-    const int buttonHeight = layout.px(345);
+    const int margin = layout.px(kMargin);
+    const int buttonWidth = layout.px(kButtonWidth);
+    const int buttonHeight = layout.px(kButtonHeight);
     const int rowTop = static_cast<int>(client.bottom) - margin - buttonHeight;
     const int width = static_cast<int>(client.right);
     ::MoveWindow(canvas_, 0, 0, width, std::max(rowTop - margin, 1), TRUE);
@@ -404,7 +423,8 @@ void WinTimelineWindow::pointerMoved(int x, int y) {
     if (spot) {
         for (const std::string& line : spotTooltip(timeline_, *spot)) {
             if (!tipText_.empty()) tipText_ += L"\r\n";
-            tipText_ += toWide(line);
+            // A blank after each line: some tooltips measure a line one letter short.
+            tipText_ += toWide(line) + L' ';
         }
     }
     // The tooltip shown belongs to the spot left: it goes, and the next one asks for its text.

@@ -53,6 +53,7 @@ private:
                                             LPARAM lParam);
     LRESULT frameMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT canvasMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    SIZE openingSize(const RECT& workArea) const;
     void buildControls();
     void placeControls();
     void paintCanvas();
