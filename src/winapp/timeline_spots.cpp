@@ -1,7 +1,5 @@
 #include "winapp/timeline_spots.h"
 
-#include <algorithm>
-
 #include "timeline/timeline_texts.h"
 #include "timeline/xml_text.h"
 
@@ -71,10 +69,12 @@ const TimelineSpot* spotAt(const std::vector<TimelineSpot>& spots, double x, dou
                            double slack) {
     // A spot the pointer is right on wins over a neighbour it is only near.
     for (double margin : {0.0, slack})
-        for (auto spot = spots.rbegin(); spot != spots.rend(); ++spot)
-            if (x >= spot->left - margin && x <= spot->right + margin && y >= spot->top - margin &&
-                y <= spot->bottom + margin)
-                return &*spot;
+        for (std::size_t i = spots.size(); i-- > 0;) {
+            const TimelineSpot& spot = spots[i];
+            if (x >= spot.left - margin && x <= spot.right + margin && y >= spot.top - margin &&
+                y <= spot.bottom + margin)
+                return &spot;
+        }
     return nullptr;
 }
 
