@@ -235,11 +235,9 @@ LRESULT WinTimelineWindow::canvasMessage(UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_SIZE:
             zoom_.setView(LOWORD(lParam), HIWORD(lParam));
-            // Opened fitted: the session's end shows, whatever the screen.
-            if (!fitted_ && LOWORD(lParam) > 0) {
-                zoom_.fit();
-                fitted_ = true;
-            }
+            // Fitted, the session's end shows whatever the window's size, until the operator
+            // zooms.
+            if (followsWidth_ && LOWORD(lParam) > 0) zoom_.fit();
             updateScrollBars();
             return 0;
         case WM_ERASEBKGND:
@@ -377,17 +375,22 @@ void WinTimelineWindow::wheel(WPARAM wParam, LPARAM lParam, bool horizontal) {
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ::ScreenToClient(canvas_, &at);
         zoom_.zoomBy(delta > 0 ? TimelineZoom::kStep : 1 / TimelineZoom::kStep, at.x, at.y);
+        followsWidth_ = false;
     }
     updateScrollBars();
 }
 
 bool WinTimelineWindow::key(WPARAM virtualKey) {
     const bool control = controlDown();
-    if (control && (virtualKey == VK_ADD || virtualKey == VK_OEM_PLUS))
+    const bool zoomIn = control && (virtualKey == VK_ADD || virtualKey == VK_OEM_PLUS);
+    const bool zoomOut = control && (virtualKey == VK_SUBTRACT || virtualKey == VK_OEM_MINUS);
+    const bool fit = control && (virtualKey == '0' || virtualKey == VK_NUMPAD0);
+    if (zoomIn || zoomOut || fit) followsWidth_ = fit;
+    if (zoomIn)
         zoom_.zoomBy(TimelineZoom::kStep);
-    else if (control && (virtualKey == VK_SUBTRACT || virtualKey == VK_OEM_MINUS))
+    else if (zoomOut)
         zoom_.zoomBy(1 / TimelineZoom::kStep);
-    else if (control && (virtualKey == '0' || virtualKey == VK_NUMPAD0))
+    else if (fit)
         zoom_.fit();
     else if (virtualKey == VK_LEFT || virtualKey == VK_RIGHT)
         zoom_.scrollTo(zoom_.scrollX() + (virtualKey == VK_LEFT ? -kLineStep : kLineStep),

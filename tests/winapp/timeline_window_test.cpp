@@ -173,6 +173,13 @@ TEST_F(TimelineWindowTest, OpensFittedAndZoomsWithTheKeyboard) {
     ASSERT_TRUE(window.open());
     const TimelineZoom& zoom = window.zoom();
     EXPECT_EQ(zoom.contentWidth(), zoom.viewWidth());
+    // Resized, it stays fitted until the operator zooms.
+    const auto resize = [&](int width) {
+        ::SetWindowPos(window.window(), nullptr, 0, 0, width, 500,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    resize(900);
+    EXPECT_EQ(zoom.contentWidth(), zoom.viewWidth());
     const double fitted = zoom.scale();
     press(VK_ADD, true);
     EXPECT_DOUBLE_EQ(zoom.scale(), fitted * TimelineZoom::kStep);
@@ -182,9 +189,15 @@ TEST_F(TimelineWindowTest, OpensFittedAndZoomsWithTheKeyboard) {
     EXPECT_DOUBLE_EQ(zoom.scale(), fitted * TimelineZoom::kStep);
     press(VK_RIGHT, false);
     EXPECT_GT(zoom.scrollX(), 0);
+    resize(700);  // zoomed: the scale stays
+    EXPECT_DOUBLE_EQ(zoom.scale(), fitted * TimelineZoom::kStep);
+    resize(900);
     press('0', true);
     EXPECT_DOUBLE_EQ(zoom.scale(), fitted);
     EXPECT_EQ(zoom.scrollX(), 0);
+    resize(700);
+    EXPECT_EQ(zoom.contentWidth(), zoom.viewWidth());
+    resize(900);
     press(VK_ADD, false);  // without Ctrl: no zoom
     EXPECT_DOUBLE_EQ(zoom.scale(), fitted);
 }

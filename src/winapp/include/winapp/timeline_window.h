@@ -1,5 +1,6 @@
 // The window of "Chronologie de la session": the timeline of one session drawn with GDI from the
-// same geometry as the SVG file, fitted to the window's width when it opens, zoomed with Ctrl++,
+// same geometry as the SVG file, fitted to the window's width when it opens (and at each new size
+// until the operator zooms), zoomed with Ctrl++,
 // Ctrl+- and Ctrl+0 (the whole width again) or the wheel about the pointer, moved with the bars,
 // the arrows, Shift and the wheel or by dragging; a tooltip on each page view, equation and
 // sequence; a click on a result page shows its query; "Enregistrer l'image…" saves the picture as
@@ -75,7 +76,7 @@ private:
     std::vector<TimelineLabel> labels_;
     std::vector<TimelineSpot> spots_;
     TimelineZoom zoom_;
-    bool fitted_ = false;
+    bool followsWidth_ = true;  // fitted to the width again at each size, until a zoom
 
     HWND window_ = nullptr;
     HWND canvas_ = nullptr;
