@@ -90,4 +90,9 @@ bool readSessionRows(std::vector<TableRow>& rows, const std::string& label,
     return !table.endsCutShort();
 }
 
+bool EventTableFile::ready() {
+    if (!loaded_) loaded_ = table_.load(fs_, path_);
+    return *loaded_;
+}
+
 }  // namespace tovik

@@ -148,7 +148,8 @@ void largestFirst(const Program& base, const std::vector<std::string>& names,
     groups = std::move(sorted);
 }
 
-// The workers fill the slots in any order; the calling thread takes them in list order.
+// The workers fill the slots in any order; the calling thread takes them in list order, and hears
+// of each user finished meanwhile, whichever it is.
 class WorkerPool {
 public:
     WorkerPool(const Program& base, const std::vector<std::string>& names, unsigned jobs)
@@ -163,9 +164,19 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    UserWork take(std::size_t i) {
+    // `finished(count)` is called on the calling thread, outside the lock, each time the number of
+    // users finished has grown while slot `i` was awaited.
+    template <typename Finished>
+    UserWork take(std::size_t i, Finished&& finished) {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return slots_[i].has_value(); });
+        for (;;) {
+            done_.wait(lock, [&] { return slots_[i].has_value() || finished_ != told_; });
+            if (finished_ == told_) break;
+            told_ = finished_;
+            lock.unlock();
+            finished(told_);
+            lock.lock();
+        }
         UserWork work = std::move(*slots_[i]);
         slots_[i].reset();
         return work;
@@ -180,6 +191,7 @@ private:
                 UserWork result = analyseOne(names_[i]);
                 std::lock_guard lock(mutex_);
                 slots_[i] = std::move(result);
+                ++finished_;
                 done_.notify_all();
             }
         }
@@ -203,6 +215,8 @@ private:
     const std::vector<std::string>& names_;
     std::vector<std::vector<std::size_t>> groups_;
     std::vector<std::optional<UserWork>> slots_;
+    std::size_t finished_ = 0;  // users whose slot was filled
+    std::size_t told_ = 0;      // the count the calling thread last heard
     std::atomic<std::size_t> nextGroup_{0};
     std::mutex mutex_;
     std::condition_variable done_;
@@ -217,11 +231,11 @@ std::vector<std::string> userNames(const Users& users) {
     return names;
 }
 
-void showProgress(ProgressView& progress, const std::string& name, std::size_t done,
-                  std::size_t count) {
-    progress.setComment(std::string("Analyse de l'utilisateur "_cp) + name + " (" +
-                        std::to_string(done + 1) + "/" + std::to_string(count) + ")");
-    progress.setValue(static_cast<int>(done * 100 / count));
+// The bar follows the users as they finish, in whatever order the workers end them.
+void showProgress(ProgressView& progress, std::size_t finished, std::size_t count) {
+    progress.setComment(std::string("Analyse des utilisateurs : "_cp) + std::to_string(finished) +
+                        " sur " + std::to_string(count) + std::string(" terminé(s)"_cp));
+    progress.setValue(static_cast<int>(finished * 100 / count));
     progress.processEvents();
 }
 
@@ -276,9 +290,10 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
     ClassOverview overview;
     {
         WorkerPool pool(program, names, jobs);
+        showProgress(progress, 0, names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
-            showProgress(progress, names[i], i, names.size());
-            UserWork work = pool.take(i);
+            UserWork work = pool.take(
+                i, [&](std::size_t finished) { showProgress(progress, finished, names.size()); });
             for (auto& block : work.blocks) panel.postReportBlock(block);
             if (work.outcome.analysed) {
                 overview.addUser(quotesToApostrophes(names[i]), work.sessions);

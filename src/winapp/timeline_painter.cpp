@@ -5,6 +5,7 @@
 
 #include "timeline/clock_ticks.h"
 #include "timeline/site_colour.h"
+#include "timeline/text_width.h"
 #include "timeline/timeline_texts.h"
 #include "winapp/win_text.h"
 
@@ -71,19 +72,6 @@ TimelinePainter::~TimelinePainter() {
     for (auto& [key, font] : fonts_) ::DeleteObject(font);
 }
 
-double TimelinePainter::textWidth(HDC dc, std::string_view cp1252, double fontSize) {
-    // Measured large, so that the rounding of small sizes does not count.
-    constexpr int kMeasure = 8;
-    HFONT measuring = makeFont(static_cast<int>(std::lround(fontSize * kMeasure)), false);
-    HGDIOBJ old = ::SelectObject(dc, measuring);
-    const std::wstring text = drawnText(cp1252);
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::DeleteObject(measuring);
-    return static_cast<double>(size.cx) / kMeasure;
-}
-
 int TimelinePainter::x(double v) const {
     return static_cast<int>(std::lround(v * scale_)) - originX_;
 }
@@ -106,6 +94,28 @@ void TimelinePainter::fill(double left, double top, double width, double height,
     HBRUSH brush = ::CreateSolidBrush(colour);
     ::FillRect(dc_, &area, brush);
     ::DeleteObject(brush);
+}
+
+void TimelinePainter::siteFill(double left, double top, double width, double height,
+                               const SiteColour& colour, bool light) {
+    const COLORREF base = colourOfHex(kSitePalette[colour.colour % kSitePalette.size()]);
+    fill(left, top, width, height, light ? lighter(base) : base);
+    if (colour.pattern == SitePattern::Plain) return;
+    // White lines over the colour, as the patterns of the SVG file draw them.
+    HBRUSH hatch = ::CreateHatchBrush(
+        colour.pattern == SitePattern::Stripes ? HS_BDIAGONAL : HS_CROSS, kWhite);
+    const int oldMode = ::SetBkMode(dc_, TRANSPARENT);
+    RECT area{x(left), y(top), std::max(x(left + width), x(left) + 1),
+              std::max(y(top + height), y(top) + 1)};
+    ::SetBrushOrgEx(dc_, area.left, area.top, nullptr);
+    ::FillRect(dc_, &area, hatch);
+    ::SetBkMode(dc_, oldMode);
+    ::DeleteObject(hatch);
+}
+
+void TimelinePainter::fittedText(double left, double baseline, std::string_view cp1252, double size,
+                                 double maxWidth, Align align, bool bold) {
+    text(left, baseline, fitText(cp1252, size, maxWidth, bold), size, kBlack, align, bold);
 }
 
 void TimelinePainter::frame(double left, double top, double width, double height, COLORREF colour,
@@ -165,15 +175,14 @@ void TimelinePainter::resultMarker(double cx, double cy) {
     ::SelectObject(dc_, oldPen);
 }
 
-void TimelinePainter::paint(const SessionTimeline& timeline, const TimelineGeometry& geometry,
-                            const std::vector<TimelineLabel>& labels) {
+void TimelinePainter::paint(const SessionTimeline& timeline, const TimelineGeometry& geometry) {
     fill(0, 0, geometry.width(), geometry.height(), kWhite);
-    text(10, TimelineGeometry::kTitleBaseline, timelineTitle(timeline), 14, kBlack, Align::Left,
-         true);
+    fittedText(10, TimelineGeometry::kTitleBaseline, timelineTitle(timeline),
+               TimelineGeometry::kTitleSize, geometry.width() - 20, Align::Left, true);
     bands(timeline, geometry);
     lanes(timeline, geometry);
     axis(timeline, geometry);
-    pages(timeline, geometry, labels);
+    pages(timeline, geometry);
     marks(timeline, geometry);
     legend(timeline, geometry);
 }
@@ -196,8 +205,8 @@ void TimelinePainter::lanes(const SessionTimeline& t, const TimelineGeometry& g)
     const double right = g.width() - TimelineGeometry::kRight;
     for (std::size_t i = 0; i < t.lanes.size(); ++i) {
         line(TimelineGeometry::kLeft, g.laneTop(i), right, g.laneTop(i), kLaneRule);
-        text(TimelineGeometry::kLeft - 8, g.barTop(i) + 12, laneLabel(t.lanes[i]), kTextSize,
-             kBlack, Align::Right);
+        fittedText(TimelineGeometry::kLeft - 8, g.barTop(i) + 12, laneLabel(t.lanes[i]), kTextSize,
+                   TimelineGeometry::kLeft - 16, Align::Right);
     }
     line(TimelineGeometry::kLeft, g.lanesBottom(), right, g.lanesBottom(), kLaneRule);
 }
@@ -213,37 +222,37 @@ void TimelinePainter::axis(const SessionTimeline& t, const TimelineGeometry& g) 
     }
 }
 
-void TimelinePainter::pages(const SessionTimeline& t, const TimelineGeometry& g,
-                            const std::vector<TimelineLabel>& labels) {
-    auto label = labels.begin();
+void TimelinePainter::pages(const SessionTimeline& t, const TimelineGeometry& g) {
     for (std::size_t i = 0; i < t.pages.size(); ++i) {
         const PageView& page = t.pages[i];
-        const COLORREF colour = colourOfHex(kSitePalette[page.colour % kSitePalette.size()]);
         const double left = g.x(page.start), top = g.barTop(page.lane);
-        if (page.displayTime) {
-            fill(left, top, g.barWidth(page), TimelineGeometry::kBarHeight, colour);
-        } else {
-            fill(left, top, g.barWidth(page), TimelineGeometry::kBarHeight, lighter(colour));
-            frame(left, top, g.barWidth(page), TimelineGeometry::kBarHeight, colour, true);
-        }
+        siteFill(left, top, g.barWidth(page), TimelineGeometry::kBarHeight, page.colour,
+                 !page.displayTime);
+        if (!page.displayTime)
+            frame(left, top, g.barWidth(page), TimelineGeometry::kBarHeight,
+                  colourOfHex(kSitePalette[page.colour.colour % kSitePalette.size()]), true);
         if (page.level == PageLevel::EngineCall) callMarker(left, g.markerY(page.lane));
         if (page.level == PageLevel::EngineResults) resultMarker(left, g.markerY(page.lane));
-        for (; label != labels.end() && label->page <= i; ++label)
-            if (label->page == i) text(label->x, label->baseline, label->text, label->fontSize);
+        if (const EquationLabel* label = g.equationLabel(i))
+            text(label->x, g.equationBaseline(page.lane, label->row), label->text,
+                 kEquationFontSize);
     }
 }
 
 void TimelinePainter::marks(const SessionTimeline& t, const TimelineGeometry& g) {
     const double top = g.bandTop(SequenceSpan::Kind::Navigation) - 4;
-    for (const TimelineMark& mark : t.marks) {
+    auto label = g.markLabels().begin();
+    for (std::size_t i = 0; i < t.marks.size(); ++i) {
+        const TimelineMark& mark = t.marks[i];
+        const bool notes = mark.kind == TimelineMark::Kind::NoteTaking;
+        const COLORREF colour = notes ? kNoteMarkColour : kEndMarkColour;
         const double at = g.x(mark.at);
-        if (mark.kind == TimelineMark::Kind::NoteTaking) {
-            line(at, top, at, g.lanesBottom(), kNoteMarkColour, 1, true);
-            text(at + 2, g.lanesBottom() - 3, kNoteTakingMarkLabel, 9, kNoteMarkColour);
-        } else {
-            line(at, top, at, g.lanesBottom(), kEndMarkColour, 2);
-            text(at - 2, g.lanesBottom() - 3, kSessionEndMarkLabel, 9, kEndMarkColour,
-                 Align::Right);
+        line(at, top, at, g.lanesBottom(), colour, notes ? 1 : 2, notes);
+        if (label != g.markLabels().end() && label->mark == i) {
+            text(label->x, g.markLabelBaseline(),
+                 notes ? kNoteTakingMarkLabel : kSessionEndMarkLabel,
+                 TimelineGeometry::kMarkTextSize, colour);
+            ++label;
         }
     }
 }
@@ -256,17 +265,18 @@ void TimelinePainter::legend(const SessionTimeline& t, const TimelineGeometry& g
     heading(Section::Sites, kSitesHeading);
     for (std::size_t i = 0; i < t.sites.size(); ++i) {
         const double left = g.legendEntryX(i), top = g.legendEntryY(Section::Sites, i);
-        fill(left, top + 3, 12, 12,
-             colourOfHex(kSitePalette[t.sites[i].colour % kSitePalette.size()]));
-        text(left + 18, top + 13, siteLegendText(t.sites[i]), kTextSize);
+        siteFill(left, top + 3, 12, 12, t.sites[i].colour);
+        fittedText(left + TimelineGeometry::kLegendTextOffset, top + 13, siteLegendText(t.sites[i]),
+                   kTextSize, g.legendTextWidth());
     }
     if (t.sites.empty())
         text(g.legendEntryX(0), g.legendEntryY(Section::Sites, 0) + 13, kNoSite, kTextSize);
 
     heading(Section::Engines, kEnginesHeading);
     for (std::size_t i = 0; i < t.engines.size(); ++i)
-        text(g.legendEntryX(i), g.legendEntryY(Section::Engines, i) + 13,
-             engineLegendText(t.engines[i]), kTextSize);
+        fittedText(g.legendEntryX(i), g.legendEntryY(Section::Engines, i) + 13,
+                   engineLegendText(t.engines[i]), kTextSize,
+                   g.legendTextWidth() + TimelineGeometry::kLegendTextOffset);
     if (t.engines.empty())
         text(g.legendEntryX(0), g.legendEntryY(Section::Engines, 0) + 13, kNoEngine, kTextSize);
 

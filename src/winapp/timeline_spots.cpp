@@ -1,41 +1,17 @@
 #include "winapp/timeline_spots.h"
 
 #include "timeline/timeline_texts.h"
-#include "timeline/xml_text.h"
 
 namespace tovik {
 
 namespace {
 
-// As the SVG file writes them.
-constexpr std::size_t kEquationChars = 40;
-constexpr double kEquationFontSize = 10.0;
 constexpr double kMarkerHalf = 4.5;
 
 }  // namespace
 
-std::vector<TimelineLabel> equationLabels(const SessionTimeline& timeline,
-                                          const TimelineGeometry& geometry,
-                                          const TextWidth& textWidth) {
-    std::vector<TimelineLabel> labels;
-    for (std::size_t i = 0; i < timeline.pages.size(); ++i) {
-        const PageView& page = timeline.pages[i];
-        if (page.level != PageLevel::EngineResults) continue;
-        TimelineLabel label;
-        label.page = i;
-        label.text = shortened(page.searchEquation, kEquationChars);
-        label.x = geometry.x(page.start) + 6;
-        label.baseline = geometry.markerY(page.lane) + 3;
-        label.fontSize = kEquationFontSize;
-        label.width = textWidth(label.text, label.fontSize);
-        labels.push_back(std::move(label));
-    }
-    return labels;
-}
-
 std::vector<TimelineSpot> timelineSpots(const SessionTimeline& timeline,
-                                        const TimelineGeometry& geometry,
-                                        const std::vector<TimelineLabel>& labels) {
+                                        const TimelineGeometry& geometry) {
     std::vector<TimelineSpot> spots;
     for (std::size_t i = 0; i < timeline.spans.size(); ++i) {
         const SequenceSpan& span = timeline.spans[i];
@@ -43,7 +19,6 @@ std::vector<TimelineSpot> timelineSpots(const SessionTimeline& timeline,
         spots.push_back({TimelineSpot::Kind::Span, i, geometry.x(span.start), top,
                          geometry.x(span.end), top + TimelineGeometry::kBandHeight});
     }
-    auto label = labels.begin();
     for (std::size_t i = 0; i < timeline.pages.size(); ++i) {
         const PageView& page = timeline.pages[i];
         const double x = geometry.x(page.start);
@@ -55,11 +30,10 @@ std::vector<TimelineSpot> timelineSpots(const SessionTimeline& timeline,
             spots.push_back({TimelineSpot::Kind::Page, i, x - kMarkerHalf, y - kMarkerHalf,
                              x + kMarkerHalf, y + kMarkerHalf});
         }
-        for (; label != labels.end() && label->page <= i; ++label) {
-            if (label->page != i) continue;
-            const double ascent = label->fontSize;
-            spots.push_back({TimelineSpot::Kind::Label, i, label->x, label->baseline - ascent,
-                             label->x + label->width, label->baseline + label->fontSize * 0.25});
+        if (const EquationLabel* label = geometry.equationLabel(i)) {
+            const double baseline = geometry.equationBaseline(page.lane, label->row);
+            spots.push_back({TimelineSpot::Kind::Label, i, label->x, baseline - kEquationFontSize,
+                             label->x + label->width, baseline + kEquationFontSize * 0.25});
         }
     }
     return spots;

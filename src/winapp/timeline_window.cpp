@@ -69,14 +69,8 @@ WinTimelineWindow::WinTimelineWindow(Env& env, WinDialogs& dialogs, SessionTimel
       timeline_(std::move(timeline)),
       imagePath_(std::move(imagePath)),
       geometry_(timeline_),
-      zoom_(geometry_.width(), geometry_.height()) {
-    HDC dc = ::GetDC(nullptr);
-    labels_ = equationLabels(timeline_, geometry_, [dc](std::string_view text, double size) {
-        return TimelinePainter::textWidth(dc, text, size);
-    });
-    ::ReleaseDC(nullptr, dc);
-    spots_ = timelineSpots(timeline_, geometry_, labels_);
-}
+      spots_(timelineSpots(timeline_, geometry_)),
+      zoom_(geometry_.width(), geometry_.height()) {}
 
 WinTimelineWindow::~WinTimelineWindow() {
     if (window_) ::DestroyWindow(window_);
@@ -299,7 +293,7 @@ void WinTimelineWindow::paintCanvas() {
     ::FillRect(memory, &client, ::GetSysColorBrush(COLOR_APPWORKSPACE));
     {
         TimelinePainter painter(memory, zoom_.scale(), zoom_.scrollX(), zoom_.scrollY());
-        painter.paint(timeline_, geometry_, labels_);
+        painter.paint(timeline_, geometry_);
     }
     ::BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
     ::SelectObject(memory, old);

@@ -10,6 +10,7 @@
 #include "platform/wide_text.h"
 #include "support/fixtures.h"
 #include "text/cp1252.h"
+#include "timeline/equation_labels.h"
 #include "timeline/timeline_texts.h"
 #include "winapp/timeline_spots.h"
 #include "winapp/timeline_zoom.h"
@@ -49,26 +50,22 @@ SessionTimeline sample() {
     t.pages[1].level = PageLevel::EngineResults;
     t.pages[1].engineName = "Trouvetout";
     t.pages[1].searchEquation = kLongEquation;
-    t.sites = {{"s.example", 0, 5}};
+    t.sites = {{"s.example", {}, 5}};
     t.engines = {{"Trouvetout", 0, 1}};
     return t;
-}
-
-double measuredWidth(std::string_view text, double size) {
-    return static_cast<double>(text.size()) * size * 0.5;
 }
 
 TEST(TimelineSpotsTest, EquationsAndThePointedSpot) {
     const SessionTimeline t = sample();
     const TimelineGeometry g(t);
-    const std::vector<TimelineLabel> labels = equationLabels(t, g, measuredWidth);
-    ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0].page, 1u);
-    EXPECT_EQ(labels[0].text.size(), 40u);  // shortened, the tooltip has it whole
-    EXPECT_TRUE(labels[0].text.ends_with("…"_cp));
-    EXPECT_DOUBLE_EQ(labels[0].width, measuredWidth(labels[0].text, labels[0].fontSize));
+    const EquationLabel* equation = g.equationLabel(1);
+    ASSERT_NE(equation, nullptr);
+    EXPECT_TRUE(equation->text.ends_with("…"_cp));  // shortened, the tooltip has it whole
+    struct Placed {
+        double x, baseline, width;
+    } const label{equation->x, g.equationBaseline(1, equation->row), equation->width};
 
-    const std::vector<TimelineSpot> spots = timelineSpots(t, g, labels);
+    const std::vector<TimelineSpot> spots = timelineSpots(t, g);
     const auto at = [&](double x, double y) { return spotAt(spots, x, y, 3.0); };
     const double bar0 = g.barTop(0) + TimelineGeometry::kBarHeight / 2;
     struct Case {
@@ -79,8 +76,8 @@ TEST(TimelineSpotsTest, EquationsAndThePointedSpot) {
     } cases[] = {
         {"inside a bar", g.x(60), bar0, TimelineSpot::Kind::Page, 0},
         {"the unmeasured bar", g.x(400) + 2, bar0, TimelineSpot::Kind::Page, 2},
-        {"the equation, past its page's bar", labels[0].x + labels[0].width - 1,
-         labels[0].baseline - 3, TimelineSpot::Kind::Label, 1},
+        {"the equation, past its page's bar", label.x + label.width - 1, label.baseline - 3,
+         TimelineSpot::Kind::Label, 1},
         {"the result page's marker", g.x(200), g.markerY(1), TimelineSpot::Kind::Page, 1},
         {"a sequence", g.x(250), g.bandTop(SequenceSpan::Kind::Navigation) + 5,
          TimelineSpot::Kind::Span, 0},
@@ -100,9 +97,9 @@ TEST(TimelineSpotsTest, EquationsAndThePointedSpot) {
     EXPECT_EQ(at(5, g.height() - 5), nullptr);
 
     // An equation's tooltip is its page's, with the whole equation.
-    const TimelineSpot* label = at(labels[0].x + 10, labels[0].baseline - 3);
-    ASSERT_NE(label, nullptr);
-    const std::vector<std::string> lines = spotTooltip(t, *label);
+    const TimelineSpot* onLabel = at(label.x + 10, label.baseline - 3);
+    ASSERT_NE(onLabel, nullptr);
+    const std::vector<std::string> lines = spotTooltip(t, *onLabel);
     EXPECT_EQ(lines, pageTooltipLines(t, t.pages[1]));
     EXPECT_EQ(lines.back(), resultPageQuery(t.pages[1]));
     EXPECT_NE(lines.back().find(kLongEquation), std::string::npos);
@@ -214,7 +211,10 @@ TEST_F(TimelineWindowTest, TooltipsAndTheQueryOfAResultPage) {
     // The equation, shortened in the drawing, is whole in its tooltip.
     press(VK_ADD, true);
     press(VK_ADD, true);
-    ::SendMessageW(window.canvas(), WM_MOUSEMOVE, 0, pointAt(g.x(200) + 30, g.markerY(1)));
+    const EquationLabel* equation = g.equationLabel(1);
+    ASSERT_NE(equation, nullptr);
+    ::SendMessageW(window.canvas(), WM_MOUSEMOVE, 0,
+                   pointAt(equation->x + 20, g.equationBaseline(1, equation->row) - 3));
     EXPECT_NE(window.tooltipText().find(widen(kLongEquation)), std::wstring::npos);
 
     ::SendMessageW(window.canvas(), WM_MOUSEMOVE, 0, pointAt(g.x(560), g.height() - 2));

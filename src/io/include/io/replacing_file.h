@@ -26,8 +26,11 @@ public:
     FsStatus commit();
     // The temporary file stays where it is; its owner removes it.
     void keep() { kept_ = true; }
+    // The temporary file took the target's place (renamed by someone else, as a batch does).
+    void committed() { created_ = false; }
 
     const std::string& temporaryPath() const { return temporary_; }
+    const std::string& target() const { return target_; }
 
 private:
     FileSystem& fs_;

@@ -7,11 +7,10 @@
 #include <map>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "timeline/session_timeline.h"
+#include "timeline/site_colour.h"
 #include "timeline/timeline_geometry.h"
-#include "winapp/timeline_spots.h"
 
 namespace tovik {
 
@@ -25,11 +24,7 @@ public:
     TimelinePainter(const TimelinePainter&) = delete;
     TimelinePainter& operator=(const TimelinePainter&) = delete;
 
-    void paint(const SessionTimeline& timeline, const TimelineGeometry& geometry,
-               const std::vector<TimelineLabel>& labels);
-
-    // The width of a text in picture units, as the drawing writes it (for equationLabels).
-    static double textWidth(HDC dc, std::string_view cp1252, double fontSize);
+    void paint(const SessionTimeline& timeline, const TimelineGeometry& geometry);
 
 private:
     enum class Align { Left, Centre, Right };
@@ -37,11 +32,17 @@ private:
     int x(double v) const;
     int y(double v) const;
     void fill(double left, double top, double width, double height, COLORREF colour);
+    // A site's colour, with the white stripes or cross-hatch of the sites past the palette.
+    void siteFill(double left, double top, double width, double height, const SiteColour& colour,
+                  bool light = false);
     void frame(double left, double top, double width, double height, COLORREF colour, bool dashed);
     void line(double x1, double y1, double x2, double y2, COLORREF colour, double width = 1,
               bool dashed = false);
     void text(double left, double baseline, std::string_view cp1252, double size,
               COLORREF colour = RGB(0, 0, 0), Align align = Align::Left, bool bold = false);
+    // Shortened with "…" to `maxWidth` (picture units), as the SVG file writes it.
+    void fittedText(double left, double baseline, std::string_view cp1252, double size,
+                    double maxWidth, Align align = Align::Left, bool bold = false);
     void callMarker(double cx, double cy);
     void resultMarker(double cx, double cy);
     HFONT font(int pixels, bool bold);
@@ -49,8 +50,7 @@ private:
     void bands(const SessionTimeline& t, const TimelineGeometry& g);
     void lanes(const SessionTimeline& t, const TimelineGeometry& g);
     void axis(const SessionTimeline& t, const TimelineGeometry& g);
-    void pages(const SessionTimeline& t, const TimelineGeometry& g,
-               const std::vector<TimelineLabel>& labels);
+    void pages(const SessionTimeline& t, const TimelineGeometry& g);
     void marks(const SessionTimeline& t, const TimelineGeometry& g);
     void legend(const SessionTimeline& t, const TimelineGeometry& g);
     void keySymbol(std::size_t entry, double cx, double cy);

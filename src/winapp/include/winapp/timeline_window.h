@@ -73,7 +73,6 @@ private:
     SessionTimeline timeline_;
     std::string imagePath_;
     TimelineGeometry geometry_;
-    std::vector<TimelineLabel> labels_;
     std::vector<TimelineSpot> spots_;
     TimelineZoom zoom_;
     bool followsWidth_ = true;  // fitted to the width again at each size, until a zoom
