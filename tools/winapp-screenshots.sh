@@ -196,11 +196,12 @@ for _ in $(seq 60); do
 done
 sleep 2
 shot timeline_window
-# The pointer on a page of the first lane (at 350, 114 in the picture, fitted to the drawing's
-# width: the window's less the scroll bar and the edges), then the drawing zoomed.
+# The pointer on a page of the first lane (at 350, 144 in the picture, under three rows of
+# equations; fitted to the drawing's width: the window's less the scroll bar and the edges), then
+# the drawing zoomed.
 eval "$(xdotool getwindowgeometry --shell "$timeline")"
 xdotool mousemove --window "$timeline" $((2 + 350 * (WIDTH - 21) / 1150)) \
-    $((2 + 114 * (WIDTH - 21) / 1150))
+    $((2 + 144 * (WIDTH - 21) / 1150))
 sleep 0.3
 xdotool mousemove_relative 2 0
 sleep 2
