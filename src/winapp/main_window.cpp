@@ -242,6 +242,19 @@ SIZE WinMainWindow::minimumSize() const {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+// Shrunk, the window keeps every control whole; only the report box gives height.
+void WinMainWindow::keepMinimumSize(MINMAXINFO& info) const {
+    const SIZE minimum = minimumSize();
+    info.ptMinTrackSize = {minimum.cx, minimum.cy};
+}
+
+void WinMainWindow::dpiChanged(const RECT& suggested) {
+    ::SetWindowPos(window_, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    placeControls();
+}
+
 WinTimelineWindow* WinMainWindow::timelineWindow() const {
     if (timelines_.empty() || !timelines_.back()->isOpen()) return nullptr;
     return timelines_.back().get();
@@ -296,12 +309,9 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             if (reportBox_) placeControls();
             return 0;
-        case WM_GETMINMAXINFO: {
-            // Shrunk, the window keeps every control whole; only the report box gives height.
-            const SIZE minimum = minimumSize();
-            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {minimum.cx, minimum.cy};
+        case WM_GETMINMAXINFO:
+            keepMinimumSize(*reinterpret_cast<MINMAXINFO*>(lParam));
             return 0;
-        }
         case WM_CTLCOLORSTATIC:
             // The read-only folder box keeps the white of a box that can be typed in.
             if (reinterpret_cast<HWND>(lParam) == folderBox_) {
@@ -311,14 +321,9 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
             }
             break;
-        case WM_DPICHANGED: {
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            ::SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                           suggested->right - suggested->left, suggested->bottom - suggested->top,
-                           SWP_NOZORDER | SWP_NOACTIVATE);
-            placeControls();
+        case WM_DPICHANGED:
+            dpiChanged(*reinterpret_cast<const RECT*>(lParam));
             return 0;
-        }
         case WM_CLOSE:
             // The window stays while a run goes on: the run still needs it to post its report.
             if (presenter_.mayClose()) ::DestroyWindow(window_);

@@ -70,6 +70,9 @@ private:
     void buildMenus();
     void buildControls();
     void placeControls();
+    void keepMinimumSize(MINMAXINFO& info) const;
+    // Moved to a screen of another resolution: the place Windows suggests, the controls again.
+    void dpiChanged(const RECT& suggested);
     // The top of the users and sessions panel, under the folder box.
     static int panelTop(const Layout& layout);
     void command(int id);
