@@ -68,13 +68,7 @@ std::vector<std::string> makeBenchUser(const std::string& users) {
     for (int s = 0; s < kSessions; ++s) {
         const std::string date = twoDigits(1 + s % 28) + "/03/2002";
         int t = 8 * 3600 + s * 60;
-        history += CsvLine()
-                       .text(std::to_string(++record))
-                       .text("O")
-                       .text("s")
-                       .text(date)
-                       .text(clockTime(t))
-                       .line();
+        history += bench::sessionRecord(++record, date, t);
         const int end = s + 1 == kSessions ? kLinesAtTheLimit : written + perSession;
         trace += bench::traceEvent(date, t, 1, {"ouverture"}, 3);
         trace += bench::traceEvent(date, ++t, 3, {"navigation"}, 3);
@@ -90,17 +84,7 @@ std::vector<std::string> makeBenchUser(const std::string& users) {
             written += 5;
             if (page % 2 != 0) continue;
             const std::string copy = "copie" + std::to_string(page) + ".htm";
-            history += CsvLine()
-                           .text(std::to_string(++record))
-                           .text("S")
-                           .text("site")
-                           .text("/")
-                           .text("")
-                           .text(url)
-                           .text(date)
-                           .text(clockTime(t))
-                           .text(copy)
-                           .line();
+            history += bench::pageRecord(++record, url, date, t, copy);
             std::ofstream(folder + "/html/" + copy, std::ios::binary)
                 << "<html><head><title>Copie " << page << "</title></head>"
                 << std::string(2000, 'x') << "</html>";

@@ -194,10 +194,6 @@ std::string readPageTitle(const FileSystem& fs, std::string_view path) {
     return quotesToApostrophes(scan.title);
 }
 
-bool hasSeparator(std::string_view name) {
-    return std::any_of(name.begin(), name.end(), isPathSeparator);
-}
-
 bool isOutsideHtmlFolder(std::string_view name) {
     if (!name.empty() && isPathSeparator(name[0])) return true;
     if (name.size() >= 2 && name[1] == ':') return true;  // a drive

@@ -39,32 +39,10 @@ bool BuiltEventTable::sessionRows(std::vector<TableRow>& rows, const std::string
 
 TableRow tableRowOf(const EventRow& row) {
     auto texts = rowTexts(row);
+    static_assert(std::tuple_size_v<decltype(texts)> + 1 == kTableRowColumns.size());
     TableRow t;
     t.traceRef = row.traceRef.value_or(std::string());
-    std::string* fields[] = {&t.date,
-                             &t.time,
-                             &t.code,
-                             &t.actionLabel,
-                             &t.targetFrame,
-                             &t.window,
-                             &t.linkType,
-                             &t.server,
-                             &t.sessionServerNumber,
-                             &t.runServerNumber,
-                             &t.url,
-                             &t.sessionPageNumber,
-                             &t.runPageNumber,
-                             &t.timeInSession,
-                             &t.timeInSequence,
-                             &t.pageDuration,
-                             &t.pageTitle,
-                             &t.level,
-                             &t.engineName,
-                             &t.queryType,
-                             &t.searchEquation,
-                             &t.packetNumber};
-    static_assert(std::size(fields) == std::tuple_size_v<decltype(texts)>);
-    for (std::size_t i = 0; i < texts.size(); ++i) *fields[i] = std::move(texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) t.*kTableRowColumns[i + 1] = std::move(texts[i]);
     return t;
 }
 

@@ -1,53 +1,22 @@
 #include "platform/file_system.h"
 
+#include "platform/forwarding_file_system.h"
+
 namespace tovik {
 
 namespace {
 
 // Holds nothing: every operation goes to the file system underneath.
-class UnheldFileSystem final : public HeldFileSystem {
+class UnheldFileSystem final : public ForwardingHeldFileSystem {
 public:
-    explicit UnheldFileSystem(FileSystem& base) : base_(base) {}
+    using ForwardingHeldFileSystem::ForwardingHeldFileSystem;
 
     FsStatus hold(std::string_view folder, OwnLink ownLink) override {
-        if (ownLink == OwnLink::Refused && base_.isLink(folder))
+        if (ownLink == OwnLink::Refused && target().isLink(folder))
             return FsStatus::failure(FsError::Other, FsCause::NotRegularFile);
-        if (!base_.folderExists(folder)) return FsStatus::failure(FsError::PathNotFound);
+        if (!target().folderExists(folder)) return FsStatus::failure(FsError::PathNotFound);
         return {};
     }
-    std::string nativePath(std::string_view p) const override { return base_.nativePath(p); }
-    bool fileExists(std::string_view p) const override { return base_.fileExists(p); }
-    bool folderExists(std::string_view p) const override { return base_.folderExists(p); }
-    FsStatus createFolder(std::string_view p) override { return base_.createFolder(p); }
-    FsStatus listFiles(std::string_view f, std::vector<std::string>& names) const override {
-        return base_.listFiles(f, names);
-    }
-    FsStatus removeFile(std::string_view p) override { return base_.removeFile(p); }
-    FsStatus renameFile(std::string_view from, std::string_view to) override {
-        return base_.renameFile(from, to);
-    }
-    void renameAll(std::vector<Move>& moves) override { base_.renameAll(moves); }
-    std::unique_ptr<InputFile> openRead(std::string_view p, FsStatus& status) const override {
-        return base_.openRead(p, status);
-    }
-    std::unique_ptr<OutputFile> openWrite(std::string_view p, WriteMode mode,
-                                          FsStatus& status) override {
-        return base_.openWrite(p, mode, status);
-    }
-    bool isLink(std::string_view p) const override { return base_.isLink(p); }
-    bool isInside(std::string_view p, std::string_view f) const override {
-        return base_.isInside(p, f);
-    }
-    std::string uniqueToken() override { return base_.uniqueToken(); }
-    std::optional<std::uint64_t> fileSize(std::string_view p) const override {
-        return base_.fileSize(p);
-    }
-    LockResult lock(std::string_view p, std::chrono::milliseconds wait) override {
-        return base_.lock(p, wait);
-    }
-
-private:
-    FileSystem& base_;
 };
 
 }  // namespace

@@ -34,13 +34,6 @@ int openRegularForWrite(const std::string& native, int flags, FsStatus& status) 
     return posix::keepRegularForWrite(fd, status);
 }
 
-std::string parentOf(const std::string& native) {
-    auto slash = native.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return native.substr(0, slash);
-}
-
 }  // namespace
 
 std::string NativeFileSystem::nativePath(std::string_view logical) const {
@@ -97,7 +90,7 @@ FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to
     FsStatus synced = posix::syncFile(AT_FDCWD, a.c_str(), a);
     if (!synced.ok()) return synced;
     if (::rename(a.c_str(), b.c_str()) != 0) return statusFromErrno(errno, a);
-    int folder = ::open(parentOf(b).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder = ::open(posix::parentOf(b).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         posix::syncFolder(folder);
         ::close(folder);

@@ -11,13 +11,11 @@ AnalysisJob::AnalysisJob(const Program& program, std::string user, std::string s
       sessions_(std::move(sessions)),
       groupedOnly_(groupedOnly) {
     copyValues(program, values_);
-    values_.analysis.userLockWait = program.analysis.userLockWait;
 }
 
 void AnalysisJob::run(Env env, ResultPanel& panel) {
     Program run(env);
     copyValues(values_, run);
-    run.analysis.userLockWait = values_.analysis.userLockWait;
     FixedSelection selection(user_, sessions_);
     request_ = runAnalysisCommand(run, selection, panel, groupedOnly_);
     copyValues(run, values_);

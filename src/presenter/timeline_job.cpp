@@ -12,13 +12,11 @@ namespace tovik {
 TimelineJob::TimelineJob(const Program& program, std::string user, std::string sessionLine)
     : values_(program.env), user_(std::move(user)), line_(std::move(sessionLine)) {
     copyValues(program, values_);
-    values_.analysis.userLockWait = program.analysis.userLockWait;
 }
 
 void TimelineJob::run(Env env, ResultPanel&) {
     Program run(env);
     copyValues(values_, run);
-    run.analysis.userLockWait = values_.analysis.userLockWait;
     timeline_ = loadSessionTimeline(run, user_, line_);
     copyValues(run, values_);
 }

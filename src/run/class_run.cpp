@@ -90,7 +90,6 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
     copyValues(base, program);
     program.lastSimpleSearch = LastSimpleSearch{};
-    program.analysis.userLockWait = base.analysis.userLockWait;
 
     UserWork work;
     std::vector<std::string> lines;
@@ -250,15 +249,7 @@ bool writeOverview(Program& program, const ClassOverview& overview, const std::s
     Env& env = program.env;
     const std::string text = overview.format(
         quotesToApostrophes(shownPaths(program.config.savePathUsers)), env.clock.now());
-    FsStatus status;
-    ReplacingFile replacing(env.fs, path);
-    std::unique_ptr<OutputFile> file = replacing.create(status);
-    if (file) {
-        const bool written = file->write(text);
-        const bool closed = file->close();
-        status = written && closed ? replacing.commit()
-                                   : FsStatus::failure(FsError::Other, file->failure().cause);
-    }
+    const FsStatus status = writeReplacing(env.fs, path, text);
     if (status.ok()) return true;
     env.dialogs.message(std::string("Erreur détectée lors de la création du fichier "_cp) +
                             shownPaths(path) + writeFailureCause(status, shownPaths(path)),

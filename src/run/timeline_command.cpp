@@ -22,17 +22,6 @@ public:
     void postReportBlock(std::string&) override {}
 };
 
-FsStatus writeWhole(FileSystem& fs, const std::string& path, std::string_view bytes) {
-    ReplacingFile replacing(fs, path);
-    FsStatus status;
-    std::unique_ptr<OutputFile> file = replacing.create(status);
-    if (!file) return status;
-    const bool written = file->write(bytes);
-    const bool closed = file->close();
-    if (!written || !closed) return FsStatus::failure(FsError::Other, file->failure().cause);
-    return replacing.commit();
-}
-
 }  // namespace
 
 std::optional<std::string> defaultTimelineFile(const Program& program, std::string_view user,
@@ -56,7 +45,7 @@ std::optional<SessionTimeline> loadSessionTimeline(Program& program, std::string
 }
 
 bool saveTimelineSvg(Env& env, const std::string& path, const SessionTimeline& timeline) {
-    const FsStatus status = writeWhole(env.fs, path, writeTimelineSvg(timeline));
+    const FsStatus status = writeReplacing(env.fs, path, writeTimelineSvg(timeline));
     if (status.ok()) return true;
     env.dialogs.message(
         std::string("Impossible d'écrire le fichier "_cp) + path + writeFailureCause(status, path),

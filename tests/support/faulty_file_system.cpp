@@ -1,5 +1,7 @@
 #include "support/faulty_file_system.h"
 
+#include "platform/forwarding_file_system.h"
+
 namespace tovik::testing {
 
 namespace {
@@ -49,39 +51,11 @@ bool FaultyFileSystem::nextChangeFails(std::string_view path) {
 }
 
 // The held file system of the real one, each operation going through the faults first.
-class FaultyFileSystem::Held final : public HeldFileSystem {
+class FaultyFileSystem::Held final : public ForwardingHeldFileSystem {
 public:
     Held(FaultyFileSystem& owner, std::unique_ptr<HeldFileSystem> real)
-        : real_(std::move(real)), faults_(*real_, owner) {}
+        : ForwardingHeldFileSystem(faults_), real_(std::move(real)), faults_(*real_, owner) {}
     FsStatus hold(std::string_view f, OwnLink l) override { return real_->hold(f, l); }
-    std::string nativePath(std::string_view p) const override { return faults_.nativePath(p); }
-    bool fileExists(std::string_view p) const override { return faults_.fileExists(p); }
-    bool folderExists(std::string_view p) const override { return faults_.folderExists(p); }
-    FsStatus createFolder(std::string_view p) override { return faults_.createFolder(p); }
-    FsStatus listFiles(std::string_view f, std::vector<std::string>& n) const override {
-        return faults_.listFiles(f, n);
-    }
-    FsStatus removeFile(std::string_view p) override { return faults_.removeFile(p); }
-    FsStatus renameFile(std::string_view a, std::string_view b) override {
-        return faults_.renameFile(a, b);
-    }
-    std::unique_ptr<InputFile> openRead(std::string_view p, FsStatus& s) const override {
-        return faults_.openRead(p, s);
-    }
-    std::unique_ptr<OutputFile> openWrite(std::string_view p, WriteMode m, FsStatus& s) override {
-        return faults_.openWrite(p, m, s);
-    }
-    bool isLink(std::string_view p) const override { return faults_.isLink(p); }
-    bool isInside(std::string_view p, std::string_view f) const override {
-        return faults_.isInside(p, f);
-    }
-    std::string uniqueToken() override { return faults_.uniqueToken(); }
-    std::optional<std::uint64_t> fileSize(std::string_view p) const override {
-        return faults_.fileSize(p);
-    }
-    LockResult lock(std::string_view p, std::chrono::milliseconds w) override {
-        return faults_.lock(p, w);
-    }
 
 private:
     std::unique_ptr<HeldFileSystem> real_;

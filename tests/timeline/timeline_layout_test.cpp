@@ -22,7 +22,7 @@ constexpr double kAscent = 0.91;  // of Arial's size, above the baseline
 constexpr double kDescent = 0.22;
 
 std::string clock(long long seconds) {
-    char text[16];
+    char text[32];  // room for any long long, so no compiler sees a truncation
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
                   seconds % 60);
     return text;

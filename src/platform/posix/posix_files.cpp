@@ -12,13 +12,6 @@ namespace tovik::posix {
 
 namespace {
 
-std::string parentOf(const std::string& native) {
-    auto slash = native.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return native.substr(0, slash);
-}
-
 class Input : public InputFile {
 public:
     explicit Input(int fd) : fd_(fd) {}
@@ -97,6 +90,13 @@ void clearNonBlocking(int fd) {
 }
 
 }  // namespace
+
+std::string parentOf(const std::string& native) {
+    auto slash = native.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return native.substr(0, slash);
+}
 
 bool isFolder(const std::string& native) {
     struct stat st {};

@@ -19,6 +19,9 @@ FsStatus notRegular(bool writing);
 
 bool isFolder(const std::string& native);
 
+// The folder part of a native path ("." for a bare name, "/" at the root).
+std::string parentOf(const std::string& native);
+
 // Takes an opened descriptor and keeps it only when it is a regular file (an input cannot be a
 // pipe or a device: it would have no end). Closes it otherwise.
 std::unique_ptr<InputFile> regularInput(int fd, FsStatus& status);

@@ -40,6 +40,10 @@ private:
     bool kept_ = false;
 };
 
+// `bytes` written whole to `target` through a ReplacingFile: the target is the previous file or
+// this one, never a cut one. The status of the first step that failed.
+FsStatus writeReplacing(FileSystem& fs, std::string_view target, std::string_view bytes);
+
 // Whether `name` is a temporary name that ReplacingFile gives for a target named `targetName`.
 bool isTemporaryNameOf(std::string_view name, std::string_view targetName);
 
