@@ -17,7 +17,8 @@ bash tools/install-packages.sh "${packages[@]}"
 
 jobs=$(nproc)
 build=build-win
-# Wine of its own under build-win/, quiet, and with no display: console programs only.
+# Wine of its own under build-win/, quiet, and with no display: console programs, and windows
+# that are never drawn (see below).
 export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 export WINEARCH=win64
 mkdir -p "$build" "$WINEPREFIX"
@@ -29,6 +30,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     start=$SECONDS
     wineboot -i </dev/null >/dev/null 2>&1 || true
     echo "Wine prefix made in $((SECONDS - start)) s"
+fi
+# Windows without a display, for the tests of test_winapp that make windows and boxes and look at
+# them through the Windows API: Wine's null display driver (nothing is drawn).
+if ! grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1 || true
 fi
 
 start=$SECONDS

@@ -17,7 +17,7 @@ struct CliOptions {
     std::string command;
     std::vector<std::string> args;  // the command's own arguments (Windows-1252)
 
-    // analyse, timeline (one session)
+    // sessions, analyse, timeline (one session)
     std::string user;
     std::vector<std::string> sessions;
     bool allSessions = false;
