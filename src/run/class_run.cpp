@@ -12,6 +12,7 @@
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
 #include "run/analysis_command.h"
+#include "run/user_search_sessions.h"
 #include "synthesis/class_overview.h"
 #include "synthesis/search_measures.h"
 #include "text/cp1252.h"
@@ -62,24 +63,25 @@ public:
     std::vector<std::string> blocks;
 };
 
-class SessionMeasurer : public SessionRowsObserver {
-public:
-    void sessionRetained(std::string_view sessionLine, const RetainedRows& rows) override {
-        try {
-            sessions.push_back({std::string(sessionLine), measureSession(rows)});
-        } catch (const Failure&) {
-            // The session's synthesis file failed on the same rows and said so: the user is in
-            // error and has no row.
-        }
-    }
-    std::vector<SessionMeasures> sessions;
-};
-
 struct UserWork {
     ClassUserOutcome outcome;
     std::vector<std::string> blocks;
     std::vector<SessionMeasures> sessions;
 };
+
+// The measures of each session, from the event table the analysis wrote and the user's trace.
+void measure(const Env& env, const AnalysisRequest& run, UserDialogs& dialogs, UserWork& work) {
+    const QueryTermReader reader;
+    auto sessions = readSearchSessions(env.fs, run.user, run.eventTableFile, reader);
+    if (!sessions) {
+        dialogs.message(std::string("Erreur détectée lors de la lecture du fichier "_cp) +
+                            shownPaths(run.eventTableFile),
+                        Icon::Error, kClassTitle);
+        work.outcome.analysed = false;
+        return;
+    }
+    for (const SearchSession& session : *sessions) work.sessions.push_back(sessionMeasures(session));
+}
 
 // One user, as `analyse USER --all-sessions --per-session` analyses it in a process of its own:
 // its own outside world for the boxes and the progress, a fresh state of the engines.
@@ -96,11 +98,11 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     std::vector<std::string> lines;
     const bool read = readSessions(program.env, makeUser(users, name), lines);
     KeptBlock panel;
-    SessionMeasurer measurer;
+    std::optional<AnalysisRequest> run;
     if (!lines.empty()) {
         // As a single analysis: the sessions read before a failure are analysed.
         FixedSelection selection(name, chosenSessions(lines));
-        runAnalysisCommand(program, selection, panel, false, &measurer);
+        run = runAnalysisCommand(program, selection, panel, false);
     } else if (read) {
         dialogs.message("La trace de l'utilisateur " + name +
                             std::string(" ne contient aucune séance : rien à analyser."_cp),
@@ -108,9 +110,9 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     }
     work.outcome.name = name;
     work.outcome.analysed = !dialogs.errorShown && !panel.blocks.empty();
+    if (work.outcome.analysed && run) measure(program.env, *run, dialogs, work);
     work.outcome.boxes = std::move(dialogs.boxes);
     work.blocks = std::move(panel.blocks);
-    work.sessions = std::move(measurer.sessions);
     return work;
 }
 
@@ -209,10 +211,15 @@ private:
     std::vector<std::thread> workers_;
 };
 
-std::vector<std::string> userNames(const Users& users) {
+// The names of Users.txt in file order; an empty line names no user and is only counted.
+std::vector<std::string> userNames(const Users& users, int& emptyLines) {
     std::vector<std::string> names;
+    emptyLines = 0;
     forEachCrLfLine(users.namesList(), [&](std::string_view name) {
-        if (!name.empty()) names.emplace_back(name);
+        if (name.empty())
+            ++emptyLines;
+        else
+            names.emplace_back(name);
     });
     return names;
 }
@@ -264,7 +271,8 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
     Users users;
     const UsersReadOutcome read = users.readUsers(program.env, program.config.savePathUsers);
     result.usersRead = read == UsersReadOutcome::Read;
-    const std::vector<std::string> names = userNames(users);
+    int emptyLines = 0;
+    const std::vector<std::string> names = userNames(users, emptyLines);
     if (names.empty()) {
         if (read != UsersReadOutcome::FailedWithMessage) reportNoUser(program);
         return result;
@@ -274,6 +282,7 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
     ProgressView& progress = program.env.progress;
     progress.open();
     ClassOverview overview;
+    overview.setEmptyUserLines(emptyLines);
     {
         WorkerPool pool(program, names, jobs);
         for (std::size_t i = 0; i < names.size(); ++i) {
