@@ -94,7 +94,8 @@ bool readAllRows(std::vector<TableRow>& rows, const EventTableReader& table) {
     rows.clear();
     const std::size_t count = table.fieldCount();
     rows.reserve(count / kColumns);
-    for (std::size_t at = 0; at + kColumns <= count; at += kColumns) rows.push_back(rowOf(table, at));
+    for (std::size_t at = 0; at + kColumns <= count; at += kColumns)
+        rows.push_back(rowOf(table, at));
     return !table.endsCutShort();
 }
 

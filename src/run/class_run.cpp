@@ -80,7 +80,8 @@ void measure(const Env& env, const AnalysisRequest& run, UserDialogs& dialogs, U
         work.outcome.analysed = false;
         return;
     }
-    for (const SearchSession& session : *sessions) work.sessions.push_back(sessionMeasures(session));
+    for (const SearchSession& session : *sessions)
+        work.sessions.push_back(sessionMeasures(session));
 }
 
 // One user, as `analyse USER --all-sessions --per-session` analyses it in a process of its own:

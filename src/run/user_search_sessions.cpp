@@ -24,8 +24,7 @@ std::optional<TraceLines> readTraceLines(const FileSystem& fs, const std::string
     return trace;
 }
 
-std::optional<std::vector<SearchSession>> readSearchSessions(const FileSystem& fs,
-                                                             const User& user,
+std::optional<std::vector<SearchSession>> readSearchSessions(const FileSystem& fs, const User& user,
                                                              const std::string& eventTableFile,
                                                              const QueryTermReader& reader) {
     EventTableReader table;

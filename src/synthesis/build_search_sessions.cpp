@@ -128,8 +128,7 @@ PageKind pageKindOf(const TableRow& row) {
         if (row.searchEquation.empty()) return PageKind::Call;
         if (row.queryType == "Simple" || row.queryType == "Avancée"_cp) return PageKind::Results;
         // A directory page carries a theme but no packet; a search within a theme has both.
-        if (row.queryType == "Thématique"_cp && !row.packetNumber.empty())
-            return PageKind::Results;
+        if (row.queryType == "Thématique"_cp && !row.packetNumber.empty()) return PageKind::Results;
         return PageKind::Call;
     }
     if (row.level == "Site") return PageKind::Site;

@@ -29,8 +29,8 @@ void addFigure(CsvLine& line, MeasureUnit unit, const std::optional<long long>& 
     }
 }
 
-std::string measuresRow(std::string_view user, std::string_view session,
-                        const SearchMeasures& m, std::string_view remark) {
+std::string measuresRow(std::string_view user, std::string_view session, const SearchMeasures& m,
+                        std::string_view remark) {
     CsvLine line;
     line.text(user).text(session);
     const auto figures = measureFigures(m);
@@ -48,8 +48,7 @@ std::string sessionLabel(const SearchSession& session) {
 }
 
 std::string sessionRemark(const SearchSession& session) {
-    if (session.openingFiltered)
-        return std::string("ouverture filtrée comme publicité"_cp);
+    if (session.openingFiltered) return std::string("ouverture filtrée comme publicité"_cp);
     if (session.sameLineRank > 1)
         return std::string("ouverte dans la même seconde qu'une séance précédente"_cp);
     return {};

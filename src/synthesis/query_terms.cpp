@@ -89,8 +89,7 @@ std::string withoutLabels(std::string_view equation) {
     std::size_t at = 0;
     while (at < equation.size()) {
         const std::size_t open = equation.find('[', at);
-        const std::size_t close =
-            open == std::string_view::npos ? open : equation.find(']', open);
+        const std::size_t close = open == std::string_view::npos ? open : equation.find(']', open);
         if (close == std::string_view::npos) {
             out += equation.substr(at);
             break;

@@ -14,7 +14,7 @@ namespace tovik {
 // The rows of one session of the research measures: a session of the event table, or the part
 // of it that a further opening starts.
 struct SessionPart {
-    SearchSession session;          // ordinal, line, flags, opening date and time
+    SearchSession session;  // ordinal, line, flags, opening date and time
     std::vector<const TableRow*> rows;
 };
 

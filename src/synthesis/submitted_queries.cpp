@@ -47,7 +47,8 @@ QueryChange changeOf(const std::vector<SubmittedQuery>& queries, const Submitted
     }
 }
 
-SubmittedQuery submitted(const SearchSession& session, std::size_t index, const QueryTermReader& reader) {
+SubmittedQuery submitted(const SearchSession& session, std::size_t index,
+                         const QueryTermReader& reader) {
     const ViewedPage& view = session.views[index];
     SubmittedQuery query;
     query.view = index;
@@ -67,8 +68,8 @@ SubmittedQuery submitted(const SearchSession& session, std::size_t index, const 
 }  // namespace
 
 void findQueries(SearchSession& session, const QueryTermReader& reader) {
-    std::map<std::string, std::size_t> latestByKey;        // query key → query
-    std::map<std::string, std::string> lastKeyByWindow;    // window → key of its last result page
+    std::map<std::string, std::size_t> latestByKey;      // query key → query
+    std::map<std::string, std::string> lastKeyByWindow;  // window → key of its last result page
     for (std::size_t i = 0; i < session.views.size(); ++i) {
         ViewedPage& view = session.views[i];
         if (view.kind != PageKind::Results) continue;

@@ -143,50 +143,52 @@ struct Expected {
 const Expected kMoreau[] = {
     // 1. a result through the engine's click-through page (1 s on it), 50 s on the landing page
     // and 30 s on a page followed from it: reading 80 s; the click 30 s after the query
-    {"03/12/2026 09:00:00", "", {132, 1, 122, 0, 0, 2, 2, 0, 1, 40, 1, 0, 0, 1, 28, 1, 1, 1, 1,
-                                 0, 0, 200, 100, N, 0, 0, 0, 0, 0, 0, 0, 1, 100, 0, 30, 1, 1}},
+    {"03/12/2026 09:00:00", "", {132, 1, 122, 0,   0, 2, 2, 0, 1, 40, 1, 0, 0, 1,   28, 1,  1, 1, 1,
+                                 0,   0, 200, 100, N, 0, 0, 0, 0, 0,  0, 0, 1, 100, 0,  30, 1, 1}},
     // 2. a result opened in a second window, read 60 s
-    {"03/12/2026 10:00:00", "", {100, 1, 89, 0, 0, 1, 1, 0, 1, 60, 1, 0, 0, 1, 20, 1, 1, 1, 1,
-                                 0, 0, 200, 100, N, 0, 0, 0, 0, 0, 0, 0, 1, 100, 0, 20, 1, 1}},
+    {"03/12/2026 10:00:00", "", {100, 1, 89,  0,   0, 1, 1, 0, 1, 60, 1, 0, 0, 1,   20, 1,  1, 1, 1,
+                                 0,   0, 200, 100, N, 0, 0, 0, 0, 0,  0, 0, 1, 100, 0,  20, 1, 1}},
     // 3. an address typed after the results: no click, the query abandoned
-    {"03/12/2026 11:00:00", "", {106, 1, 97, 0, 0, 1, 1, 0, 1, 60, 1, 0, 0, 1, 27, 1, 1, 1, 1,
-                                 0, 0, 100, 100, N, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, N, 0, 0}},
+    {"03/12/2026 11:00:00", "", {106, 1, 97,  0,   0, 1, 1, 0, 1, 60, 1, 0, 0, 1, 27, 1, 1, 1, 1,
+                                 0,   0, 100, 100, N, 0, 0, 0, 0, 0,  0, 0, 0, 0, 1,  N, 0, 0}},
     // 4. volcan, volcan again, séisme, volcan: a repeat, a new query, a return
-    {"03/12/2026 14:00:00", "", {104, 1, 95, 0, 0, 0, 0, 0, 0, N, 1, 0, 0, 4, 78, 1, 4, 2, 4, 0,
-                                 0, 100, 100, 20, 1, 0, 1, 0, 0, 0, 1, 0, 0, 4, N, 0, 0}},
+    {"03/12/2026 14:00:00", "", {104, 1, 95,  0,   0,  0, 0, 0, 0, N, 1, 0, 0, 4, 78, 1, 4, 2, 4,
+                                 0,   0, 100, 100, 20, 1, 0, 1, 0, 0, 0, 1, 0, 0, 4,  N, 0, 0}},
     // 5. tsunami on Trouvetout then on Hexannuaire; its result read 20 s only
-    {"03/12/2026 15:00:00", "", {87, 1, 78, 0, 0, 1, 1, 0, 1, 20, 2, 1, 0, 2, 45, 1, 2, 1, 2, 0,
-                                 0, 100, 100, 30, 0, 1, 0, 0, 0, 0, 0, 1, 50, 1, 20, 0, 0}},
+    {"03/12/2026 15:00:00", "", {87, 1, 78,  0,   0,  1, 1, 0, 1, 20, 2, 1, 0, 2,  45, 1,  2, 1, 2,
+                                 0,  0, 100, 100, 30, 0, 1, 0, 0, 0,  0, 0, 1, 50, 1,  20, 0, 0}},
     // 6. Éruptions volcaniques, eruption volcanique, cœur des volcans, coeur volcan
-    {"04/12/2026 09:00:00", "", {104, 1, 95, 0, 0, 0, 0, 0, 0, N, 1, 0, 0, 4, 78, 1, 4, 2, 4, 0,
-                                 0, 200, 100, 20, 2, 0, 0, 0, 0, 1, 0, 0, 0, 4, N, 0, 0}},
+    {"04/12/2026 09:00:00", "", {104, 1, 95,  0,   0,  0, 0, 0, 0, N, 1, 0, 0, 4, 78, 1, 4, 2, 4,
+                                 0,   0, 200, 100, 20, 2, 0, 0, 0, 0, 1, 0, 0, 0, 4,  N, 0, 0}},
     // 7. [ET]mines[ET]or, mines d'or on another engine, volcan OR séisme
-    {"04/12/2026 10:00:00", "", {104, 1, 95, 0, 0, 0, 0, 0, 0, N, 2, 1, 0, 3, 81, 1, 3, 2, 2, 1,
-                                 0, 200, 100, 30, 0, 1, 0, 0, 0, 0, 1, 0, 0, 3, N, 0, 0}},
+    {"04/12/2026 10:00:00", "", {104, 1, 95,  0,   0,  0, 0, 0, 0, N, 2, 1, 0, 3, 81, 1, 3, 2, 2,
+                                 1,   0, 200, 100, 30, 0, 1, 0, 0, 0, 0, 1, 0, 0, 3,  N, 0, 0}},
     // 8. results shown 30 s, nothing clicked
-    {"04/12/2026 11:00:00", "", {47, 1, 38, 0, 0, 0, 0, 0, 0, N, 1, 0, 0, 1, 30, 1, 1, 1, 1, 0,
-                                 0, 100, 100, N, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, N, 0, 0}},
+    {"04/12/2026 11:00:00", "", {47, 1, 38,  0,   0, 0, 0, 0, 0, N, 1, 0, 0, 1, 30, 1, 1, 1, 1,
+                                 0,  0, 100, 100, N, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,  N, 0, 0}},
     // 9. packets 1, 10 and 20 of one query, a result of the last one read 45 s
-    {"04/12/2026 14:00:00", "", {122, 1, 113, 0, 0, 1, 1, 0, 1, 45, 1, 0, 0, 3, 54, 20, 1, 1, 1,
-                                 0, 0, 200, 300, N, 0, 0, 0, 0, 0, 0, 0, 1, 100, 0, 60, 1, 1}},
+    {"04/12/2026 14:00:00", "", {122, 1, 113, 0,   0, 1, 1, 0, 1, 45, 1, 0, 0, 3,   54, 20, 1, 1, 1,
+                                 0,   0, 200, 300, N, 0, 0, 0, 0, 0,  0, 0, 1, 100, 0,  60, 1, 1}},
     // 10. two sessions opened in the same second, the first one closed at once
-    {"05/12/2026 09:00:00", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, N, 0, 0, 0, 0, 0, N, 0, 0, 0, 0, 0,
-                                 N, N, N, 0, 0, 0, 0, 0, 0, 0, 0, N, 0, N, 0, 0}},
-    {"05/12/2026 09:00:00 (2)", "ouverte dans la même seconde qu'une séance précédente",
-     {56, 1, 47, 0, 0, 1, 1, 0, 1, 40, 0, 0, 0, 0, 0, N, 0, 0, 0, 0, 0, N, N, N, 0, 0, 0, 0, 0,
-      0, 0, 0, N, 0, N, 0, 0}},
+    {"05/12/2026 09:00:00", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, N, 0, 0, 0, 0, 0, N, 0, 0, 0,
+                                 0, 0, N, N, N, 0, 0, 0, 0, 0, 0, 0, 0, N, 0, N, 0, 0}},
+    {"05/12/2026 09:00:00 (2)",
+     "ouverte dans la même seconde qu'une séance précédente",
+     {56, 1, 47, 0, 0, 1, 1, 0, 1, 40, 0, 0, 0, 0, 0, N, 0, 0, 0,
+      0,  0, N,  N, N, 0, 0, 0, 0, 0,  0, 0, 0, N, 0, N, 0, 0}},
     // 11. its opening left out as an advertisement: its events are its own, timed from it
-    {"05/12/2026 10:00:00", "ouverture filtrée comme publicité",
-     {72, 1, 63, 0, 0, 1, 1, 0, 1, 35, 1, 0, 0, 1, 18, 1, 1, 1, 1, 0, 0, 100, 100, N, 0, 0, 0,
-      0, 0, 0, 0, 1, 100, 0, 20, 1, 1}},
+    {"05/12/2026 10:00:00",
+     "ouverture filtrée comme publicité",
+     {72, 1, 63,  0,   0, 1, 1, 0, 1, 35, 1, 0, 0, 1,   18, 1,  1, 1, 1,
+      0,  0, 100, 100, N, 0, 0, 0, 0, 0,  0, 0, 1, 100, 0,  20, 1, 1}},
 };
 
 // The user's total: sums, distinct items over all sessions, the mean of all site pages
 // (340 s / 8, half up), the median of all first clicks (20, 20, 20, 30, 60).
-const Expected kMoreauTotal = {"total utilisateur", "",
-                               {1034, 11, 932, 0, 0, 8, 8, 0, 5, 43, 3, 2, 0, 21, 459, 20, 19,
-                                13, 18, 1, 0, 153, 111, 23, 3, 2, 1, 0, 0, 1, 2, 5, 26, 14, 20,
-                                4, 4}};
+const Expected kMoreauTotal = {
+    "total utilisateur", "", {1034, 11,  932, 0,  0,  8,  8,  0,  5,   43,  3,  2, 0,
+                              21,   459, 20,  19, 13, 18, 1,  0,  153, 111, 23, 3, 2,
+                              1,    0,   0,   1,  2,  5,  26, 14, 20,  4,   4}};
 
 std::array<long long, kMeasureColumns> figuresOf(const SearchMeasures& m) {
     std::array<long long, kMeasureColumns> out{};
@@ -241,7 +243,8 @@ TEST(SearchMeasures, ClicksQueriesAndPagesOfTheExampleSessions) {
     const std::vector<QueryChange> changes4{QueryChange::First, QueryChange::Repeat,
                                             QueryChange::New, QueryChange::Return};
     ASSERT_EQ(s[3].queries.size(), changes4.size());
-    for (std::size_t q = 0; q < changes4.size(); ++q) EXPECT_EQ(s[3].queries[q].change, changes4[q]);
+    for (std::size_t q = 0; q < changes4.size(); ++q)
+        EXPECT_EQ(s[3].queries[q].change, changes4[q]);
     EXPECT_EQ(s[4].queries[1].change, QueryChange::OtherEngine);
     EXPECT_TRUE(s[4].queries[1].engineChanged);
     EXPECT_EQ(s[5].queries[1].change, QueryChange::Repeat);
@@ -272,13 +275,13 @@ TEST(ClassOverview, HeaderRowsAndTotalsByteForByte) {
     overview.setEmptyUserLines(1);
     const std::string text = overview.format("D:\\Classe", DateTime{2026, 12, 13, 9, 5, 7});
     const std::string head = std::string(
-        "\"Synthèse de la classe\"\r\n"
-        "\"dossier des utilisateurs\",\"D:\\Classe\"\r\n"
-        "\"date\",\"13/12/2026\",\"heure\",\"09:05:07\"\r\n"
-        "\"utilisateurs analysés\",1\r\n"
-        "\"utilisateurs en erreur\",1,\"zoé\"\r\n"
-        "\"lignes vides de Users.txt ignorées\",1\r\n"
-        "\"\"\r\n"_cp) +
+                                 "\"Synthèse de la classe\"\r\n"
+                                 "\"dossier des utilisateurs\",\"D:\\Classe\"\r\n"
+                                 "\"date\",\"13/12/2026\",\"heure\",\"09:05:07\"\r\n"
+                                 "\"utilisateurs analysés\",1\r\n"
+                                 "\"utilisateurs en erreur\",1,\"zoé\"\r\n"
+                                 "\"lignes vides de Users.txt ignorées\",1\r\n"
+                                 "\"\"\r\n"_cp) +
                              classOverviewColumnTitles();
     const std::string body = std::string(
         "\"moreau\",\"03/12/2026 09:00:00\",\"00:02:12\",1,\"00:02:02\",0,\"00:00:00\",2,2,0,1,"

@@ -21,8 +21,7 @@ std::optional<TraceLines> readTraceLines(const FileSystem& fs, const std::string
 
 // Every session of the event table at `eventTableFile`, made from `user`'s trace; nullopt when
 // the table cannot be read whole or the trace cannot be opened.
-std::optional<std::vector<SearchSession>> readSearchSessions(const FileSystem& fs,
-                                                             const User& user,
+std::optional<std::vector<SearchSession>> readSearchSessions(const FileSystem& fs, const User& user,
                                                              const std::string& eventTableFile,
                                                              const QueryTermReader& reader);
 

@@ -13,7 +13,7 @@
 namespace tovik {
 
 struct SessionMeasures {
-    std::string label;   // the session line; "(2)", "(3)" … after a further one of the same second
+    std::string label;  // the session line; "(2)", "(3)" … after a further one of the same second
     std::string remark;  // why the session stands apart, if it does
     SearchMeasures measures;
 };

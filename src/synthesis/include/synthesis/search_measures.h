@@ -54,8 +54,8 @@ void addMeasures(SearchMeasures& total, const SearchMeasures& part);
 enum class MeasureUnit { Count, Seconds, Hundredths };
 
 struct MeasureColumn {
-    std::string_view title;        // the overview's column title (Windows-1252)
-    std::string_view name;         // the export's column name
+    std::string_view title;  // the overview's column title (Windows-1252)
+    std::string_view name;   // the export's column name
     MeasureUnit unit;
     std::string_view description;  // one French sentence (Windows-1252)
 };

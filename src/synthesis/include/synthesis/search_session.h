@@ -14,44 +14,44 @@ namespace tovik {
 
 // What a page view shows, from its level and engine columns.
 enum class PageKind {
-    Site,       // a page of a site (level "Site")
-    Results,    // a result page of a query: simple, advanced, or a search within a theme
-    Redirect,   // an engine's click-through page ("Appel Indirect")
-    Call,       // an engine's home page, form, directory page or other page
-    Local,      // a page under the users folder ("Page locale", "Rapport")
-    Other,      // a page of the browser itself (no address analysed)
+    Site,      // a page of a site (level "Site")
+    Results,   // a result page of a query: simple, advanced, or a search within a theme
+    Redirect,  // an engine's click-through page ("Appel Indirect")
+    Call,      // an engine's home page, form, directory page or other page
+    Local,     // a page under the users folder ("Page locale", "Rapport")
+    Other,     // a page of the browser itself (no address analysed)
 };
 
 // How a page was asked for, as the trace's origin says ("origine : lien" …).
 enum class Origin { Unknown, Link, Typed, Bookmark, History, Form, Other };
 
 struct ViewedPage {
-    std::size_t row = 0;   // index of its "Fin page" row among the session's rows
+    std::size_t row = 0;                 // index of its "Fin page" row among the session's rows
     std::optional<std::size_t> callRow;  // the "Appel page" row that asked for it
-    long long at = 0;      // seconds since the session opened
+    long long at = 0;                    // seconds since the session opened
     std::string date, time;
-    long long calledAt = 0;            // its call (the "Fin page" row when none was found)
+    long long calledAt = 0;  // its call (the "Fin page" row when none was found)
     std::string calledDate, calledTime;
     std::string window, url, server, level, engine, queryType, equation, packet, title;
     PageKind kind = PageKind::Other;
     Origin origin = Origin::Unknown;
-    std::string originText;                // after "origine : ", as recorded
-    std::optional<long long> dwell;        // the display time; none when "xxxxxxxx"
-    int sequence = 0;                      // navigation sequences begun before it
-    std::optional<std::size_t> query;      // the query a result page belongs to
-    std::optional<std::size_t> click;      // the click whose landing page it is
-    bool revisit = false;                  // a site page already viewed in the session
+    std::string originText;            // after "origine : ", as recorded
+    std::optional<long long> dwell;    // the display time; none when "xxxxxxxx"
+    int sequence = 0;                  // navigation sequences begun before it
+    std::optional<std::size_t> query;  // the query a result page belongs to
+    std::optional<std::size_t> click;  // the click whose landing page it is
+    bool revisit = false;              // a site page already viewed in the session
 };
 
 enum class QueryChange {
-    First,             // the session's first query
-    Repeat,            // "répétition": the same terms on the same engine
-    OtherEngine,       // "même requête, autre moteur"
-    Return,            // "retour à une requête antérieure"
-    Specialisation,    // terms added
-    Generalisation,    // terms removed
-    Reformulation,     // some terms kept, some changed
-    New,               // no term in common
+    First,           // the session's first query
+    Repeat,          // "répétition": the same terms on the same engine
+    OtherEngine,     // "même requête, autre moteur"
+    Return,          // "retour à une requête antérieure"
+    Specialisation,  // terms added
+    Generalisation,  // terms removed
+    Reformulation,   // some terms kept, some changed
+    New,             // no term in common
 };
 
 struct SubmittedQuery {
@@ -71,8 +71,8 @@ struct ResultClick {
     std::size_t resultView = 0;  // the result page clicked on
     long long at = 0;            // the click ("Clic" row)
     std::string date, time;
-    std::string address;         // the clicked address, whole
-    bool newWindow = false;      // the landing page opened in another window
+    std::string address;     // the clicked address, whole
+    bool newWindow = false;  // the landing page opened in another window
     bool throughRedirect = false;
     std::optional<std::size_t> landingView;
     std::optional<long long> landingDwell;  // display time of the landing page
@@ -83,12 +83,12 @@ struct ResultClick {
 };
 
 struct SearchSession {
-    int ordinal = 0;          // 1, 2, … in trace order among the user's sessions
-    std::string line;         // "dd/mm/yyyy hh:mm:ss", as the session list shows it
-    int sameLineRank = 1;     // 2, 3 … for a further session opened in the same second
+    int ordinal = 0;       // 1, 2, … in trace order among the user's sessions
+    std::string line;      // "dd/mm/yyyy hh:mm:ss", as the session list shows it
+    int sameLineRank = 1;  // 2, 3 … for a further session opened in the same second
     bool openingFiltered = false;
-    std::string date, time;   // of the opening
-    long long seconds = 0;    // until its closing, or its last row
+    std::string date, time;  // of the opening
+    long long seconds = 0;   // until its closing, or its last row
     bool closed = false;
     long long navigationCount = 0, navigationSeconds = 0;
     long long noteCount = 0, noteSeconds = 0;
