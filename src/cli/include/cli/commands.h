@@ -35,6 +35,7 @@ std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkTimelineArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkAnalyseAllArgs(CliOptions& options, CliPaths& paths);
+std::optional<std::string> checkExportArgs(CliOptions& options, CliPaths& paths);
 
 int commandUsers(CliRun& run);
 int commandSessions(CliRun& run);
@@ -43,6 +44,7 @@ int commandUrl(CliRun& run);
 int commandSetUsersDir(CliRun& run);
 int commandTimeline(CliRun& run);
 int commandAnalyseAll(CliRun& run);
+int commandExport(CliRun& run);
 
 struct CliCommand {
     std::string_view name;
@@ -53,7 +55,7 @@ struct CliCommand {
 };
 
 // In the order of the usage line.
-inline constexpr std::array<CliCommand, 7> kCliCommands{{
+inline constexpr std::array<CliCommand, 8> kCliCommands{{
     {"users", "users", "les noms de Users.txt, dans l'ordre du fichier, un par ligne",
      checkUsersArgs, commandUsers},
     {"sessions", "sessions USER",
@@ -79,6 +81,11 @@ inline constexpr std::array<CliCommand, 7> kCliCommands{{
      "dessine la chronologie d'une séance dans une image SVG (par défaut dans le dossier at de "
      "l'utilisateur)",
      checkTimelineArgs, commandTimeline},
+    {"export", "export [USER...|--all] --out FOLDER",
+     "écrit dans FOLDER, pour les statistiques, les séances, pages vues, requêtes, clics et "
+     "mesures des utilisateurs nommés (--all ou aucun nom : tous ceux de Users.txt), en CSV "
+     "UTF-8 avec datapackage.json",
+     checkExportArgs, commandExport},
 }};
 
 // The command named exactly `name`, or null.
