@@ -7,6 +7,7 @@
 #include "run/statistics_export_command.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
+#include "text/text.h"
 
 namespace tovik {
 
@@ -34,6 +35,13 @@ int commandExport(CliRun& run) {
     const std::string& folder = *run.options.out;
     const StatisticsExportResult result =
         runStatisticsExport(run.program, run.options.users, folder);
+    // Each user's boxes on standard error after a line that names the user, as in analyse-all.
+    for (const ClassUserOutcome& user : result.users) {
+        if (user.boxes.empty()) continue;
+        std::fprintf(run.dialogs.errorStream(), "%s\n",
+                     toUtf8("Utilisateur " + user.name + " :").c_str());
+        for (const auto& box : user.boxes) run.dialogs.message(box.text, box.icon, box.title);
+    }
     if (result.written) std::fprintf(run.out, "%s\n", toUtf8(shownPaths(folder)).c_str());
     return result.written && result.usersInError.empty() ? 0 : 1;
 }

@@ -60,9 +60,9 @@ std::string schema(const CsvTable& table) {
         out += ",\n        \"foreignKeys\": [\n";
         for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
             const auto& key = table.foreignKeys[k];
-            out += "          {\"fields\": " + stringList(key.fields) +
-                   ", \"reference\": {\"resource\": " + jsonString(key.table) +
-                   ", \"fields\": " + stringList(key.tableFields) + "}}";
+            out += R"(          {"fields": )" + stringList(key.fields) +
+                   R"(, "reference": {"resource": )" + jsonString(key.table) + R"(, "fields": )" +
+                   stringList(key.tableFields) + "}}";
             out += k + 1 < table.foreignKeys.size() ? ",\n" : "\n";
         }
         out += "        ]";

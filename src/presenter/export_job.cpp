@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "presenter/class_job.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 
@@ -40,7 +41,12 @@ std::string exportSummary(const StatisticsExportResult& result, const std::strin
     }
     if (!result.usersInError.empty()) {
         text += "\r\n\r\nNon exporté(s) :"_cp;
-        for (const auto& name : result.usersInError) text += "\r\n" + name;
+        for (const auto& user : result.users) {
+            if (user.analysed) continue;
+            text += "\r\n" + user.name;
+            const std::string reason = userErrorReason(user);
+            if (!reason.empty()) text += " : " + reason;
+        }
     }
     return text;
 }

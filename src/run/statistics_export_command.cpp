@@ -22,27 +22,25 @@ namespace {
 constexpr std::string_view kExportTitle = "Export pour les statistiques";
 constexpr std::string_view kUserLockName = "verrou_analyse.lock";
 
-// The caller's boxes, and whether one of them had the error icon.
-class WatchedDialogs : public Dialogs {
+// The boxes of one user are kept for the front end, as in a class run: in the window they would
+// pile up user after user.
+class KeptDialogs : public Dialogs {
 public:
-    explicit WatchedDialogs(Dialogs& to) : to_(to) {}
     void message(std::string_view text, Icon icon, std::string_view title) override {
+        boxes.push_back({std::string(text), icon, std::string(title)});
         errorShown = errorShown || icon == Icon::Error;
-        to_.message(text, icon, title);
     }
-    std::optional<std::string> input(std::string_view prompt, std::string_view title,
-                                     std::string_view initial) override {
-        return to_.input(prompt, title, initial);
+    std::optional<std::string> input(std::string_view, std::string_view,
+                                     std::string_view) override {
+        return std::nullopt;
     }
-    void beep() override { to_.beep(); }
-    std::string saveFile(const SaveFileRequest& request) override { return to_.saveFile(request); }
-    std::string chooseFolder(std::string_view prompt) override { return to_.chooseFolder(prompt); }
-    void setBusy(bool busy) override { to_.setBusy(busy); }
+    void beep() override {}
+    std::string saveFile(const SaveFileRequest&) override { return {}; }
+    std::string chooseFolder(std::string_view) override { return {}; }
+    void setBusy(bool) override {}
 
+    std::vector<ShownBox> boxes;
     bool errorShown = false;
-
-private:
-    Dialogs& to_;
 };
 
 std::vector<std::string> classNames(Program& program) {
@@ -80,8 +78,7 @@ std::optional<std::vector<SearchSession>> sessionsOf(Program& program, const Use
 
 // One user, with a state of the engines of its own, as an analysis of that user alone.
 std::optional<ExportUser> exportUser(const Program& base, const std::string& name,
-                                     const std::string& folder) {
-    WatchedDialogs dialogs(base.env.dialogs);
+                                     const std::string& folder, KeptDialogs& dialogs) {
     // The progress goes user by user; the steps of one user keep theirs to themselves.
     NullProgressView progress;
     Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
@@ -181,7 +178,10 @@ StatisticsExportResult runStatisticsExport(Program& program, const std::vector<s
     std::vector<ExportUser> users;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         showProgress(env.progress, chosen[i], i, chosen.size());
-        if (auto user = exportUser(program, chosen[i], folder))
+        KeptDialogs dialogs;
+        auto user = exportUser(program, chosen[i], folder, dialogs);
+        result.users.push_back({chosen[i], user.has_value(), std::move(dialogs.boxes)});
+        if (user)
             users.push_back(std::move(*user));
         else
             result.usersInError.push_back(chosen[i]);

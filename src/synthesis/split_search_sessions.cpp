@@ -83,7 +83,7 @@ long long secondsBetween(std::string_view start, std::string_view time) {
     const auto from = readTimeText(start);
     const auto to = readTimeText(time);
     if (!from || !to) return 0;
-    constexpr long long kDay = 24 * 60 * 60;
+    constexpr long long kDay = 24LL * 60 * 60;
     return *to >= *from ? *to - *from : *to - *from + kDay;
 }
 

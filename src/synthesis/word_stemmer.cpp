@@ -21,8 +21,8 @@ std::string WordStemmer::stem(std::string_view foldedWord, QueryLanguage languag
                         static_cast<int>(foldedWord.size()));
     // Null only when memory ran out: the word is kept whole.
     if (!stemmed) return std::string(foldedWord);
-    return std::string(reinterpret_cast<const char*>(stemmed),
-                       static_cast<std::size_t>(sb_stemmer_length(stemmer)));
+    return {reinterpret_cast<const char*>(stemmed),
+            static_cast<std::size_t>(sb_stemmer_length(stemmer))};
 }
 
 }  // namespace tovik

@@ -187,7 +187,7 @@ TEST_F(ExportCommand, UsersThatCannotBeExportedAndUsageErrors) {
     testing::CliOutcome o = run({"export", "absent", "--out", d.path() + "/none"});
     EXPECT_EQ(o.exit, 1);
     EXPECT_EQ(o.out, "");
-    EXPECT_NE(o.err.find("[warning] Problème rencontré"), std::string::npos) << o.err;
+    EXPECT_TRUE(o.err.starts_with("Utilisateur absent :\n[warning] Problème rencontré\n")) << o.err;
     EXPECT_FALSE(d.exists("none/sessions.csv"));
 
     for (const std::vector<std::string>& args :
