@@ -1,7 +1,5 @@
 #include "export/export_cells.h"
 
-#include <cstdio>
-
 #include "text/cp1252.h"
 #include "text/text.h"
 #include "text/time_text.h"
@@ -22,6 +20,10 @@ std::optional<int> number(std::string_view text, std::size_t minDigits, std::siz
 
 bool isLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+std::string twoDigits(long long n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 int daysInMonth(int y, int m) {
@@ -64,10 +66,9 @@ std::string dateTimeCell(std::string_view date, std::string_view time) {
     if (!day || !month || !year || !seconds || *month < 1 || *month > 12 || *day < 1 ||
         *day > daysInMonth(*year, *month))
         return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02lld:%02lld:%02lld", *year, *month, *day,
-                  *seconds / 3600, *seconds / 60 % 60, *seconds % 60);
-    return text;
+    return std::to_string(*year) + '-' + twoDigits(*month) + '-' + twoDigits(*day) + 'T' +
+           twoDigits(*seconds / 3600) + ':' + twoDigits(*seconds / 60 % 60) + ':' +
+           twoDigits(*seconds % 60);
 }
 
 }  // namespace tovik

@@ -27,6 +27,12 @@ std::string ordinalCell(const std::optional<std::size_t>& index) {
     return index ? integerCell(static_cast<long long>(*index) + 1) : std::string();
 }
 
+// A window number; empty when there is none.
+std::string windowCell(std::string_view window) {
+    const auto n = parseInt16(window);
+    return n ? integerCell(*n) : std::string();
+}
+
 std::string ordinalCell(std::size_t index) {
     return integerCell(static_cast<long long>(index) + 1);
 }
@@ -106,7 +112,7 @@ CsvTable pageViewsTable(const std::vector<ExportUser>& users) {
                 row.insert(
                     row.end(),
                     {ordinalCell(i), dateTimeCell(v.date, v.time), integerCell(v.at),
-                     textCell(v.window), textCell(v.url), textCell(v.server), textCell(v.level),
+                     windowCell(v.window), textCell(v.url), textCell(v.server), textCell(v.level),
                      textCell(pageKindText(v.kind)), textCell(v.originText), textCell(v.engine),
                      textCell(v.queryType), textCell(v.equation), textCell(v.packet),
                      textCell(v.title), integerCell(v.dwell), booleanCell(v.revisit),

@@ -1,5 +1,6 @@
 #include "run/statistics_export_command.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "analysis/extract_useful_events.h"
@@ -165,7 +166,10 @@ StatisticsExportResult runStatisticsExport(Program& program, const std::vector<s
                                            const std::string& folder) {
     StatisticsExportResult result;
     Env& env = program.env;
-    const std::vector<std::string> chosen = names.empty() ? classNames(program) : names;
+    std::vector<std::string> chosen;
+    // A user named twice is exported once: its rows would share their keys.
+    for (const std::string& name : names.empty() ? classNames(program) : names)
+        if (std::find(chosen.begin(), chosen.end(), name) == chosen.end()) chosen.push_back(name);
     if (chosen.empty()) {
         env.dialogs.message(
             std::string("Aucun utilisateur à exporter : la liste Users.txt du dossier "_cp) +

@@ -181,6 +181,9 @@ TEST_F(ExportCommand, NamedUsersOnlyAndTheSameBytesEveryTime) {
                              "measures.csv", "datapackage.json"})
         EXPECT_EQ(other.read(std::string("b/") + name), d.read(std::string("a/") + name)) << name;
     EXPECT_FALSE(d.holdsTemporaryFile("a"));
+    // A user named twice is exported once: the keys stay unique.
+    EXPECT_EQ(run({"export", "moreau", "moreau", "--out", d.path() + "/c"}).exit, 0);
+    EXPECT_EQ(readCsv(d.read("c/sessions.csv")).size(), 1U + 12U);
 }
 
 TEST_F(ExportCommand, UsersThatCannotBeExportedAndUsageErrors) {
