@@ -132,7 +132,8 @@ void MainWindow::buildTop(QWidget* central) {
     folderLabel->setObjectName(QStringLiteral("LabelDossier"));
     folderLabel->move(twips(120), twips(45));
     folderLabel->adjustSize();
-    folderBox = new QPlainTextEdit(frame);
+    // Typing leaves the shown folder as it is: the box only shows.
+    folderBox = new GuardedTextBox(GuardedTextBox::Typing::Refused, frame);
     folderBox->setObjectName(QStringLiteral("Dossier"));
     folderBox->setGeometry(twips(105), folderLabel->geometry().bottom() + 2, twips(6030),
                            twips(525));
@@ -232,7 +233,7 @@ void MainWindow::startWork(std::unique_ptr<WorkerJob> job) {
 
     QEventLoop waiting;
     std::thread worker([&] {
-        job->run(env, panel);
+        runWorkerJob(*job, env, panel);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec();

@@ -458,7 +458,7 @@ void WinMainWindow::startWork(std::unique_ptr<WorkerJob> job) {
     HWND window = window_;
     Work* work = work_.get();
     work_->worker = std::thread([work, window] {
-        work->job->run(work->env, work->panel);
+        runWorkerJob(*work->job, work->env, work->panel);
         ::PostMessageW(window, kWorkDoneMessage, 0, 0);
     });
 }

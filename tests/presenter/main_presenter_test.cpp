@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "io/local_file_system.h"
 #include "presenter/analysis_job.h"
@@ -213,7 +214,14 @@ TEST_F(PresenterTest, TheTimelineItemNeedsOneUserAndExactlyOneSession) {
 TEST_F(PresenterTest, TheTimelineOfTheChosenSessionOpensWithItsImageName) {
     chooseExampleUser();
     view.selectSessions({0});
+    // Its rows are found on the worker, as a run's are; the window waits meanwhile.
+    view.holdWork = true;
     presenter.sessionTimeline();
+    EXPECT_EQ(view.jobsStarted, 1);
+    EXPECT_FALSE(view.menusEnabled);
+    EXPECT_FALSE(presenter.mayClose());
+    EXPECT_TRUE(view.timelines.empty());
+    view.finishWork();
     ASSERT_EQ(view.timelines.size(), 1U);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(view.timelines[0].sessionLine, "04/11/2026 09:00:00");
@@ -226,6 +234,31 @@ TEST_F(PresenterTest, TheTimelineOfTheChosenSessionOpensWithItsImageName) {
     view.selectSessions({0, 1});
     presenter.sessionTimeline();
     EXPECT_EQ(view.timelines.size(), 1U);
+}
+
+// Whatever escapes a job (here from the file system, as memory running out would) ends that job
+// with a box and gives the window back; it never ends the program.
+TEST_F(PresenterTest, WhatEscapesAJobEndsTheJobWithABoxNotTheProgram) {
+    chooseExampleUser();
+    view.selectSessions({0, 1});
+    fs.beforeEach = [](std::string_view path) {
+        if (path.ends_with("martin.csv")) throw std::runtime_error("panne simulée");
+    };
+    dialogs.saveAnswers.push_back(atFolder() + "/bilan.csv");
+    presenter.globalSynthesis();
+    fs.beforeEach = nullptr;
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_TRUE(dialogs.messages[0].text.starts_with("Une erreur impr"));
+    EXPECT_TRUE(dialogs.messages[0].text.ends_with("(panne simulée)"));
+    EXPECT_TRUE(view.menusEnabled);
+    EXPECT_TRUE(view.listsEnabled);
+    EXPECT_TRUE(presenter.mayClose());
+    // The lock went with the job: the next run goes through.
+    dialogs.saveAnswers.push_back(atFolder() + "/bilan.csv");
+    presenter.globalSynthesis();
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_NE(view.report.find("bilan.csv"), std::string::npos);
 }
 
 TEST_F(PresenterTest, TheReportAreaShowsAddsToAndLosesTheReport) {

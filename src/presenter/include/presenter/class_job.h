@@ -17,7 +17,7 @@ public:
 
     void run(Env env, ResultPanel& panel) override;
     // A class run leaves nothing behind in the program: each user had its own.
-    void finish(Program&) override {}
+    void finish(Program&, MainView&) override {}
 
     const ClassRunResult& result() const { return result_; }
 

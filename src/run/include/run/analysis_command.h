@@ -1,6 +1,6 @@
 // The analysis command behind both "Analyse" menu items and `tovik-at-cli analyse`: checks the
-// choice of user and sessions, prepares the user's "at" folder, asks where to save the grouped
-// synthesis file, tests the trace and runs the global analysis.
+// choice of user and sessions, then hands them to the pipeline, which asks where to save the
+// grouped synthesis file and runs the analysis.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "run/program.h"
-#include "run/run_global_analysis.h"
+#include "run/run_pipeline.h"
 #include "trace/result_panel.h"
 
 namespace tovik {
