@@ -124,7 +124,7 @@ void MainPresenter::classSynthesis() {
 }
 
 void MainPresenter::statisticsExport() {
-    if (running_) return;
+    if (busy_) return;
     const std::string folder =
         program_.env.dialogs.chooseFolder("Dossier de l'export pour les statistiques");
     if (folder.empty()) {

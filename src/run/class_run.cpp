@@ -12,7 +12,7 @@
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
 #include "run/analysis_command.h"
-#include "run/user_search_sessions.h"
+#include "run/run_pipeline.h"
 #include "synthesis/class_overview.h"
 #include "synthesis/search_measures.h"
 #include "text/cp1252.h"
@@ -69,21 +69,6 @@ struct UserWork {
     std::vector<SessionMeasures> sessions;
 };
 
-// The measures of each session, from the event table the analysis wrote and the user's trace.
-void measure(const Env& env, const AnalysisRequest& run, UserDialogs& dialogs, UserWork& work) {
-    const QueryTermReader reader;
-    auto sessions = readSearchSessions(env.fs, run.user, run.eventTableFile, reader);
-    if (!sessions) {
-        dialogs.message(std::string("Erreur détectée lors de la lecture du fichier "_cp) +
-                            shownPaths(run.eventTableFile),
-                        Icon::Error, kClassTitle);
-        work.outcome.analysed = false;
-        return;
-    }
-    for (const SearchSession& session : *sessions)
-        work.sessions.push_back(sessionMeasures(session));
-}
-
 // One user, as `analyse USER --all-sessions --per-session` analyses it in a process of its own:
 // its own outside world for the boxes and the progress, a fresh state of the engines.
 UserWork analyseUser(const Program& base, const std::string& name) {
@@ -98,19 +83,27 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     std::vector<std::string> lines;
     const bool read = readSessions(program.env, makeUser(users, name), lines);
     KeptBlock panel;
-    std::optional<AnalysisRequest> run;
+    PipelineOutcome run;
     if (!lines.empty()) {
-        // As a single analysis: the sessions read before a failure are analysed.
-        FixedSelection selection(name, chosenSessions(lines));
-        run = runAnalysisCommand(program, selection, panel, false);
+        // As a single analysis: the sessions read before a failure are analysed, and measured
+        // from the rows the run built.
+        PipelineRequest request;
+        request.user = name;
+        request.chosenSessions = chosenSessions(lines);
+        request.groupedOnly = false;
+        request.searchSessions = true;
+        run = runPipeline(program, request, panel);
     } else if (read) {
         dialogs.message("La trace de l'utilisateur " + name +
                             std::string(" ne contient aucune séance : rien à analyser."_cp),
                         Icon::Warning, kClassTitle);
     }
     work.outcome.name = name;
-    work.outcome.analysed = !dialogs.errorShown && !panel.blocks.empty();
-    if (work.outcome.analysed && run) measure(program.env, *run, dialogs, work);
+    work.outcome.analysed =
+        !dialogs.errorShown && !panel.blocks.empty() && run.searchSessions.has_value();
+    if (work.outcome.analysed)
+        for (const SearchSession& session : *run.searchSessions)
+            work.sessions.push_back(sessionMeasures(session));
     work.outcome.boxes = std::move(dialogs.boxes);
     work.blocks = std::move(panel.blocks);
     return work;

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "analysis/extract_useful_events.h"
-#include "analysis/write_event_table.h"
 #include "export/statistics_export.h"
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
-#include "run/user_search_sessions.h"
+#include "run/run_pipeline.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
-#include "trace/history.h"
 #include "trace/read_sessions.h"
 #include "trace/users.h"
 
@@ -21,7 +18,6 @@ namespace tovik {
 namespace {
 
 constexpr std::string_view kExportTitle = "Export pour les statistiques";
-constexpr std::string_view kUserLockName = "verrou_analyse.lock";
 
 // The boxes of one user are kept for the front end, as in a class run: in the window they would
 // pile up user after user.
@@ -44,6 +40,12 @@ public:
     bool errorShown = false;
 };
 
+// No report block comes of the search sessions; a panel is all the pipeline asks for.
+class NoReportPanel : public ResultPanel {
+public:
+    void postReportBlock(std::string&) override {}
+};
+
 std::vector<std::string> classNames(Program& program) {
     Users users;
     users.readUsers(program.env, program.config.savePathUsers);
@@ -54,97 +56,58 @@ std::vector<std::string> classNames(Program& program) {
     return names;
 }
 
-// The event table of every session of the user, made in `table` as an analysis makes it, then
-// read back into the sessions the measures see; the temporary table goes afterwards.
-std::optional<std::vector<SearchSession>> sessionsOf(Program& program, const User& user,
-                                                     const std::vector<std::string>& lines,
-                                                     const std::string& table) {
-    Env& env = program.env;
-    History history;
-    history.readFromFile(env, user.historyFilePath());
-    const AnalysisContext context = analysisContext(program);
-    const std::string usefulFile = extractUsefulEvents(
-        context, chosenSessions(lines), user.savePath(), user.name(), user.traceFilePath());
-    const EventTableOutcome outcome =
-        writeEventTable(context, history, usefulFile, table, user.savePath());
-    context.waitBar.close();
-    std::optional<std::vector<SearchSession>> sessions;
-    if (outcome.written) {
-        const QueryTermReader reader;
-        sessions = readSearchSessions(env.fs, user, table, reader);
-    }
-    if (env.fs.fileExists(outcome.readBack)) static_cast<void>(env.fs.removeFile(outcome.readBack));
-    return sessions;
-}
-
-// One user, with a state of the engines of its own, as an analysis of that user alone.
+// One user, with a state of the engines of its own, as an analysis of that user alone; its
+// sessions measured from a table kept in memory, under the user's lock like any run.
 std::optional<ExportUser> exportUser(const Program& base, const std::string& name,
-                                     const std::string& folder, KeptDialogs& dialogs) {
+                                     KeptDialogs& dialogs) {
     // The progress goes user by user; the steps of one user keep theirs to themselves.
     NullProgressView progress;
     Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
     copyValues(base, program);
     program.lastSimpleSearch = LastSimpleSearch{};
-    Env& env = program.env;
     if (isUserNameRefused(name)) {
         showUserFolderProblem(dialogs);
         return std::nullopt;
     }
-    const User user = makeUser(program.config.savePathUsers, name);
     std::vector<std::string> lines;
-    if (!readSessions(env, user, lines)) return std::nullopt;
+    if (!readSessions(program.env, makeUser(program.config.savePathUsers, name), lines))
+        return std::nullopt;
     if (lines.empty()) {
         dialogs.message("La trace de l'utilisateur " + name +
                             std::string(" ne contient aucune séance : rien à exporter."_cp),
                         Icon::Warning, kExportTitle);
         return std::nullopt;
     }
-    if (!user.isTraceCompatible(env)) return std::nullopt;
-    LockResult lock =
-        env.fs.lock(joinPath(user.savePath(), kUserLockName), base.analysis.userLockWait);
-    if (lock.busy) {
-        dialogs.message("Une analyse de l'utilisateur " + name +
-                            std::string(" est en cours : il n'est pas exporté."_cp),
-                        Icon::Warning, kExportTitle);
-        return std::nullopt;
-    }
-    auto sessions = sessionsOf(program, user, lines, joinPath(folder, name + "_event.tmp"));
-    if (!sessions)
-        dialogs.message(std::string("Les séances de l'utilisateur "_cp) + name +
-                            std::string(" n'ont pas pu être lues."_cp),
-                        Icon::Error, kExportTitle);
-    if (!sessions || dialogs.errorShown) return std::nullopt;
-    return ExportUser{name, std::move(*sessions)};
+    PipelineRequest request;
+    request.output = PipelineRequest::Output::SearchSessions;
+    request.user = name;
+    request.chosenSessions = chosenSessions(lines);
+    NoReportPanel panel;
+    PipelineOutcome outcome = runPipeline(program, request, panel);
+    if (!outcome.searchSessions || dialogs.errorShown) return std::nullopt;
+    return ExportUser{name, std::move(*outcome.searchSessions)};
 }
 
-// The export folder, made when missing; false after a box when it is a link or cannot be made.
-bool prepareFolder(Env& env, const std::string& folder) {
-    if (env.fs.isLink(folder)) {
+// The export folder, made when missing, then held: the files go where the check looked, whatever
+// happens to the name afterwards. False after a box when it is a link or cannot be made.
+bool holdFolder(Env& env, HeldFileSystem& held, const std::string& folder) {
+    FsStatus status = env.fs.createFolder(folder);
+    if (status.ok()) status = held.hold(folder, HeldFileSystem::OwnLink::Refused);
+    if (status.ok()) return true;
+    if (status.cause == FsCause::NotRegularFile)
         env.dialogs.message("Le dossier " + shownPaths(folder) +
                                 std::string(" est un lien vers un autre emplacement : l'export "
                                             "n'y écrit aucun fichier."_cp),
                             Icon::Error, kExportTitle);
-        return false;
-    }
-    if (env.fs.folderExists(folder)) return true;
-    const FsStatus status = env.fs.createFolder(folder);
-    if (status.ok()) return true;
-    env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + shownPaths(folder) +
-                            writeFailureCause(status, shownPaths(folder)),
-                        Icon::Error, kExportTitle);
+    else
+        env.dialogs.message(std::string("Impossible de créer le dossier "_cp) +
+                                shownPaths(folder) + writeFailureCause(status, shownPaths(folder)),
+                            Icon::Error, kExportTitle);
     return false;
 }
 
-bool writeWhole(Env& env, const std::string& path, const std::string& bytes) {
-    FsStatus status;
-    ReplacingFile replacing(env.fs, path);
-    std::unique_ptr<OutputFile> file = replacing.create(status);
-    if (file) {
-        const bool written = file->write(bytes);
-        const bool closed = file->close();
-        status = written && closed ? replacing.commit()
-                                   : FsStatus::failure(FsError::Other, file->failure().cause);
-    }
+bool writeWhole(Env& env, FileSystem& held, const std::string& path, const std::string& bytes) {
+    const FsStatus status = writeReplacing(held, path, bytes);
     if (status.ok()) return true;
     env.dialogs.message(std::string("Erreur détectée lors de la création du fichier "_cp) +
                             shownPaths(path) + writeFailureCause(status, shownPaths(path)),
@@ -177,13 +140,14 @@ StatisticsExportResult runStatisticsExport(Program& program, const std::vector<s
             Icon::Warning, kExportTitle);
         return result;
     }
-    if (!prepareFolder(env, folder)) return result;
+    const std::unique_ptr<HeldFileSystem> held = env.fs.holdFolders();
+    if (!holdFolder(env, *held, folder)) return result;
     env.progress.open();
     std::vector<ExportUser> users;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         showProgress(env.progress, chosen[i], i, chosen.size());
         KeptDialogs dialogs;
-        auto user = exportUser(program, chosen[i], folder, dialogs);
+        auto user = exportUser(program, chosen[i], dialogs);
         result.users.push_back({chosen[i], user.has_value(), std::move(dialogs.boxes)});
         if (user)
             users.push_back(std::move(*user));
@@ -196,7 +160,8 @@ StatisticsExportResult runStatisticsExport(Program& program, const std::vector<s
     if (users.empty()) return result;
     result.written = true;
     for (const ExportFile& file : statisticsExport(users))
-        result.written = writeWhole(env, joinPath(folder, file.name), file.bytes) && result.written;
+        result.written =
+            writeWhole(env, *held, joinPath(folder, file.name), file.bytes) && result.written;
     return result;
 }
 

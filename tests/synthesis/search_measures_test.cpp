@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/extract_useful_events.h"
-#include "analysis/write_event_table.h"
 #include "engines/load_engines.h"
 #include "io/local_file_system.h"
 #include "run/program.h"
-#include "run/user_search_sessions.h"
+#include "run/run_pipeline.h"
 #include "support/fixtures.h"
 #include "support/recording_dialogs.h"
 #include "synthesis/class_overview.h"
@@ -20,7 +18,6 @@
 #include "synthesis/search_measures.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
-#include "trace/history.h"
 #include "trace/read_sessions.h"
 
 namespace tovik {
@@ -83,8 +80,13 @@ TEST(QueryTerms, ReformulationKinds) {
             << c.before.size() << " -> " << c.after.size();
 }
 
+class NoReport : public ResultPanel {
+public:
+    void postReportBlock(std::string&) override {}
+};
+
 // A user of the example class analysed as an analysis of all its sessions would: the event
-// table made from its trace with the shipped engine definitions, then read back with the trace.
+// table made from its trace with the shipped engine definitions, kept in memory, and the trace.
 class ExampleUser {
 public:
     explicit ExampleUser(const std::string& name) {
@@ -96,18 +98,14 @@ public:
         // The entry of the shipped pub.txt that one opening of moreau's trace holds.
         program.adFilter.type2 = {"regiepub.example"};
         loadEngines(program.env, std::string(TOVIK_SOURCE_DIR) + "/data", program.engines);
-        const User user = makeUser(program.config.savePathUsers, name);
         std::vector<std::string> lines;
-        EXPECT_TRUE(readSessions(program.env, user, lines));
-        History history;
-        history.readFromFile(program.env, user.historyFilePath());
-        const AnalysisContext context = analysisContext(program);
-        const std::string useful = extractUsefulEvents(context, chosenSessions(lines),
-                                                       user.savePath(), name, user.traceFilePath());
-        const std::string table = joinPath(dir.path(), "table.csv");
-        EXPECT_TRUE(writeEventTable(context, history, useful, table, user.savePath()).written);
-        const QueryTermReader reader;
-        auto read = readSearchSessions(fs, user, table, reader);
+        EXPECT_TRUE(readSessions(program.env, makeUser(program.config.savePathUsers, name), lines));
+        PipelineRequest request;
+        request.output = PipelineRequest::Output::SearchSessions;
+        request.user = name;
+        request.chosenSessions = chosenSessions(lines);
+        NoReport panel;
+        auto read = runPipeline(program, request, panel).searchSessions;
         EXPECT_TRUE(read.has_value());
         if (read) sessions = std::move(*read);
         EXPECT_TRUE(dialogs.messages.empty());

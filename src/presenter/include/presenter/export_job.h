@@ -17,7 +17,7 @@ public:
 
     void run(Env env, ResultPanel& panel) override;
     // Each user had a state of its own: nothing goes back to the program.
-    void finish(Program&) override {}
+    void finish(Program&, MainView&) override {}
 
 private:
     Program values_;
