@@ -45,8 +45,12 @@ void FaultyFileSystem::touch(std::string_view path) const {
 
 bool FaultyFileSystem::nextChangeFails(std::string_view path) {
     FaultyFileSystem& o = *owner_;
-    o.changedPaths.emplace_back(path);
-    const bool fails = o.changes() == o.failAt || (o.killAt > 0 && o.changes() >= o.killAt);
+    bool fails = false;
+    {
+        const std::lock_guard<std::mutex> counting(o.changesMutex);
+        o.changedPaths.emplace_back(path);
+        fails = o.changes() == o.failAt || (o.killAt > 0 && o.changes() >= o.killAt);
+    }
     return pathFails(path, true) || fails;
 }
 

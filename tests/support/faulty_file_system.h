@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     FsError error = FsError::AccessDenied;
 
     // The paths of the changing operations seen so far (their count tells how many a whole run
-    // makes).
+    // makes). The workers of a class run change the disk at the same time: read them after the run.
     std::vector<std::string> changedPaths;
     int changes() const { return static_cast<int>(changedPaths.size()); }
 
@@ -55,6 +56,9 @@ public:
     // The run's file system holds folders of the real one; the faults and the counts stay this
     // object's.
     std::unique_ptr<HeldFileSystem> holdFolders() override;
+
+    // The changes counted by the owner, which the workers of a class run share.
+    std::mutex changesMutex;
 
     // The error the faults give (the owner's, for the file system of a run).
     FsError errorOfFaults() const { return owner_->error; }
