@@ -1,5 +1,5 @@
-// tovik-at-cli export [USER...|--all] --out FOLDER: the tidy tables for statistics and their
-// datapackage.json; the folder's path on standard output.
+// tovik-at-cli export [UTILISATEUR...|--all] --out DOSSIER: the tidy tables for statistics and
+// their datapackage.json; the folder's path on standard output.
 #include <cstdio>
 #include <string>
 

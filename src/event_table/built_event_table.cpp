@@ -23,7 +23,8 @@ void BuiltEventTable::addSession(SessionRows&& rows) {
     if (rows.empty()) return;
     // Rows that no header row introduces cannot be looked up by label, yet the file holds them.
     if (isSessionHeader(rows.front())) firstOf_.try_emplace(rows.front().date, sessions_.size());
-    sessions_.emplace_back(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    sessions_.emplace_back(std::make_move_iterator(rows.begin()),
+                           std::make_move_iterator(rows.end()));
 }
 
 bool BuiltEventTable::sessionRows(std::vector<TableRow>& rows, const std::string& label) const {
@@ -32,7 +33,8 @@ bool BuiltEventTable::sessionRows(std::vector<TableRow>& rows, const std::string
     if (found == firstOf_.end()) return true;
     const std::vector<EventRow>& session = sessions_[found->second];
     rows.reserve(session.size() - 1);
-    for (auto row = session.begin() + 1; row != session.end(); ++row) rows.push_back(tableRowOf(*row));
+    for (auto row = session.begin() + 1; row != session.end(); ++row)
+        rows.push_back(tableRowOf(*row));
     return true;
 }
 

@@ -191,11 +191,12 @@ private:
         BusyScope busy(env_.dialogs);
         EventTableOutcome table = buildTable(made.chosenSessions, made.eventTableFile);
         bool failed = !table.written;
-        SynthesisRun synthesis{env_,   program_.analysis.waitBar, panel_, made.groupedOnly,
-                               made.synthesisFile, failed};
+        SynthesisRun synthesis{
+            env_, program_.analysis.waitBar, panel_, made.groupedOnly, made.synthesisFile, failed};
         synthesizeSessions(synthesis, table.table, made.eventTableFile, made.chosenSessions);
         // A failed run has said why; its sessions are not measured.
-        if (request_.searchSessions && !failed) outcome_.searchSessions = searchSessionsOf(table.table);
+        if (request_.searchSessions && !failed)
+            outcome_.searchSessions = searchSessionsOf(table.table);
         outcome_.analysis = std::move(made);
     }
 

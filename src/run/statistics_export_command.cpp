@@ -100,8 +100,8 @@ bool holdFolder(Env& env, HeldFileSystem& held, const std::string& folder) {
                                             "n'y écrit aucun fichier."_cp),
                             Icon::Error, kExportTitle);
     else
-        env.dialogs.message(std::string("Impossible de créer le dossier "_cp) +
-                                shownPaths(folder) + writeFailureCause(status, shownPaths(folder)),
+        env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + shownPaths(folder) +
+                                writeFailureCause(status, shownPaths(folder)),
                             Icon::Error, kExportTitle);
     return false;
 }

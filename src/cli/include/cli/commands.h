@@ -84,8 +84,8 @@ inline constexpr std::array<CliCommand, 8> kCliCommands{{
      "dessine la chronologie d'une séance dans une image SVG (par défaut dans le dossier at de "
      "l'utilisateur)",
      checkTimelineArgs, commandTimeline},
-    {"export", "export [USER...|--all] --out FOLDER",
-     "écrit dans FOLDER, pour les statistiques, les séances, pages vues, requêtes, clics et "
+    {"export", "export [UTILISATEUR...|--all] --out DOSSIER",
+     "écrit dans DOSSIER, pour les statistiques, les séances, pages vues, requêtes, clics et "
      "mesures des utilisateurs nommés (--all ou aucun nom : tous ceux de Users.txt), en CSV "
      "UTF-8 avec datapackage.json",
      checkExportArgs, commandExport},

@@ -31,7 +31,7 @@ public:
 private:
     std::string line1_, line2_;
     bool headed_ = false;
-    std::vector<std::vector<EventRow>> sessions_;  // in table order
+    std::vector<std::vector<EventRow>> sessions_;           // in table order
     std::unordered_map<std::string, std::size_t> firstOf_;  // label → its first session
     std::size_t rowCount_ = 0;
 };
