@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The core, tovik-at-cli, the windowed program tovik-at.exe and the tests built for 64-bit Windows
-# with the MinGW-w64 cross compiler in build-win/ (warnings as errors), then the whole suite run
+# with the MinGW-w64 cross compiler in build-win/ (warnings as errors; the Snowball stemmers from
+# Debian's source package of libstemmer, tools/fetch-snowball-source.sh), then the whole suite run
 # under Wine by CTest (tovik-at.exe's smoke test on a display of its own, see
 # tests/winapp/smoke.sh; its screenshot goes to build-win/artefacts/), the worked
 # examples of the command line under Wine, and one generated users folder analysed by the Linux
@@ -38,9 +39,12 @@ if ! grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg" 2>/dev/null; then
 fi
 
 start=$SECONDS
+# The Snowball stemmers are compiled from Debian's own sources of libstemmer, so that the query
+# terms of both builds are the same.
+snowball=$(bash tools/fetch-snowball-source.sh "$build/snowball-source")
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DTOVIK_SNOWBALL_SOURCE="$snowball" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
 

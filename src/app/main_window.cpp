@@ -91,6 +91,8 @@ void MainWindow::buildMenus() {
                                             "Changer de dossier sans enregistrer ce changement");
 
     reportMenu = addMenu(bar, "MenuRapport", "Rapport");
+    statisticsExportAction =
+        addItem(reportMenu, "MenuExporterStatistiques", "Exporter pour les statistiques…"_cp);
     deleteReportAction = addItem(reportMenu, "MenuSupprimerRapport", "Supprimer le rapport");
 
     infoMenu = addMenu(bar, "MenuInformations", "?");
@@ -107,6 +109,7 @@ void MainWindow::buildMenus() {
     forward(quitAction, &MainPresenter::quit);
     forward(changeFolderAndSaveAction, &MainPresenter::changeFolderAndSave);
     forward(changeFolderWithoutSaveAction, &MainPresenter::changeFolderWithoutSave);
+    forward(statisticsExportAction, &MainPresenter::statisticsExport);
     forward(deleteReportAction, &MainPresenter::deleteAnalysesReport);
     forward(helpAction, &MainPresenter::help);
     forward(aboutAction, &MainPresenter::about);

@@ -20,21 +20,29 @@ void BuiltEventTable::setHeaderLines(std::string line1, std::string line2) {
 
 void BuiltEventTable::addSession(SessionRows&& rows) {
     rowCount_ += rows.size();
-    if (rows.empty() || !isSessionHeader(rows.front())) return;
-    std::string label = rows.front().date;
-    if (sessions_.contains(label)) return;
-    std::vector<EventRow> kept(std::make_move_iterator(rows.begin() + 1),
-                               std::make_move_iterator(rows.end()));
-    sessions_.emplace(std::move(label), std::move(kept));
+    if (rows.empty()) return;
+    // Rows that no header row introduces cannot be looked up by label, yet the file holds them.
+    if (isSessionHeader(rows.front())) firstOf_.try_emplace(rows.front().date, sessions_.size());
+    sessions_.emplace_back(std::make_move_iterator(rows.begin()),
+                           std::make_move_iterator(rows.end()));
 }
 
 bool BuiltEventTable::sessionRows(std::vector<TableRow>& rows, const std::string& label) const {
     rows.clear();
-    auto found = sessions_.find(label);
-    if (found == sessions_.end()) return true;
-    rows.reserve(found->second.size());
-    for (const EventRow& row : found->second) rows.push_back(tableRowOf(row));
+    auto found = firstOf_.find(label);
+    if (found == firstOf_.end()) return true;
+    const std::vector<EventRow>& session = sessions_[found->second];
+    rows.reserve(session.size() - 1);
+    for (auto row = session.begin() + 1; row != session.end(); ++row)
+        rows.push_back(tableRowOf(*row));
     return true;
+}
+
+void BuiltEventTable::allRows(std::vector<TableRow>& rows) const {
+    rows.clear();
+    rows.reserve(rowCount_);
+    for (const std::vector<EventRow>& session : sessions_)
+        for (const EventRow& row : session) rows.push_back(tableRowOf(row));
 }
 
 TableRow tableRowOf(const EventRow& row) {

@@ -68,6 +68,15 @@ bool readSessionRows(std::vector<TableRow>& rows, const std::string& label,
     return !table.endsCutShort();
 }
 
+bool readAllRows(std::vector<TableRow>& rows, const EventTableReader& table) {
+    rows.clear();
+    const std::size_t count = table.fieldCount();
+    rows.reserve(count / kEventTableColumns);
+    for (std::size_t at = 0; at + kEventTableColumns <= count; at += kEventTableColumns)
+        rows.push_back(rowOf(table, at));
+    return !table.endsCutShort();
+}
+
 bool EventTableFile::ready() {
     if (!loaded_) loaded_ = table_.load(fs_, path_);
     return *loaded_;

@@ -5,6 +5,7 @@
 #include "config/change_users_folder.h"
 #include "presenter/analysis_job.h"
 #include "presenter/class_job.h"
+#include "presenter/export_job.h"
 #include "presenter/help_command.h"
 #include "presenter/sort_user_names.h"
 #include "presenter/timeline_job.h"
@@ -120,6 +121,18 @@ void MainPresenter::classSynthesis() {
         return;
     }
     startJob(std::make_unique<ClassJob>(program_, overview));
+}
+
+void MainPresenter::statisticsExport() {
+    if (busy_) return;
+    const std::string folder =
+        program_.env.dialogs.chooseFolder("Dossier de l'export pour les statistiques");
+    if (folder.empty()) {
+        program_.env.dialogs.message("Abandon de l'export pour les statistiques.",
+                                     Icon::Information, "Export pour les statistiques");
+        return;
+    }
+    startJob(std::make_unique<ExportJob>(program_, folder));
 }
 
 MainPresenter::Busy::Busy(MainView& view) : view_(view) {

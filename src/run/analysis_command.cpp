@@ -32,15 +32,13 @@ void makeCurrentUser(Program& program, std::string_view name) {
 }
 
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
-                                                  ResultPanel& panel, bool groupedOnly,
-                                                  SessionRowsObserver* observer) {
+                                                  ResultPanel& panel, bool groupedOnly) {
     PipelineRequest request;
     request.user = selection.chosenUser();
     request.chosenSessions = selection.chosenSessions();
     if (!checkAnalysisChoice(program.env.dialogs, request.user, request.chosenSessions))
         return std::nullopt;
     request.groupedOnly = groupedOnly;
-    request.observer = observer;
     // The process's current folder stays as it was: made the users folder, it would hold that
     // folder open on Windows, and runs of a class in one process would share it.
     return runPipeline(program, request, panel).analysis;

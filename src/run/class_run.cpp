@@ -12,6 +12,7 @@
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
 #include "run/analysis_command.h"
+#include "run/run_pipeline.h"
 #include "synthesis/class_overview.h"
 #include "synthesis/search_measures.h"
 #include "text/cp1252.h"
@@ -62,19 +63,6 @@ public:
     std::vector<std::string> blocks;
 };
 
-class SessionMeasurer : public SessionRowsObserver {
-public:
-    void sessionRetained(std::string_view sessionLine, const RetainedRows& rows) override {
-        try {
-            sessions.push_back({std::string(sessionLine), measureSession(rows)});
-        } catch (const Failure&) {
-            // The session's synthesis file failed on the same rows and said so: the user is in
-            // error and has no row.
-        }
-    }
-    std::vector<SessionMeasures> sessions;
-};
-
 struct UserWork {
     ClassUserOutcome outcome;
     std::vector<std::string> blocks;
@@ -95,21 +83,29 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     std::vector<std::string> lines;
     const bool read = readSessions(program.env, makeUser(users, name), lines);
     KeptBlock panel;
-    SessionMeasurer measurer;
+    PipelineOutcome run;
     if (!lines.empty()) {
-        // As a single analysis: the sessions read before a failure are analysed.
-        FixedSelection selection(name, chosenSessions(lines));
-        runAnalysisCommand(program, selection, panel, false, &measurer);
+        // As a single analysis: the sessions read before a failure are analysed, and measured
+        // from the rows the run built.
+        PipelineRequest request;
+        request.user = name;
+        request.chosenSessions = chosenSessions(lines);
+        request.groupedOnly = false;
+        request.searchSessions = true;
+        run = runPipeline(program, request, panel);
     } else if (read) {
         dialogs.message("La trace de l'utilisateur " + name +
                             std::string(" ne contient aucune séance : rien à analyser."_cp),
                         Icon::Warning, kClassTitle);
     }
     work.outcome.name = name;
-    work.outcome.analysed = !dialogs.errorShown && !panel.blocks.empty();
+    work.outcome.analysed =
+        !dialogs.errorShown && !panel.blocks.empty() && run.searchSessions.has_value();
+    if (work.outcome.analysed)
+        for (const SearchSession& session : *run.searchSessions)
+            work.sessions.push_back(sessionMeasures(session));
     work.outcome.boxes = std::move(dialogs.boxes);
     work.blocks = std::move(panel.blocks);
-    work.sessions = std::move(measurer.sessions);
     return work;
 }
 
@@ -222,10 +218,15 @@ private:
     std::vector<std::thread> workers_;
 };
 
-std::vector<std::string> userNames(const Users& users) {
+// The names of Users.txt in file order; an empty line names no user and is only counted.
+std::vector<std::string> userNames(const Users& users, int& emptyLines) {
     std::vector<std::string> names;
+    emptyLines = 0;
     forEachCrLfLine(users.namesList(), [&](std::string_view name) {
-        if (!name.empty()) names.emplace_back(name);
+        if (name.empty())
+            ++emptyLines;
+        else
+            names.emplace_back(name);
     });
     return names;
 }
@@ -269,7 +270,8 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
     Users users;
     const UsersReadOutcome read = users.readUsers(program.env, program.config.savePathUsers);
     result.usersRead = read == UsersReadOutcome::Read;
-    const std::vector<std::string> names = userNames(users);
+    int emptyLines = 0;
+    const std::vector<std::string> names = userNames(users, emptyLines);
     if (names.empty()) {
         if (read != UsersReadOutcome::FailedWithMessage) reportNoUser(program);
         return result;
@@ -279,6 +281,7 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
     ProgressView& progress = program.env.progress;
     progress.open();
     ClassOverview overview;
+    overview.setEmptyUserLines(emptyLines);
     {
         WorkerPool pool(program, names, jobs);
         showProgress(progress, 0, names.size());

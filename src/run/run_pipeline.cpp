@@ -12,6 +12,9 @@
 #include "run/analysis_command.h"
 #include "run/busy_scope.h"
 #include "run/timeline_command.h"
+#include "run/user_search_sessions.h"
+#include "synthesis/build_search_sessions.h"
+#include "synthesis/synthesize_sessions.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "timeline/build_session_timeline.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr std::string_view kAnalysisTitle = "Analyse des traces";
 constexpr std::string_view kTimelineTitle = "Chronologie de la session";
+constexpr std::string_view kExportTitle = "Export pour les statistiques";
 constexpr std::string_view kUserLockName = "verrou_analyse.lock";
 
 using Output = PipelineRequest::Output;
@@ -56,13 +60,31 @@ public:
         makeCurrentUser(program_, name);
         user_ = program_.analysis.currentUser;
         if (!holdUserFolders()) return {};
-        if (request_.output == Output::Synthesis) return {runSynthesis(), std::nullopt};
-        return {std::nullopt, runTimeline()};
+        switch (request_.output) {
+            case Output::Synthesis:
+                runSynthesis();
+                break;
+            case Output::Timeline:
+                outcome_.timeline = runTimeline();
+                break;
+            case Output::SearchSessions:
+                outcome_.searchSessions = runSearchSessions();
+                break;
+        }
+        return std::move(outcome_);
     }
 
 private:
     std::string_view title() const {
-        return request_.output == Output::Synthesis ? kAnalysisTitle : kTimelineTitle;
+        switch (request_.output) {
+            case Output::Timeline:
+                return kTimelineTitle;
+            case Output::SearchSessions:
+                return kExportTitle;
+            case Output::Synthesis:
+                break;
+        }
+        return kAnalysisTitle;
     }
     std::string atFolder() const { return joinPath(user_.savePath(), "at"); }
 
@@ -79,10 +101,12 @@ private:
         return false;
     }
 
-    // The users folder, the user's folder and its "at" folder (created when missing).
+    // The users folder, the user's folder and its "at" folder (created when missing; the search
+    // sessions alone write nothing there).
     bool holdUserFolders() {
         static_cast<void>(fs_->hold(program_.config.savePathUsers, OwnLink::Followed));
         if (!holdOrRefuse(user_.savePath(), OwnLink::Refused)) return false;
+        if (request_.output == Output::SearchSessions) return true;
         const std::string at = atFolder();
         if (!fs_->folderExists(at)) {
             const FsStatus status = fs_->createFolder(at);
@@ -135,28 +159,58 @@ private:
         return writeEventTable(steps, history, usefulFile, tableFile, user_.savePath());
     }
 
-    std::optional<AnalysisRequest> runSynthesis() {
+    // The search sessions of the rows built, with the user's trace read through the held folder.
+    std::optional<std::vector<SearchSession>> searchSessionsOf(const BuiltEventTable& table) {
+        std::vector<TableRow> rows;
+        table.allRows(rows);
+        const std::optional<TraceLines> trace = readTraceLines(*fs_, user_.traceFilePath());
+        if (!trace) {
+            env_.dialogs.message(std::string("Erreur détectée lors de la lecture du fichier "_cp) +
+                                     user_.traceFilePath(),
+                                 Icon::Error, title());
+            return std::nullopt;
+        }
+        const QueryTermReader reader;
+        return buildSearchSessions(rows, *trace, reader);
+    }
+
+    void runSynthesis() {
         AnalysisRequest made{user_, request_.chosenSessions, {}, {}, request_.groupedOnly};
         made.synthesisFile = env_.dialogs.saveFile(
             SaveFileRequest{atFolder(), user_.name() + "_synt", "Fichiers csv (*.csv)", "*.csv"});
         if (made.synthesisFile.empty()) {
             env_.dialogs.message("Abandon de l'analyse pour : " + user_.name(), Icon::Information,
                                  kAnalysisTitle);
-            return std::nullopt;
+            return;
         }
         const std::string outputFolder = folderPart(made.synthesisFile);
         made.eventTableFile = joinPath(outputFolder, user_.name() + "_event" + ".csv");
-        if (!holdOrRefuse(outputFolder, OwnLink::Refused)) return std::nullopt;
+        if (!holdOrRefuse(outputFolder, OwnLink::Refused)) return;
         const auto lock = lockUser();
-        if (!lock || !user_.isTraceCompatible(env_)) return std::nullopt;
+        if (!lock || !user_.isTraceCompatible(env_)) return;
         BusyScope busy(env_.dialogs);
         EventTableOutcome table = buildTable(made.chosenSessions, made.eventTableFile);
         bool failed = !table.written;
         SynthesisRun synthesis{
-            env_,   program_.analysis.waitBar, panel_, made.groupedOnly, made.synthesisFile,
-            failed, request_.observer};
+            env_, program_.analysis.waitBar, panel_, made.groupedOnly, made.synthesisFile, failed};
         synthesizeSessions(synthesis, table.table, made.eventTableFile, made.chosenSessions);
-        return made;
+        // A failed run has said why; its sessions are not measured.
+        if (request_.searchSessions && !failed)
+            outcome_.searchSessions = searchSessionsOf(table.table);
+        outcome_.analysis = std::move(made);
+    }
+
+    // The search sessions of the chosen sessions, from a table kept in memory: the operator's
+    // files stay as they are.
+    std::optional<std::vector<SearchSession>> runSearchSessions() {
+        const auto lock = lockUser();
+        if (!lock || !user_.isTraceCompatible(env_)) return std::nullopt;
+        BusyScope busy(env_.dialogs);
+        EventTableOutcome table = buildTable(request_.chosenSessions, {});
+        program_.analysis.waitBar.close();
+        // A table that failed has said why.
+        if (!table.written) return std::nullopt;
+        return searchSessionsOf(table.table);
     }
 
     // The session's rows in the user's event table, when it holds them.
@@ -216,6 +270,7 @@ private:
     std::unique_ptr<HeldFileSystem> fs_;
     Env env_;
     User user_;
+    PipelineOutcome outcome_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "event_table/event_table_reader.h"
+#include "synthesis/retained_row.h"
 #include "synthesis/session_file_name.h"
 #include "synthesis/split_session_lines.h"
 #include "synthesis/synthesis_failure.h"
@@ -71,7 +72,6 @@ private:
 
         RetainedRows retained;
         writeSessionSynthesis(files_, rows, retained, *fileName, label_);
-        if (run_.observer) run_.observer->sessionRetained(line, retained);
         if (!run_.groupedOnly)
             written_.push_back(joinPath(folderPart(run_.synthesisFile), *fileName));
         grouped_.insert(grouped_.end(), std::make_move_iterator(retained.begin()),

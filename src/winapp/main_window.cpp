@@ -157,6 +157,7 @@ void WinMainWindow::buildMenus() {
             "Changer de dossier sans enregistrer ce changement");
 
     HMENU report = addMenu(menuBar_, "Rapport");
+    addItem(report, kStatisticsExportCommand, "Exporter pour les statistiques…"_cp);
     addItem(report, kDeleteReportCommand, "Supprimer le rapport");
 
     HMENU info = addMenu(menuBar_, "?");
@@ -362,6 +363,9 @@ void WinMainWindow::command(int id) {
             break;
         case kChangeFolderWithoutSaveCommand:
             presenter_.changeFolderWithoutSave();
+            break;
+        case kStatisticsExportCommand:
+            presenter_.statisticsExport();
             break;
         case kDeleteReportCommand:
             presenter_.deleteAnalysesReport();

@@ -1,6 +1,7 @@
 #include "analysis/write_event_table.h"
 
 #include "analysis_fixture.h"
+#include "event_table/event_table_reader.h"
 #include "text/cp1252.h"
 #include "text/text.h"
 
@@ -71,6 +72,17 @@ TEST_F(EventTable, SessionsAndTimesSinceSessionAndSequenceStart) {
     EXPECT_TRUE(contains(table,
                          "\r\n\"3\",\"12/03/2002\",\"10:00:00\",\"1\","
                          "\"Ouverture Session\",\"\",\"\""));
+
+    // The rows kept in memory are the file's, every column, in table order, the session that
+    // opened twice in the same second included.
+    EventTableReader reader;
+    std::vector<TableRow> fromFile, kept;
+    ASSERT_TRUE(reader.load(fs, eventTableFile));
+    ASSERT_TRUE(readAllRows(fromFile, reader));
+    tableKept.allRows(kept);
+    ASSERT_EQ(kept.size(), fromFile.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        for (auto column : kTableRowColumns) EXPECT_EQ(kept[i].*column, fromFile[i].*column) << i;
 }
 
 TEST_F(EventTable, PageLevelsFramesAndClicks) {

@@ -483,6 +483,43 @@ TEST_F(PresenterTest, TheClassRunPostsEachUserInListOrderAndNamesThoseInError) {
                 "et 'historique'."_cp));
 }
 
+TEST_F(PresenterTest, TheExportForStatisticsGoesToTheFolderChosenAndNamesTheUsersLeftOut) {
+    std::filesystem::copy(std::string(TOVIK_SOURCE_DIR) + "/examples/Users/durand",
+                          temp.path() + "/users/durand", std::filesystem::copy_options::recursive);
+    temp.write("users/Users.txt", crlf({"durand", "absent"}));
+    presenter.init();
+    LocalFileSystem hostFiles;
+    Env worker{dialogs, hostFiles, clock, progress};
+    view.workerEnv = &worker;
+
+    presenter.statisticsExport();  // cancelled
+    EXPECT_EQ(dialogs.messages.back().text, "Abandon de l'export pour les statistiques.");
+    EXPECT_EQ(view.jobsStarted, 0);
+
+    const std::string folder = temp.path() + "/stats";
+    dialogs.folderAnswers.push_back(folder);
+    dialogs.messages.clear();
+    view.holdWork = true;
+    presenter.statisticsExport();
+    EXPECT_FALSE(view.menusEnabled);
+    view.finishWork();
+    EXPECT_TRUE(view.menusEnabled);
+    for (const char* name : {"sessions.csv", "page_views.csv", "queries.csv", "clicks.csv",
+                             "measures.csv", "datapackage.json"})
+        EXPECT_TRUE(temp.exists(std::string("stats/") + name)) << name;
+    EXPECT_FALSE(temp.exists("users/durand/at"));  // the users' own files stay as they are
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].title, "Export pour les statistiques");
+    EXPECT_EQ(
+        dialogs.messages[0].text,
+        std::string("1 utilisateur(s) exporté(s) sur 2.\r\nExport pour les statistiques : "_cp) +
+            shownPaths(folder) +
+            std::string("\r\n\r\nNon exporté(s) :\r\nabsent : Problème rencontré : "
+                        "vérifier que cet utilisateur a un dossier et que dans ce dossier "
+                        "figurent les fichiers 'traces' et 'historique'."_cp));
+}
+
 TEST_F(PresenterTest, HelpOpensTheHelpFileOrSaysItIsMissing) {
     presenter.help();
     ASSERT_EQ(dialogs.messages.size(), 1U);

@@ -42,6 +42,7 @@ public:
     QAction* changeFolderAndSaveAction;
     QAction* changeFolderWithoutSaveAction;
     QMenu* reportMenu;
+    QAction* statisticsExportAction;
     QAction* deleteReportAction;
     QMenu* infoMenu;
     QAction* helpAction;

@@ -27,6 +27,9 @@ struct CliOptions {
     // analyse-all
     unsigned jobs = 0;  // 0: as many as the processors
     std::optional<std::string> overview;
+
+    // export: the users named (none: every user of Users.txt)
+    std::vector<std::string> users;
 };
 
 struct CliCommand;

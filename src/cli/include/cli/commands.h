@@ -36,6 +36,7 @@ std::optional<std::string> checkUrlArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkTimelineArgs(CliOptions& options, CliPaths& paths);
 std::optional<std::string> checkAnalyseAllArgs(CliOptions& options, CliPaths& paths);
+std::optional<std::string> checkExportArgs(CliOptions& options, CliPaths& paths);
 
 int commandUsers(CliRun& run);
 int commandSessions(CliRun& run);
@@ -44,6 +45,7 @@ int commandUrl(CliRun& run);
 int commandSetUsersDir(CliRun& run);
 int commandTimeline(CliRun& run);
 int commandAnalyseAll(CliRun& run);
+int commandExport(CliRun& run);
 
 struct CliCommand {
     std::string_view name;
@@ -54,7 +56,7 @@ struct CliCommand {
 };
 
 // In the order of the usage line.
-inline constexpr std::array<CliCommand, 7> kCliCommands{{
+inline constexpr std::array<CliCommand, 8> kCliCommands{{
     {"users", "users", "les noms de Users.txt, dans l'ordre du fichier, un par ligne",
      checkUsersArgs, commandUsers},
     {"sessions", "sessions UTILISATEUR",
@@ -82,6 +84,11 @@ inline constexpr std::array<CliCommand, 7> kCliCommands{{
      "dessine la chronologie d'une séance dans une image SVG (par défaut dans le dossier at de "
      "l'utilisateur)",
      checkTimelineArgs, commandTimeline},
+    {"export", "export [UTILISATEUR...|--all] --out DOSSIER",
+     "écrit dans DOSSIER, pour les statistiques, les séances, pages vues, requêtes, clics et "
+     "mesures des utilisateurs nommés (--all ou aucun nom : tous ceux de Users.txt), en CSV "
+     "UTF-8 avec datapackage.json",
+     checkExportArgs, commandExport},
 }};
 
 // The command named exactly `name`, or null.

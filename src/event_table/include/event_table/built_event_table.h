@@ -15,9 +15,8 @@ namespace tovik {
 class BuiltEventTable final : public SessionRowSource {
 public:
     void setHeaderLines(std::string line1, std::string line2);
-    // The rows of one closed session, its header row first (as written to the file). Rows that
-    // no header row introduces cannot be looked up in the file either, and are not kept; a label
-    // met again keeps its first rows, as a look-up in the file finds the first.
+    // The rows of one closed session, its header row first (as written to the file). A label met
+    // again is looked up to its first rows, as a look-up in the file finds the first.
     void addSession(SessionRows&& rows);
 
     // A table that failed before its header lines holds nothing that could be read back.
@@ -26,11 +25,14 @@ public:
     const std::string& headerLine2() const override { return line2_; }
     bool sessionRows(std::vector<TableRow>& rows, const std::string& label) const override;
     std::size_t rowCount() const override { return rowCount_; }
+    // Every row in table order, session header rows included, as the file holds them.
+    void allRows(std::vector<TableRow>& rows) const;
 
 private:
     std::string line1_, line2_;
     bool headed_ = false;
-    std::unordered_map<std::string, std::vector<EventRow>> sessions_;
+    std::vector<std::vector<EventRow>> sessions_;           // in table order
+    std::unordered_map<std::string, std::size_t> firstOf_;  // label → its first session
     std::size_t rowCount_ = 0;
 };
 

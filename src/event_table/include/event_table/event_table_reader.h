@@ -63,6 +63,10 @@ private:
 [[nodiscard]] bool readSessionRows(std::vector<TableRow>& rows, const std::string& label,
                                    const EventTableReader& table);
 
+// Empties `rows`, then fills it with every row of the table, session header rows included, in
+// table order. False when the table ends inside a row or where its reading broke down.
+[[nodiscard]] bool readAllRows(std::vector<TableRow>& rows, const EventTableReader& table);
+
 // An event table read back from its file, when the first look-up needs it.
 class EventTableFile final : public SessionRowSource {
 public:

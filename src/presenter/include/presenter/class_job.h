@@ -27,6 +27,10 @@ private:
     ClassRunResult result_;
 };
 
+// Why a user was not analysed: the first box with the error icon, else the last box, on one line
+// and cut after its first 200 characters.
+std::string userErrorReason(const ClassUserOutcome& outcome);
+
 // The closing box of a class run: how many users were analysed, where the overview went, and
 // each user in error with the first words of what stopped it.
 std::string classRunSummary(const ClassRunResult& result,

@@ -33,6 +33,9 @@ public:
     void perSessionSynthesis() { analyse(false); }
     // Every user of Users.txt and the class overview, saved where the operator says.
     void classSynthesis();
+    // The tidy tables for statistics of every user of Users.txt, in a folder the operator
+    // chooses ("Rapport > Exporter pour les statistiques…").
+    void statisticsExport();
     void sessionTimeline();
     void quit();
     void changeFolderAndSave() { changeFolder(true); }

@@ -49,10 +49,8 @@ std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_vie
 void makeCurrentUser(Program& program, std::string_view name);
 
 // groupedOnly: true for "Synthèse générale", false for "Synthèse générale et par
-// sessions". `observer` is told the retained rows of each session. Returns the run that was made,
-// nullopt when the command stopped before running.
+// sessions". Returns the run that was made, nullopt when the command stopped before running.
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
-                                                  ResultPanel& panel, bool groupedOnly,
-                                                  SessionRowsObserver* observer = nullptr);
+                                                  ResultPanel& panel, bool groupedOnly);
 
 }  // namespace tovik

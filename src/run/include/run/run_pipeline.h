@@ -8,9 +8,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "run/program.h"
-#include "synthesis/synthesize_sessions.h"
+#include "synthesis/search_session.h"
 #include "timeline/session_timeline.h"
 #include "trace/result_panel.h"
 #include "trace/user.h"
@@ -30,18 +31,23 @@ struct PipelineRequest {
     enum class Output {
         Synthesis,  // the event table and the synthesis files, then the report block
         Timeline,   // the picture of one session; no table nor report
+        // The search sessions of the chosen sessions, as the measures and the export see them,
+        // from a table kept in memory; nothing is written, no report
+        SearchSessions,
     };
     Output output = Output::Synthesis;
     std::string user;
     std::string chosenSessions;  // session lines, each ended by CR LF (a timeline: one line)
     bool groupedOnly = true;
-    SessionRowsObserver* observer = nullptr;  // told each session's retained rows
+    bool searchSessions = false;  // Synthesis: also the search sessions of the table built
     std::string pictureFile;  // Timeline: where the SVG goes; empty: the picture is only returned
 };
 
 struct PipelineOutcome {
     std::optional<AnalysisRequest> analysis;  // Synthesis: the run made; nullopt when it stopped
     std::optional<SessionTimeline> timeline;  // Timeline: the picture's model
+    // SearchSessions, or Synthesis when asked: nullopt when they could not be made
+    std::optional<std::vector<SearchSession>> searchSessions;
 };
 
 // The front ends' panel receives the report block. Every failure shows its box and stops what

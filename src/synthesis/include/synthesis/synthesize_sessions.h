@@ -4,23 +4,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "event_table/session_row_source.h"
 #include "platform/env.h"
 #include "platform/wait_bar.h"
-#include "synthesis/retained_row.h"
 #include "trace/result_panel.h"
 
 namespace tovik {
-
-// Told the retained rows of each session as the synthesis goes: the class overview measures them
-// without reading the table again.
-class SessionRowsObserver {
-public:
-    virtual ~SessionRowsObserver() = default;
-    virtual void sessionRetained(std::string_view sessionLine, const RetainedRows& rows) = 0;
-};
 
 struct SynthesisRun {
     Env& env;
@@ -28,8 +18,7 @@ struct SynthesisRun {
     ResultPanel& panel;  // receives the report block
     bool groupedOnly;
     std::string synthesisFile;
-    bool& analysisFailed;           // raised by the file writers; no report block when raised
-    SessionRowsObserver* observer;  // may be null
+    bool& analysisFailed;  // raised by the file writers; no report block when raised
 };
 
 // `table`: the rows, as the run built them; eventTableFile: full path of the event table, which

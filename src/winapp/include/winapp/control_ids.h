@@ -24,6 +24,7 @@ enum CommandId : int {
     kDeleteReportCommand,
     kHelpCommand,
     kAboutCommand,
+    kStatisticsExportCommand,
 };
 
 }  // namespace tovik::winapp
