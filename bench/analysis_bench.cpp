@@ -61,13 +61,7 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
         t = 8 * 3600 + s * 60;
         std::string key = date + " " + clockTime(t);
         chosen += key + "\r\n";
-        history += CsvLine()
-                       .text(std::to_string(++record))
-                       .text("O")
-                       .text("s")
-                       .text(date)
-                       .text(clockTime(t))
-                       .line();
+        history += bench::sessionRecord(++record, date, t);
         int end = s + 1 == sessions ? lines : written + perSession;
         trace += event(date, t, 1, {"ouverture"});
         trace += event(date, ++t, 3, {"navigation"});
@@ -82,17 +76,8 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
             trace += event(date, ++t, 13, {url});
             written += 5;
             if (saved)
-                history += CsvLine()
-                               .text(std::to_string(++record))
-                               .text("S")
-                               .text("site")
-                               .text("/")
-                               .text("")
-                               .text(url)
-                               .text(date)
-                               .text(clockTime(t))
-                               .text("copie" + std::to_string(page % kSavedCopies) + ".htm")
-                               .line();
+                history += bench::pageRecord(
+                    ++record, url, date, t, "copie" + std::to_string(page % kSavedCopies) + ".htm");
         }
         while (written < end) {
             trace += event(date, ++t, 4, {"navigation"});

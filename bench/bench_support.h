@@ -87,4 +87,30 @@ inline std::string traceEvent(const std::string& date, int t, int code,
     return line.line();
 }
 
+// A history line that opens a session, and one that records a saved page and its copy.
+inline std::string sessionRecord(int record, const std::string& date, int t) {
+    return CsvLine()
+        .text(std::to_string(record))
+        .text("O")
+        .text("s")
+        .text(date)
+        .text(clockTime(t))
+        .line();
+}
+
+inline std::string pageRecord(int record, const std::string& url, const std::string& date, int t,
+                              const std::string& copy) {
+    return CsvLine()
+        .text(std::to_string(record))
+        .text("S")
+        .text("site")
+        .text("/")
+        .text("")
+        .text(url)
+        .text(date)
+        .text(clockTime(t))
+        .text(copy)
+        .line();
+}
+
 }  // namespace tovik::bench

@@ -74,13 +74,7 @@ void makeUser(const std::string& users, const std::string& name, int user, int l
     for (int s = 0; s < sessions; ++s) {
         const std::string date = twoDigits(1 + s % 28) + "/11/2026";
         int t = 8 * 3600 + s * 97 % 3600;
-        history += CsvLine()
-                       .text(std::to_string(++record))
-                       .text("O")
-                       .text("s")
-                       .text(date)
-                       .text(clockTime(t))
-                       .line();
+        history += bench::sessionRecord(++record, date, t);
         const int end = s + 1 == sessions ? lines : written + perSession;
         trace += event(date, t, 1, {"ouverture"});
         trace += event(date, ++t, 3, {"navigation"});
@@ -93,17 +87,8 @@ void makeUser(const std::string& users, const std::string& name, int user, int l
             trace += event(date, ++t, 13, {url});
             written += 4;
             ++record;
-            history += CsvLine()
-                           .text(std::to_string(record))
-                           .text("S")
-                           .text("site")
-                           .text("/")
-                           .text("")
-                           .text(url)
-                           .text(date)
-                           .text(clockTime(t))
-                           .text("copie" + std::to_string(record) + ".htm")
-                           .line();
+            history +=
+                bench::pageRecord(record, url, date, t, "copie" + std::to_string(record) + ".htm");
             // TOVIK saves a copy of every page it displays.
             bench::requireWritten(files.writeAll(
                 folder + "/html/copie" + std::to_string(record) + ".htm",

@@ -1,3 +1,7 @@
+# The layers of the pipeline, bottom to top: the folders under src/ that tovik_layer builds.
+set(TOVIK_LAYERS text platform io config trace engines event_table analysis synthesis export
+    timeline import run presenter)
+
 # One static library per layer of the pipeline. A layer exposes only its own include folder
 # (include/<layer>/...) and links only the layers below it, so that an include of a layer above,
 # or of a layer it does not use, fails to compile.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The core, tovik-at-cli, the windowed program tovik-at.exe and the tests built for 64-bit Windows
-# with the MinGW-w64 cross compiler in build-win/ (warnings as errors), then the whole suite run
+# with the MinGW-w64 cross compiler in build-win/ (warnings as errors; the Snowball stemmers from
+# Debian's source package of libstemmer, tools/fetch-snowball-source.sh), then the whole suite run
 # under Wine by CTest (tovik-at.exe's smoke test on a display of its own, see
 # tests/winapp/smoke.sh; its screenshot goes to build-win/artefacts/), the worked
 # examples of the command line under Wine, and one generated users folder analysed by the Linux
@@ -17,7 +18,8 @@ bash tools/install-packages.sh "${packages[@]}"
 
 jobs=$(nproc)
 build=build-win
-# Wine of its own under build-win/, quiet, and with no display: console programs only.
+# Wine of its own under build-win/, quiet, and with no display: console programs, and windows
+# that are never drawn (see below).
 export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 export WINEARCH=win64
 mkdir -p "$build" "$WINEPREFIX"
@@ -29,6 +31,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     start=$SECONDS
     wineboot -i </dev/null >/dev/null 2>&1 || true
     echo "Wine prefix made in $((SECONDS - start)) s"
+fi
+# Windows without a display, for the tests of test_winapp that make windows and boxes and look at
+# them through the Windows API: Wine's null display driver (nothing is drawn).
+if ! grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1 || true
 fi
 
 # SQLite for Windows: Debian's own source package of the sqlite3 the Linux build links, fetched
@@ -60,9 +67,12 @@ if [ ! -f "$sqlite_dir/sqlite3.c" ]; then
 fi
 
 start=$SECONDS
+# The Snowball stemmers are compiled from Debian's own sources of libstemmer, so that the query
+# terms of both builds are the same.
+snowball=$(bash tools/fetch-snowball-source.sh "$build/snowball-source")
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF \
-    -DTOVIK_SQLITE_SOURCE_DIR="$sqlite_dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DTOVIK_SNOWBALL_SOURCE="$snowball" -DTOVIK_SQLITE_SOURCE_DIR="$sqlite_dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
 

@@ -7,8 +7,9 @@ usage: compare-linux-windows.py LINUX_CLI WINDOWS_CLI [SEED]
 WINDOWS_CLI is a command that runs tovik-at-cli.exe (tools/wine-cli.sh). The users folder is made
 from the bundled example users: each generated user gets a template's trace with its own name
 (accented names too), its times shifted (one session runs past midnight) and some events left out
-at random (fixed seed). Both builds run `analyse USER --all-sessions --per-session` for every user on the same path, one after the other, so
-that every path they write is the same text. analyses.txt holds the report as shown to people
+at random (fixed seed). Both builds run `analyse USER --all-sessions --per-session` for every
+user, then `export --all`, on the same path, one after the other, so that every path they write
+is the same text. analyses.txt holds the report as shown to people
 (paths in the platform's form, the time of the analysis): it is compared once its separators and
 dates are set aside; every other file byte for byte."""
 import os, random, re, shutil, subprocess, sys, tempfile
@@ -58,6 +59,9 @@ def generate(users, seed):
             minutes = 23 * 60 + 55 - 9 * 60  # the first session starts at 23:55
         make_user(users, templates[i % len(templates)].decode(), name, minutes, rng)
         names.append(name)
+    # The user whose sessions show the cases of the research measures, for the export.
+    make_user(users, 'moreau', b'ma\xeblle', 0, rng)
+    names.append(b'ma\xeblle')
     open(os.path.join(users, 'Users.txt'), 'wb').write(b'\r\n'.join(names) + b'\r\n')
     return names
 
@@ -72,6 +76,13 @@ def run(cli, users, program, names):
             sys.exit('%s: exit %d\n%s' % (' '.join(cmd), res.returncode,
                                            res.stderr.decode(errors='replace')))
         out += res.stdout
+    # The export for statistics of every user, beside the users folder.
+    cmd = [*cli, '--program-dir', program, '--users-dir', users, 'export', '--all', '--out',
+           os.path.join(os.path.dirname(users), 'stats')]
+    res = subprocess.run(cmd, stdin=subprocess.DEVNULL, capture_output=True)
+    if res.returncode != 0:
+        sys.exit('%s: exit %d\n%s' % (' '.join(cmd), res.returncode,
+                                       res.stderr.decode(errors='replace')))
     return out
 
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The portable program folder for Windows as a zip, ready to unpack anywhere:
 # build-win/tovik-at-VERSION-windows-x64.zip holding tovik-at/ with tovik-at.exe (the window),
-# tovik-at-cli.exe, Moteurs/, pub.txt, Lisezmoi.txt, aide/tovik-at.chm and LISEZ-MOI.txt (French).
+# tovik-at-cli.exe, Moteurs/, pub.txt, Lisezmoi.txt (its Windows version, made by the build),
+# aide/tovik-at.chm and LISEZ-MOI.txt (French: extracting the whole folder, the first start, the
+# users folder, the warning Windows may show for files that are not signed).
 # Builds what is missing in build-win/ first (the cross compiler is installed by
 # tools/build-windows.sh).
 set -euo pipefail
@@ -30,6 +32,11 @@ cp -r "$build/bin/Moteurs" "$folder/"
 cp "$build/bin/pub.txt" "$build/bin/Lisezmoi.txt" "$folder/"
 cp "$build/bin/aide/tovik-at.chm" "$folder/aide/"
 cp data/windows/LISEZ-MOI.txt "$folder/"
+# Nothing for Linux in a zip for Windows.
+if grep -q Linux "$folder/Lisezmoi.txt"; then
+    echo "package-windows.sh: $build/bin/Lisezmoi.txt speaks of Linux" >&2
+    exit 1
+fi
 zipfile=$root/$build/tovik-at-$version-windows-x64.zip
 rm -f "$zipfile"
 (cd "$stage" && zip -q -r -X "$zipfile" tovik-at)

@@ -30,8 +30,18 @@ if [ "$status" -ne 0 ] && { [ "$status" -ne 1 ] || [ "$in_error" != "$expected_i
     exit "$status"
 fi
 
+# The same class exported for statistics; fabre is left out again, with the same status 1.
+export_status=0
+"$bin/tovik-at-cli" --users-dir "$work/Users" export --all --out "$work/stats" >/dev/null 2>&1 ||
+    export_status=$?
+if [ "$export_status" -gt 1 ] || [ ! -f "$work/stats/datapackage.json" ]; then
+    echo "L'export pour les statistiques a échoué (statut $export_status)." >&2
+    exit 1
+fi
+
 echo
 echo "Synthèse de la classe : $work/Users/synthese_classe.csv"
+echo "Export pour les statistiques : $work/stats (datapackage.json et 5 tables CSV)"
 echo "Fichiers de chaque utilisateur :"
 while IFS= read -r user || [ -n "$user" ]; do
     user=${user%$'\r'}

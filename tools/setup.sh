@@ -13,9 +13,11 @@ cd "$(dirname "$0")/.."
 mode=${1:-test}
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-          libbenchmark-dev fp-utils libchm-dev python3 xvfb xauth openbox xdotool imagemagick
-          clang-format clang-tidy dpkg-dev file libsqlite3-dev)
+          libbenchmark-dev fp-utils libchm-dev libstemmer-dev python3 xvfb xauth openbox xdotool
+          imagemagick clang-format clang-tidy dpkg-dev file libsqlite3-dev)
 if [ "$mode" = test ]; then
+    # The export for statistics is read back by pandas and by R's readr in the tests.
+    packages+=(python3-pandas r-base-core r-cran-readr)
     # The browsers whose histories the import test makes (tests/e2e/browser_import_e2e.py).
     packages+=(chromium firefox-esr)
 fi

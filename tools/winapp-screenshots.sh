@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of tovik-at.exe under Wine on Xvfb, for the review of the Windows program: the main
 # window, a message box ("Action impossible", no user chosen), the save dialog, the progress window
-# of a long run, the About window and the access-code box, left in ARTEFACTS_DIR as winapp_*.png.
+# of a long run, a box of a run above the progress window (the synthesis file held open, as by a
+# spreadsheet), the timeline window (fitted, with a tooltip, zoomed), the main window at its least
+# size, the box of a help that cannot be shown, the About window (also at 144 dots per inch, in a
+# Wine prefix of its own) and the access-code box, left in ARTEFACTS_DIR as winapp_*.png.
 # Not a test: the pictures are looked at by people.
 #   tools/winapp-screenshots.sh [PROGRAM_DIR [ARTEFACTS_DIR]]   (build-win/bin, build-win/artefacts)
 set -uo pipefail
@@ -38,6 +41,7 @@ pids+=($!)
 mkdir -p "$work/prog"
 cp -r "$bin/tovik-at.exe" "$bin/tovik-at-cli.exe" "$bin/Moteurs" "$bin/pub.txt" \
     "$bin/Lisezmoi.txt" "$work/prog/"
+[ -d "$bin/aide" ] && cp -r "$bin/aide" "$work/prog/"
 cp -r "$source_dir/examples/Users" "$work/Users"
 # A user with many sessions, so that the progress window stays long enough to be seen: martin's
 # first session played again on each of 700 days.
@@ -128,12 +132,122 @@ touch "$work/go3"
 for _ in $(seq 20); do xdotool search --onlyvisible --name "enregistrés avec TOVIK" >/dev/null || break; sleep 0.5; done
 wineserver -w
 
+# A second session of the program: a box of a run above its progress window, the timeline
+# window, the main window shrunk, and the help when the Windows help viewer is missing (Wine's
+# hhctrl.ocx left out).
+held="$users\\grand\\at\\grand_ouvert.csv"
+cat >"$work/script2.txt" <<SCRIPT
+touch $w\\ready2
+wait-file $w\\go4
+user grand
+all-sessions
+lock $held
+save $held
+menu global
+wait-file $w\\go5
+size 120 90
+wait-file $w\\go6
+menu help
+wait-file $w\\go7
+user garnier
+session 12/11/2026 10:00:00
+menu timeline
+wait-file $w\\go8
+menu quit
+SCRIPT
+WINEDLLOVERRIDES="mscoree,mshtml,hhctrl.ocx=" \
+    wine "$work/prog/tovik-at.exe" --test-script "$(winepath -w "$work/script2.txt")" \
+    >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 240); do [ -f "$work/ready2" ] && break; sleep 0.25; done
+sleep 1
+touch "$work/go4"
+# The run's box, titled "Analyse des traces", while the progress window is still up.
+for _ in $(seq 120); do
+    xdotool search --onlyvisible --name "^Analyse des traces$" >/dev/null && break
+    sleep 0.5
+done
+sleep 1
+shot box_over_progress
+xdotool key Return
+for _ in $(seq 60); do
+    xdotool search --onlyvisible --name "^Analyse des traces$" >/dev/null || break
+    sleep 0.5
+done
+sleep 4
+touch "$work/go5"
+sleep 2
+shot minimum_size
+touch "$work/go6"
+# The box carries the program's title, as the main window does: two windows of that name.
+for _ in $(seq 40); do
+    [ "$(xdotool search --onlyvisible --name "enregistrés avec TOVIK" | wc -l)" -ge 2 ] && break
+    sleep 0.5
+done
+sleep 2
+shot help_box
+xdotool key Return
+sleep 1
+touch "$work/go7"
+for _ in $(seq 60); do
+    timeline=$(xdotool search --onlyvisible --name "^Chronologie de la session du" | head -1)
+    [ -n "$timeline" ] && break
+    sleep 0.5
+done
+sleep 2
+shot timeline_window
+# The pointer on a page of the first lane (at 350, 144 in the picture, under three rows of
+# equations; fitted to the drawing's width: the window's less the scroll bar and the edges), then
+# the drawing zoomed.
+eval "$(xdotool getwindowgeometry --shell "$timeline")"
+xdotool mousemove --window "$timeline" $((2 + 350 * (WIDTH - 21) / 1150)) \
+    $((2 + 144 * (WIDTH - 21) / 1150))
+sleep 0.3
+xdotool mousemove_relative 2 0
+sleep 2
+shot timeline_tooltip
+xdotool mousemove --window "$timeline" 5 $((HEIGHT - 5))
+xdotool key ctrl+plus ctrl+plus
+sleep 1
+shot timeline_zoomed
+xdotool key Escape
+sleep 1
+touch "$work/go8"
+for _ in $(seq 20); do xdotool search --onlyvisible --name "enregistrés avec TOVIK" >/dev/null || break; sleep 0.5; done
+wineserver -w
+
+# The About window at 144 dots per inch, in a Wine prefix of its own whose resolution is set.
+(
+    export WINEPREFIX=$bin/../wineprefix-gui-144
+    [ -f "$WINEPREFIX/system.reg" ] || { wineboot -i >/dev/null 2>&1; wineserver -w; }
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+    wineserver -w
+    cat >"$work/script3.txt" <<SCRIPT
+menu about
+touch $w\\ready3
+wait-file $w\\go9
+menu quit
+SCRIPT
+    wine "$work/prog/tovik-at.exe" --test-script "$(winepath -w "$work/script3.txt")" \
+        >/dev/null 2>&1 &
+    for _ in $(seq 240); do [ -f "$work/ready3" ] && break; sleep 0.25; done
+    sleep 3
+    shot about_window_144dpi
+    touch "$work/go9"
+    wineserver -w
+)
+
 # An access code in tovik.ini: the input box comes first, then again after a wrong code.
 sed -i 's/^'"'"' CODE=\r$/CODE=SECRET\r/' "$work/prog/tovik.ini"
 grep -q "^CODE=SECRET" "$work/prog/tovik.ini" || echo "no access code could be set in tovik.ini" >&2
 wine "$work/prog/tovik-at.exe" >/dev/null 2>&1 &
 pids+=($!)
-sleep 4
+# The Wine server of the prefix starts again first: the box may take a while.
+for _ in $(seq 60); do
+    xdotool search --onlyvisible --name "." >/dev/null 2>&1 && break
+    sleep 0.5
+done
+sleep 2
 shot input_box
 xdotool type faux
 xdotool key Return

@@ -194,10 +194,6 @@ std::string readPageTitle(const FileSystem& fs, std::string_view path) {
     return quotesToApostrophes(scan.title);
 }
 
-bool hasSeparator(std::string_view name) {
-    return std::any_of(name.begin(), name.end(), isPathSeparator);
-}
-
 bool isOutsideHtmlFolder(std::string_view name) {
     if (!name.empty() && isPathSeparator(name[0])) return true;
     if (name.size() >= 2 && name[1] == ':') return true;  // a drive
@@ -216,36 +212,20 @@ void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::strin
     SavedPages pages = listSavedPages(history, sessionKey);
     const std::string report = reportPage(userFolder);
     const std::string html = joinPath(userFolder, "html");
-    std::optional<bool> htmlInside;
+    // The run's file system holds the user's folder: a copy that a link leads out of it cannot be
+    // opened there, and counts as missing. One open per copy, nothing resolved beforehand.
     for (EventRow& row : rows) {
         if (row.code != EventCode::PageEnd || !row.pageDuration.isSet()) continue;
-        // A copy that a link leads out of the user's folder is never opened: it counts as
-        // missing.
-        auto readInside = [&](const std::string& path) {
-            return fs.isInside(path, userFolder) ? readPageTitle(fs, path)
-                                                 : std::string(kMissingSavedCopy);
-        };
         if (row.url == report) {
-            row.pageTitle = readInside(report);
+            row.pageTitle = readPageTitle(fs, report);
             continue;
         }
         const PageRecord* page = pages.findText(row.url);
         if (!page) continue;
         // A copy named outside the html folder is never opened: it counts as missing.
-        if (isOutsideHtmlFolder(page->savedCopy)) {
-            row.pageTitle = std::string(kMissingSavedCopy);
-        } else if (hasSeparator(page->savedCopy)) {
-            row.pageTitle = readInside(joinPath(html, page->savedCopy));
-        } else {
-            // A copy right in the html folder: whether that folder leads out of the user's
-            // folder is asked once, then the copy itself only needs to be no link. A session
-            // displays thousands of pages; resolving each copy's whole path cost more than
-            // reading it.
-            if (!htmlInside) htmlInside = fs.isInside(html, userFolder);
-            const std::string path = joinPath(html, page->savedCopy);
-            row.pageTitle = *htmlInside && !fs.isLink(path) ? readPageTitle(fs, path)
-                                                            : std::string(kMissingSavedCopy);
-        }
+        row.pageTitle = isOutsideHtmlFolder(page->savedCopy)
+                            ? std::string(kMissingSavedCopy)
+                            : readPageTitle(fs, joinPath(html, page->savedCopy));
         pages.removeThrough(page);
     }
 }

@@ -148,6 +148,13 @@ void reportTableFailure(Dialogs& dialogs, const FsStatus& status, const std::str
     }
 }
 
+// Where the rows go when only the rows are wanted (a timeline): nowhere.
+class NoFile final : public OutputFile {
+public:
+    bool write(std::string_view) override { return true; }
+    bool close() override { return true; }
+};
+
 // A failed write keeps the general message; only its cause is told.
 void writeOrThrow(BufferedOutput& out, std::string_view line) {
     if (!out.write(line))
@@ -156,24 +163,26 @@ void writeOrThrow(BufferedOutput& out, std::string_view line) {
 
 // Writes the whole table into `table`'s temporary file; throws AnalysisError on the first
 // failure.
-void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile& table,
+void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile* table,
                 std::unique_ptr<BufferedOutput>& out) {
     FileSystem& fs = run.context.env.fs;
     FsStatus status;
-    auto file = table.create(status);
+    std::unique_ptr<OutputFile> file = table ? table->create(status) : std::make_unique<NoFile>();
     if (!file) throw AnalysisError{status};
     out = std::make_unique<BufferedOutput>(std::move(file));
     auto in = openTextReader(fs, usefulFile, status);
     if (!in) throw AnalysisError{};
-    std::string line;
-    for (int i = 0; i < 2; ++i) {
-        if (!in->readLine(line) || in->failed()) throw AnalysisError{};
-        writeOrThrow(*out, line + std::string(kCrLf));
+    std::string headerLines[2];
+    for (std::string& header : headerLines) {
+        if (!in->readLine(header) || in->failed()) throw AnalysisError{};
+        writeOrThrow(*out, header + std::string(kCrLf));
     }
+    run.built.setHeaderLines(headerLines[0], headerLines[1]);
     writeTableHeader(*out, run.linesWritten);
     readUsefulEvents(run, *in, *out);
     if (!out->close()) throw AnalysisError{FsStatus::failure(FsError::Other, out->failure().cause)};
-    status = table.commit();
+    if (!table) return;
+    status = table->commit();
     if (!status.ok()) throw AnalysisError{status};
 }
 
@@ -191,6 +200,7 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
     computePageDurations(rows);
     fillPageTitles(rows, sessionKey, run.userFolder, run.history, run.context.env.fs);
     writeEventRows(rows, out, run.linesWritten);
+    run.built.addSession(std::move(rows));
 }
 
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,
@@ -200,23 +210,22 @@ EventTableOutcome writeEventTable(const AnalysisContext& context, const History&
     TableRun run(context, userFolder, history);
     bar.open();
     std::optional<FsStatus> failure;
-    EventTableOutcome outcome;
     {
-        ReplacingFile table(context.env.fs, tableFile);
+        std::optional<ReplacingFile> table;
+        if (!tableFile.empty()) table.emplace(context.env.fs, tableFile);
         std::unique_ptr<BufferedOutput> out;
         try {
-            writeTable(run, usefulFile, table, out);
-            outcome.readBack = std::string(tableFile);
+            writeTable(run, usefulFile, table ? &*table : nullptr, out);
         } catch (const Failure& error) {
             failure = statusOf(error);
-            // The sessions already closed stay for the synthesis, away from the table itself.
+            // The table itself stays as the previous run left it; the sessions already closed
+            // stay in memory for the synthesis.
             if (out) out->close();
-            table.keep();
-            outcome.readBack = table.temporaryPath();
         }
     }
     // A temporary file left behind is removed by the next run of the same user.
     static_cast<void>(context.env.fs.removeFile(usefulFile));
+    EventTableOutcome outcome{false, std::move(run.built)};
     if (failure) {
         // The progress window stays: the synthesis, which runs next, opens and closes it.
         reportTableFailure(context.env.dialogs, *failure, std::string(tableFile));

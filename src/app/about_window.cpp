@@ -36,12 +36,11 @@ AboutWindow::AboutWindow() : QWidget(nullptr, Qt::Dialog) {
     headerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     headerLabel->setText(toDisplayText(aboutHeader()));
 
-    textBox = new QPlainTextEdit(this);
+    textBox = new GuardedTextBox(GuardedTextBox::Typing::Refused, this);
     textBox->setObjectName(QStringLiteral("Text1"));
     textBox->setGeometry(twips(120), twips(1095), twips(5505), twips(1980));
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textBox->setReadOnly(true);
     QPalette textPalette = textBox->palette();
     textPalette.setColor(QPalette::Base, palette().color(QPalette::Button));
     textBox->setPalette(textPalette);

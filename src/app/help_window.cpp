@@ -8,6 +8,7 @@
 #include "app/help_browser.h"
 #include "app/help_contents.h"
 #include "app/qt_text.h"
+#include "app/screen_fit.h"
 #include "text/app_title.h"
 
 namespace tovik {
@@ -51,7 +52,7 @@ HelpWindow::HelpWindow(const std::string& nativePath, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(840, 600);
+    fitOnScreen(*this, QSize(840, 600));
 
     if (!file_->isOpen()) {
         contentsTree->hide();

@@ -98,6 +98,8 @@ void MainWindow::buildMenus() {
     });
 
     reportMenu = addMenu(bar, "MenuRapport", "Rapport");
+    statisticsExportAction =
+        addItem(reportMenu, "MenuExporterStatistiques", "Exporter pour les statistiques…"_cp);
     deleteReportAction = addItem(reportMenu, "MenuSupprimerRapport", "Supprimer le rapport");
 
     infoMenu = addMenu(bar, "MenuInformations", "?");
@@ -114,6 +116,7 @@ void MainWindow::buildMenus() {
     forward(quitAction, &MainPresenter::quit);
     forward(changeFolderAndSaveAction, &MainPresenter::changeFolderAndSave);
     forward(changeFolderWithoutSaveAction, &MainPresenter::changeFolderWithoutSave);
+    forward(statisticsExportAction, &MainPresenter::statisticsExport);
     forward(deleteReportAction, &MainPresenter::deleteAnalysesReport);
     forward(helpAction, &MainPresenter::help);
     forward(aboutAction, &MainPresenter::about);
@@ -136,7 +139,8 @@ void MainWindow::buildTop(QWidget* central) {
     folderLabel->setObjectName(QStringLiteral("LabelDossier"));
     folderLabel->move(twips(120), twips(45));
     folderLabel->adjustSize();
-    folderBox = new QPlainTextEdit(frame);
+    // Typing leaves the shown folder as it is: the box only shows.
+    folderBox = new GuardedTextBox(GuardedTextBox::Typing::Refused, frame);
     folderBox->setObjectName(QStringLiteral("Dossier"));
     folderBox->setGeometry(twips(105), folderLabel->geometry().bottom() + 2, twips(6030),
                            twips(525));
@@ -236,7 +240,7 @@ void MainWindow::startWork(std::unique_ptr<WorkerJob> job) {
 
     QEventLoop waiting;
     std::thread worker([&] {
-        job->run(env, panel);
+        runWorkerJob(*job, env, panel);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec();

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/qt_text.h"
+#include "presenter/window_texts.h"
 
 namespace tovik {
 
@@ -46,7 +47,8 @@ ProgressWindow::ProgressWindow()
     commentLabel->setObjectName(QStringLiteral("LabelCommentaire"));
     commentLabel->setGeometry(twips(330), twips(525), twips(5055), twips(555));
     commentLabel->setFont(pointFont(9.75, false));
-    commentLabel->setWordWrap(true);
+    // Each line on one line: a wrapped long line would push the last one out of the window.
+    commentLabel->setWordWrap(false);
     commentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     progressBar = new QProgressBar(this);
@@ -80,7 +82,12 @@ void QtProgressView::open() {
 // A comment written while the window is closed is kept for the next opening, as a window that
 // is made on first use would keep it.
 void QtProgressView::setComment(std::string_view text) {
-    progressWindow().commentLabel->setText(toDisplayText(text));
+    QLabel* label = progressWindow().commentLabel;
+    const QFontMetrics metrics(label->font());
+    QStringList shown;
+    for (const std::string& line : progressCommentLines(text))
+        shown << metrics.elidedText(toQString(line), Qt::ElideMiddle, label->width());
+    label->setText(shown.join(QLatin1Char('\n')));
 }
 
 void QtProgressView::setValue(int percent) {

@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTreeView>
 
+#include "app/french_file_model.h"
 #include "app/qt_text.h"
+#include "app/screen_fit.h"
 #include "io/local_file_system.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
@@ -44,6 +49,33 @@ void setFrenchLabels(QFileDialog& dialog, const QString& accept) {
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
 }
 
+// A box as wide as its title needs: a narrow box would have its title cut by the window manager
+// ("Analy… TOVIK"). Room is kept for the frame's buttons.
+void widenForTitle(QMessageBox& box) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 160;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Qt's own dialog, whatever the desktop offers: its texts, sizes and dates follow French rules.
+// Wide enough for the columns of type and date to show whole.
+void makeFrench(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FrenchFileModel(&dialog));
+    fitOnScreen(dialog, QSize(820, 480), dialog.parentWidget());
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
 // "Fichiers csv (*.csv)" already names its pattern; a bare description gets it appended.
 QString nameFilter(const SaveFileRequest& request) {
     QString description = toQString(request.filterDescription);
@@ -54,17 +86,28 @@ QString nameFilter(const SaveFileRequest& request) {
 
 }  // namespace
 
+// The window the operator is using (the timeline window when its picture is saved), so that the
+// box comes over it and hands it back the keyboard; the main window otherwise.
+QWidget* QtDialogs::boxOwner() const {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() &&
+        (active->windowType() == Qt::Window || active->windowType() == Qt::Dialog))
+        return active;
+    return owner_;
+}
+
 void QtDialogs::message(std::string_view text, Icon icon, std::string_view title) {
     QMessageBox box(boxIcon(icon), titleOrAppTitle(title), toDisplayText(shownPaths(text)),
-                    QMessageBox::Ok, owner_);
+                    QMessageBox::Ok, boxOwner());
     box.setTextFormat(Qt::PlainText);
+    widenForTitle(box);
     box.exec();
 }
 
 std::optional<std::string> QtDialogs::input(std::string_view prompt, std::string_view title,
                                             std::string_view proposed) {
     // The one input the logic asks for is the access code: what is typed shows as dots.
-    QInputDialog dialog(owner_);
+    QInputDialog dialog(boxOwner());
     dialog.setWindowTitle(titleOrAppTitle(title));
     dialog.setLabelText(toDisplayText(prompt));
     dialog.setTextEchoMode(QLineEdit::Password);
@@ -81,8 +124,9 @@ void QtDialogs::beep() {
 
 std::string QtDialogs::saveFile(const SaveFileRequest& request) {
     LocalFileSystem fs;
-    QFileDialog dialog(owner_, QStringLiteral("Enregistrer sous"),
+    QFileDialog dialog(boxOwner(), QStringLiteral("Enregistrer sous"),
                        QString::fromStdString(fs.nativePath(request.initialFolder)));
+    makeFrench(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     setFrenchLabels(dialog, QStringLiteral("Enregistrer"));
@@ -97,7 +141,8 @@ std::string QtDialogs::saveFile(const SaveFileRequest& request) {
 }
 
 std::string QtDialogs::chooseFolder(std::string_view prompt) {
-    QFileDialog dialog(owner_, toQString(prompt), QDir::rootPath());
+    QFileDialog dialog(boxOwner(), toQString(prompt), QDir::rootPath());
+    makeFrench(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     setFrenchLabels(dialog, QStringLiteral("Choisir"));
@@ -126,8 +171,9 @@ std::string QtDialogs::pathFromDialog(const QString& path) {
                     toQString("Ce chemin contient un caractère que le programme ne sait pas "
                               "traiter :"_cp) +
                         QLatin1Char('\n') + path,
-                    QMessageBox::Ok, owner_);
+                    QMessageBox::Ok, boxOwner());
     box.setTextFormat(Qt::PlainText);
+    widenForTitle(box);
     box.exec();
     return {};
 }

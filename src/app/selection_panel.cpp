@@ -1,6 +1,7 @@
 #include "app/selection_panel.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -42,12 +43,15 @@ SelectionPanel::SelectionPanel(QWidget* parent) : QWidget(parent) {
     sessionList->setObjectName(QStringLiteral("Liste_des_sessions"));
     sessionList->setGeometry(twips(3180), twips(345), twips(2950), twips(2400));
     sessionList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (QListWidget* list : {userList, sessionList}) list->installEventFilter(this);
 
     reportLabel = makeLabel(this, "LabelHistoriqueAnalyse", "Rapport des analyses effectuées"_cp,
                             120, 2850, 2505, 210);
-    reportBox = new QPlainTextEdit(this);
+    // The operator may type in it (nothing typed is saved); Tab moves on to the next control.
+    reportBox = new GuardedTextBox(GuardedTextBox::Typing::Allowed, this);
     reportBox->setObjectName(QStringLiteral("TexteResultat"));
     reportBox->setGeometry(twips(105), twips(3120), twips(6015), twips(3300));
+    reportBox->setTabChangesFocus(true);
     reportBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     reportBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reportBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -56,6 +60,9 @@ SelectionPanel::SelectionPanel(QWidget* parent) : QWidget(parent) {
 // A click on the user already chosen changes no selection, yet it is a click all the same: the
 // sessions are read again. A double-click does what a click does, even below the last item.
 bool SelectionPanel::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == userList || watched == sessionList) && event->type() == QEvent::KeyPress &&
+        selectFirstByArrow(static_cast<QListWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == userList->viewport()) {
         switch (event->type()) {
             case QEvent::MouseButtonPress: {
@@ -80,6 +87,17 @@ bool SelectionPanel::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A list that gets the keyboard makes its first item current without choosing it; the first arrow
+// key then chooses that item instead of moving past it.
+bool SelectionPanel::selectFirstByArrow(QListWidget* list, const QKeyEvent* key) {
+    if ((key->key() != Qt::Key_Down && key->key() != Qt::Key_Up) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || list->count() == 0 ||
+        !list->selectedItems().isEmpty())
+        return false;
+    list->setCurrentRow(std::max(list->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 // The report box takes the height left under the lists.

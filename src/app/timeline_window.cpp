@@ -1,5 +1,6 @@
 #include "app/timeline_window.h"
 
+#include <QAction>
 #include <QBrush>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsItemGroup>
@@ -11,19 +12,23 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
+#include <optional>
 
 #include "app/qt_text.h"
+#include "app/screen_fit.h"
 #include "run/timeline_command.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
 #include "timeline/clock_ticks.h"
 #include "timeline/site_colour.h"
+#include "timeline/text_width.h"
 #include "timeline/timeline_geometry.h"
 #include "timeline/timeline_texts.h"
-#include "timeline/xml_text.h"
 
 namespace tovik {
 
@@ -44,10 +49,30 @@ QString tooltip(const std::vector<std::string>& lines) {
     return shown.join(QLatin1Char('\n'));
 }
 
-QFont defaultFont(int pixels = 11) {
-    QFont font;
-    font.setPixelSize(pixels);
+// The picture's widths are Arial's (see text_width.h): the drawing asks for Arial, or a font of the
+// same widths, and a text is still cut to its room when the font found is wider.
+QFont defaultFont(double pixels = TimelineGeometry::kTextSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(pixels));
     return font;
+}
+
+QString elided(std::string_view cp1252, const QFont& font, double width) {
+    return QFontMetricsF(font).elidedText(toQString(cp1252), Qt::ElideRight, width + 0.5);
+}
+
+// The brush laid over a site's colour past the palette's colours.
+std::optional<QBrush> patternBrush(SitePattern pattern) {
+    switch (pattern) {
+        case SitePattern::Stripes:
+            return QBrush(Qt::white, Qt::BDiagPattern);
+        case SitePattern::CrossHatch:
+            return QBrush(Qt::white, Qt::CrossPattern);
+        case SitePattern::Plain:
+            break;
+    }
+    return std::nullopt;
 }
 
 class SceneWriter {
@@ -58,10 +83,11 @@ public:
     void write() {
         s_.setSceneRect(0, 0, g_.width(), g_.height());
         s_.setBackgroundBrush(Qt::white);
-        QFont bold;
+        QFont bold = defaultFont(TimelineGeometry::kTitleSize);
         bold.setBold(true);
-        bold.setPixelSize(14);
-        text(10, TimelineGeometry::kTitleBaseline, timelineTitle(t_), bold);
+        fittedText(10, TimelineGeometry::kTitleBaseline, timelineTitle(t_), bold,
+                   fitText(timelineTitle(t_), TimelineGeometry::kTitleSize, g_.width() - 20, true),
+                   g_.width() - 20);
         bands();
         lanes();
         axis();
@@ -81,6 +107,26 @@ private:
         if (align & Qt::AlignHCenter) left -= item->boundingRect().width() / 2;
         item->setPos(left, baseline - metrics.ascent());
         return item;
+    }
+
+    // A text cut to its room (`shown`, then Qt's own eliding for a wider font); a cut text has the
+    // whole one as its tooltip.
+    QGraphicsSimpleTextItem* fittedText(double x, double baseline, std::string_view whole,
+                                        const QFont& font, std::string_view shown, double room,
+                                        Qt::Alignment align = {}) {
+        auto* item = text(x, baseline, {}, font, {});
+        item->setText(elided(shown, font, room));
+        const QFontMetricsF metrics(font);
+        double left = x;
+        if (align & Qt::AlignRight) left -= item->boundingRect().width();
+        item->setPos(left, baseline - metrics.ascent());
+        if (item->text() != toQString(whole)) item->setToolTip(toQString(whole));
+        return item;
+    }
+
+    void sitePattern(const SiteColour& colour, const QRectF& area) {
+        if (const std::optional<QBrush> brush = patternBrush(colour.pattern))
+            s_.addRect(area, Qt::NoPen, *brush);
     }
 
     void bands() {
@@ -106,8 +152,10 @@ private:
         const QPen pen(QColor(0xdd, 0xdd, 0xdd));
         for (std::size_t i = 0; i < t_.lanes.size(); ++i) {
             s_.addLine(TimelineGeometry::kLeft, g_.laneTop(i), right, g_.laneTop(i), pen);
-            text(TimelineGeometry::kLeft - 8, g_.barTop(i) + 12, laneLabel(t_.lanes[i]),
-                 defaultFont(), Qt::AlignRight);
+            const std::string label = laneLabel(t_.lanes[i]);
+            const double room = TimelineGeometry::kLeft - 16;
+            fittedText(TimelineGeometry::kLeft - 8, g_.barTop(i) + 12, label, defaultFont(),
+                       fitText(label, TimelineGeometry::kTextSize, room), room, Qt::AlignRight);
         }
         s_.addLine(TimelineGeometry::kLeft, g_.lanesBottom(), right, g_.lanesBottom(), pen);
     }
@@ -130,54 +178,65 @@ private:
     }
 
     void pages() {
-        for (std::size_t i = 0; i < t_.pages.size(); ++i) {
-            const PageView& page = t_.pages[i];
-            const QColor colour = colourOf(kSitePalette[page.colour]);
-            const double x = g_.x(page.start);
-            const double markerY = g_.markerY(page.lane);
-            QList<QGraphicsItem*> parts;
-            QGraphicsRectItem* bar;
-            if (page.displayTime) {
-                bar = s_.addRect(x, g_.barTop(page.lane), g_.barWidth(page),
-                                 TimelineGeometry::kBarHeight, Qt::NoPen, colour);
-            } else {
-                QColor light = colour;
-                light.setAlphaF(0.35);
-                QPen pen(colour);
-                pen.setStyle(Qt::DashLine);
-                bar = s_.addRect(x, g_.barTop(page.lane), g_.barWidth(page),
-                                 TimelineGeometry::kBarHeight, pen, light);
-            }
-            parts << bar;
-            if (page.level == PageLevel::EngineCall) {
-                parts << s_.addEllipse(x - 3.5, markerY - 3.5, 7, 7, QPen(Qt::black), Qt::white);
-            } else if (page.level == PageLevel::EngineResults) {
-                parts << resultMarker(x, markerY);
-                parts << text(x + 6, markerY + 3, shortened(page.searchEquation, 40),
-                              defaultFont(10));
-            }
-            const QString tip = tooltip(pageTooltipLines(t_, page));
-            for (QGraphicsItem* part : parts) {
-                part->setToolTip(tip);
-                part->setData(kPageKey, static_cast<int>(i));
-            }
+        for (std::size_t i = 0; i < t_.pages.size(); ++i) page(i);
+    }
+
+    QGraphicsRectItem* bar(const PageView& page) {
+        const QColor colour = colourOf(kSitePalette[page.colour.colour]);
+        const QRectF area(g_.x(page.start), g_.barTop(page.lane), g_.barWidth(page),
+                          TimelineGeometry::kBarHeight);
+        if (page.displayTime) return s_.addRect(area, Qt::NoPen, colour);
+        QColor light = colour;
+        light.setAlphaF(0.35);
+        QPen pen(colour);
+        pen.setStyle(Qt::DashLine);
+        return s_.addRect(area, pen, light);
+    }
+
+    void page(std::size_t i) {
+        const PageView& page = t_.pages[i];
+        const double x = g_.x(page.start);
+        const double markerY = g_.markerY(page.lane);
+        QList<QGraphicsItem*> parts;
+        QGraphicsRectItem* pageBar = bar(page);
+        parts << pageBar;
+        if (const std::optional<QBrush> brush = patternBrush(page.colour.pattern))
+            parts << s_.addRect(pageBar->rect(), Qt::NoPen, *brush);
+        if (page.level == PageLevel::EngineCall) {
+            parts << s_.addEllipse(x - 3.5, markerY - 3.5, 7, 7, QPen(Qt::black), Qt::white);
+        } else if (page.level == PageLevel::EngineResults) {
+            parts << resultMarker(x, markerY);
+        }
+        if (const EquationLabel* label = g_.equationLabel(i)) {
+            const QFont font = defaultFont(kEquationFontSize);
+            auto* item = text(label->x, g_.equationBaseline(page.lane, label->row), {}, font);
+            item->setText(elided(label->text, font, label->width));
+            parts << item;
+        }
+        const QString tip = tooltip(pageTooltipLines(t_, page));
+        for (QGraphicsItem* part : parts) {
+            part->setToolTip(tip);
+            part->setData(kPageKey, static_cast<int>(i));
         }
     }
 
     void marks() {
         const double top = g_.bandTop(SequenceSpan::Kind::Navigation) - 4;
-        for (const auto& mark : t_.marks) {
+        auto label = g_.markLabels().begin();
+        for (std::size_t i = 0; i < t_.marks.size(); ++i) {
+            const TimelineMark& mark = t_.marks[i];
             const double x = g_.x(mark.at);
             const bool notes = mark.kind == TimelineMark::Kind::NoteTaking;
             const QColor colour = notes ? QColor(0xb8, 0x86, 0x0b) : QColor(0x8b, 0, 0);
             QPen pen(colour, notes ? 1 : 2);
             if (notes) pen.setStyle(Qt::DashLine);
             s_.addLine(x, top, x, g_.lanesBottom(), pen);
-            auto* label =
-                notes ? text(x + 2, g_.lanesBottom() - 3, kNoteTakingMarkLabel, defaultFont(9))
-                      : text(x - 2, g_.lanesBottom() - 3, kSessionEndMarkLabel, defaultFont(9),
-                             Qt::AlignRight);
-            label->setBrush(colour);
+            if (label == g_.markLabels().end() || label->mark != i) continue;
+            text(label->x, g_.markLabelBaseline(),
+                 notes ? kNoteTakingMarkLabel : kSessionEndMarkLabel,
+                 defaultFont(TimelineGeometry::kMarkTextSize))
+                ->setBrush(colour);
+            ++label;
         }
     }
 
@@ -187,15 +246,19 @@ private:
         text(g_.legendEntryX(0), g_.legendHeadingY(Section::Sites), kSitesHeading, bold);
         for (std::size_t i = 0; i < t_.sites.size(); ++i) {
             const double x = g_.legendEntryX(i), y = g_.legendEntryY(Section::Sites, i);
-            s_.addRect(x, y + 3, 12, 12, Qt::NoPen, colourOf(kSitePalette[t_.sites[i].colour]));
-            text(x + 18, y + 13, siteLegendText(t_.sites[i]));
+            const QRectF swatch(x, y + 3, 12, 12);
+            s_.addRect(swatch, Qt::NoPen, colourOf(kSitePalette[t_.sites[i].colour.colour]));
+            sitePattern(t_.sites[i].colour, swatch);
+            legendText(x + TimelineGeometry::kLegendTextOffset, y + 13, siteLegendText(t_.sites[i]),
+                       g_.legendTextWidth());
         }
         if (t_.sites.empty())
             text(g_.legendEntryX(0), g_.legendEntryY(Section::Sites, 0) + 13, kNoSite);
         text(g_.legendEntryX(0), g_.legendHeadingY(Section::Engines), kEnginesHeading, bold);
         for (std::size_t i = 0; i < t_.engines.size(); ++i)
-            text(g_.legendEntryX(i), g_.legendEntryY(Section::Engines, i) + 13,
-                 engineLegendText(t_.engines[i]));
+            legendText(g_.legendEntryX(i), g_.legendEntryY(Section::Engines, i) + 13,
+                       engineLegendText(t_.engines[i]),
+                       g_.legendTextWidth() + TimelineGeometry::kLegendTextOffset);
         if (t_.engines.empty())
             text(g_.legendEntryX(0), g_.legendEntryY(Section::Engines, 0) + 13, kNoEngine);
         text(g_.legendEntryX(0), g_.legendHeadingY(Section::Key), kKeyHeading, bold);
@@ -204,6 +267,11 @@ private:
             keySymbol(i, x + 6, y + 9);
             text(x + 18, y + 13, kKeyTexts[i]);
         }
+    }
+
+    void legendText(double x, double baseline, const std::string& whole, double room) {
+        fittedText(x, baseline, whole, defaultFont(),
+                   fitText(whole, TimelineGeometry::kTextSize, room), room);
     }
 
     void keySymbol(std::size_t entry, double x, double y) {
@@ -251,13 +319,38 @@ TimelineView::TimelineView(QWidget* parent) : QGraphicsView(parent) {
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setRenderHint(QPainter::Antialiasing);
     setDragMode(QGraphicsView::ScrollHandDrag);
+    // The picture from its top left: blank space, when the window is taller, goes below it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TimelineView::zoom(double factor) {
+void TimelineView::zoom(double factor, bool aroundPointer) {
     // Neither so small that the drawing vanishes nor so large that one second fills the screen.
     const double current = transform().m11();
     if (current * factor < 0.1 || current * factor > 200.0) return;
+    fitting_ = false;
+    setTransformationAnchor(aroundPointer ? QGraphicsView::AnchorUnderMouse
+                                          : QGraphicsView::AnchorViewCenter);
     scale(factor, factor);
+}
+
+void TimelineView::fitToWidth() {
+    fitting_ = true;
+    const QRectF picture = sceneRect();
+    const QRect area = contentsRect();
+    if (picture.width() <= 0 || area.width() <= 0) return;
+    // Room for the vertical scroll bar when the picture at that width is taller than the view,
+    // so that no horizontal one is needed.
+    double factor = area.width() / picture.width();
+    if (picture.height() * factor > area.height())
+        factor = (area.width() - verticalScrollBar()->sizeHint().width()) / picture.width();
+    resetTransform();
+    scale(factor, factor);
+    centerOn(picture.center().x(), picture.top());
+}
+
+void TimelineView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    if (fitting_) fitToWidth();
 }
 
 void TimelineView::wheelEvent(QWheelEvent* event) {
@@ -266,7 +359,7 @@ void TimelineView::wheelEvent(QWheelEvent* event) {
         QGraphicsView::wheelEvent(event);
         return;
     }
-    zoom(delta > 0 ? 1.25 : 0.8);
+    zoom(delta > 0 ? 1.25 : 0.8, true);
     event->accept();
 }
 
@@ -302,11 +395,28 @@ TimelineWindow::TimelineWindow(Env& env, SessionTimeline timeline, std::string i
         new QLabel(toQString("Cliquer sur une page de résultats pour voir sa requête."_cp), this);
     queryLabel->setObjectName(QStringLiteral("LabelRequete"));
     queryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // On a narrow screen the text wraps rather than widening the window past the screen.
+    queryLabel->setWordWrap(true);
+    queryLabel->setMinimumWidth(120);
+    zoomOutButton = new QPushButton(QString(QChar(0x2212)), this);  // the minus sign
+    zoomOutButton->setObjectName(QStringLiteral("BoutonZoomMoins"));
+    zoomOutButton->setToolTip(toQString("Réduire (Ctrl+-)"_cp));
+    zoomInButton = new QPushButton(QStringLiteral("+"), this);
+    zoomInButton->setObjectName(QStringLiteral("BoutonZoomPlus"));
+    zoomInButton->setToolTip(QStringLiteral("Agrandir (Ctrl++)"));
+    fitButton = new QPushButton(toQString("Toute la séance"_cp), this);
+    fitButton->setObjectName(QStringLiteral("BoutonAjuster"));
+    fitButton->setToolTip(toQString("La séance entière dans la largeur de la fenêtre (Ctrl+0)"_cp));
+    for (QPushButton* button : {zoomOutButton, zoomInButton})
+        button->setFixedWidth(button->sizeHint().height() + 8);
     saveButton = new QPushButton(toQString("Enregistrer l'image…"_cp), this);
     saveButton->setObjectName(QStringLiteral("BoutonEnregistrer"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(queryLabel, 1);
+    bottom->addWidget(zoomOutButton);
+    bottom->addWidget(zoomInButton);
+    bottom->addWidget(fitButton);
     bottom->addWidget(saveButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view, 1);
@@ -314,7 +424,36 @@ TimelineWindow::TimelineWindow(Env& env, SessionTimeline timeline, std::string i
 
     connect(view, &TimelineView::pageClicked, this, &TimelineWindow::showPage);
     connect(saveButton, &QPushButton::clicked, this, &TimelineWindow::saveImageAs);
-    resize(1000, 600);
+    connect(zoomInButton, &QPushButton::clicked, view, [this] { view->zoom(1.25); });
+    connect(zoomOutButton, &QPushButton::clicked, view, [this] { view->zoom(0.8); });
+    connect(fitButton, &QPushButton::clicked, view, &TimelineView::fitToWidth);
+    addZoomKeys();
+    // As wide as the picture, no taller than the picture needs at that width.
+    const QRectF picture = view->scene()->sceneRect();
+    const int width = static_cast<int>(picture.width()) + 30;
+    const int height = static_cast<int>(picture.height()) + bottom->sizeHint().height() + 40;
+    fitOnScreen(*this, QSize(width, std::min(height, 760)), parent);
+    view->setFocus();
+}
+
+// Ctrl++ (or Ctrl+=, or the keypad's +), Ctrl+- and Ctrl+0, wherever the focus is in the window.
+void TimelineWindow::addZoomKeys() {
+    const auto addKeys = [this](const QList<QKeySequence>& keys, auto what) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, view, what);
+        addAction(action);
+    };
+    addKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal),
+             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
+            [this] { view->zoom(1.25); });
+    addKeys({QKeySequence::ZoomOut, QKeySequence(QKeyCombination(
+                                        Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
+            [this] { view->zoom(0.8); });
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_0),
+             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
+            [this] { view->fitToWidth(); });
 }
 
 void TimelineWindow::buildScene() {
@@ -331,8 +470,10 @@ void TimelineWindow::showPage(int page) {
 void TimelineWindow::saveImageAs() {
     const std::string path = env_.dialogs.saveFile(SaveFileRequest{
         folderPart(imagePath_), namePart(imagePath_), "Images SVG ou PNG (*.svg *.png)", "*.svg"});
-    if (path.empty()) return;
-    static_cast<void>(saveImage(path));  // a failure has shown its box
+    if (!path.empty()) static_cast<void>(saveImage(path));  // a failure has shown its box
+    // The dialog gone, the picture stays in front of the main window.
+    raise();
+    activateWindow();
 }
 
 bool TimelineWindow::saveImage(const std::string& path) {

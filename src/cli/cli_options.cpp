@@ -87,7 +87,7 @@ CliParseResult parseCommandLine(const std::vector<std::string>& utf8Args, CliHos
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--program-dir" || a == "--users-dir") {
-            if (i + 1 >= args.size()) return usage(a + " needs a folder");
+            if (i + 1 >= args.size()) return usage(a + " demande un dossier");
             std::string dir = paths.absolute(args[++i]);
             (a == "--program-dir" ? o.programDir : o.usersDir) = dir;
         } else if (a.starts_with("--")) {

@@ -12,11 +12,12 @@ namespace tovik {
 
 std::optional<std::string> checkSessionsArgs(CliOptions& options, CliPaths& /*paths*/) {
     if (options.args.size() != 1) return "sessions demande un seul nom d'utilisateur";
+    options.user = options.args[0];
     return std::nullopt;
 }
 
 int commandSessions(CliRun& run) {
-    User user = makeUser(run.program.config.savePathUsers, run.options.args.at(0));
+    User user = makeUser(run.program.config.savePathUsers, run.options.user);
     std::vector<std::string> lines;
     bool read = readSessions(run.program.env, user, lines);
     for (const auto& line : lines) std::fprintf(run.out, "%s\n", toUtf8(line).c_str());

@@ -1,6 +1,11 @@
-// set-users-dir DIR: the folder change with save, DIR standing for the folder chooser's answer.
+// set-users-dir DOSSIER: the folder change with save, DOSSIER standing for the folder chooser's
+// answer. The folder now in force is printed on standard output.
+#include <cstdio>
+
 #include "cli/commands.h"
 #include "config/change_users_folder.h"
+#include "text/cp1252.h"
+#include "text/paths.h"
 
 namespace tovik {
 
@@ -13,7 +18,10 @@ std::optional<std::string> checkSetUsersDirArgs(CliOptions& options, CliPaths& p
 int commandSetUsersDir(CliRun& run) {
     run.dialogs.folderAnswer = run.options.args.at(0);
     FolderChangeResult result = changeUsersFolder(run.program.env, run.program.config, true);
-    return result.outcome == FolderChange::Refused ? 1 : 0;
+    if (result.outcome == FolderChange::Refused) return 1;
+    if (result.outcome != FolderChange::Cancelled)
+        std::fprintf(run.out, "%s\n", toUtf8(shownPaths(result.folder)).c_str());
+    return 0;
 }
 
 }  // namespace tovik

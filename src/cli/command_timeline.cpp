@@ -1,10 +1,13 @@
-// tovik-at-cli timeline USER --session LINE [--out FILE.svg]: the picture of one session, as the
-// window's "Chronologie de la session" draws it.
+// tovik-at-cli timeline UTILISATEUR --session SÉANCE [--out FICHIER.svg]: the picture of one
+// session, as the window's "Chronologie de la session" draws it; its path is printed on standard
+// output.
+#include <cstdio>
 #include <string>
 
 #include "cli/commands.h"
 #include "run/timeline_command.h"
 #include "text/cp1252.h"
+#include "text/paths.h"
 #include "trace/analyses_report.h"
 
 namespace tovik {
@@ -31,9 +34,10 @@ int commandTimeline(CliRun& run) {
                                     Icon::Error, "Chronologie de la session");
         return 1;
     }
-    auto timeline = loadSessionTimeline(program, user, line);
-    if (!timeline) return 1;
-    return saveTimelineSvg(program.env, path, *timeline) ? 0 : 1;
+    // The pipeline writes the picture, whole, in the folders it holds.
+    if (!loadSessionTimeline(program, user, line, path)) return 1;
+    std::fprintf(run.out, "%s\n", toUtf8(shownPaths(path)).c_str());
+    return 0;
 }
 
 }  // namespace tovik

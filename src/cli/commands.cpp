@@ -33,7 +33,7 @@ std::optional<std::string> checkUserArgs(CliOptions& o, CliPaths& paths, std::st
 }
 
 std::string cliUsage() {
-    std::string usage = "utilisation : tovik-at-cli [--program-dir DIR] [--users-dir DIR] ";
+    std::string usage = "utilisation : tovik-at-cli [--program-dir DOSSIER] [--users-dir DOSSIER] ";
     for (const CliCommand& command : kCliCommands) {
         if (&command != kCliCommands.data()) usage += " | ";
         usage += command.usage;

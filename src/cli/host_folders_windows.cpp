@@ -4,6 +4,7 @@
 
 #include "cli/host_folders.h"
 #include "platform/wide_text.h"
+#include "platform/windows_host.h"
 
 namespace tovik {
 
@@ -26,23 +27,18 @@ std::optional<std::string> driveFolder(char drive) {
 }  // namespace
 
 std::string executableFolder() {
-    std::wstring exe(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD size = ::GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
-        if (size == 0) break;
-        if (size < exe.size()) {
-            exe.resize(size);
-            const auto slash = exe.find_last_of(L"\\/");
-            if (slash == std::wstring::npos) break;
-            return narrow(exe.substr(0, slash)).value_or(std::string());
-        }
-        exe.resize(exe.size() * 2);
-    }
+    if (auto folder = runningExecutableFolder()) return *folder;
     return fullPath(L".").value_or(std::string());
 }
 
 CliHost cliHost() {
     return CliHost{fullPath(L".").value_or(std::string()), '\\', driveFolder};
+}
+
+ProgramFolderChoice hostProgramFolder(FileSystem& fs, const std::string& executableFolder,
+                                      const std::optional<std::string>& programDirOption) {
+    return chooseWindowsProgramFolder(
+        fs, {executableFolder, programDirOption, environmentText(L"APPDATA")});
 }
 
 }  // namespace tovik

@@ -1,7 +1,5 @@
 #include "cli/run_cli.h"
 
-#include <cstdlib>
-
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
@@ -13,18 +11,9 @@
 #include "run/start_program.h"
 #include "text/cp1252.h"
 #include "text/version.h"
+#include "trace/users.h"
 
 namespace tovik {
-
-namespace {
-
-std::optional<std::string> environmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return std::nullopt;
-    return std::string(value);
-}
-
-}  // namespace
 
 int runCli(const std::vector<std::string>& args, const std::string& exeFolder, std::FILE* out,
            std::FILE* err, std::FILE* in) {
@@ -51,9 +40,7 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
 
     // Without a folder of its own the program would read and write tovik.ini and Users at the
     // root of the file system.
-    const ProgramFolderChoice choice =
-        chooseProgramFolder(fs, {exeFolder, options.programDir, environmentValue("XDG_DATA_HOME"),
-                                 environmentValue("HOME")});
+    const ProgramFolderChoice choice = hostProgramFolder(fs, exeFolder, options.programDir);
     switch (choice.error) {
         case ProgramFolderError::None:
             break;
@@ -68,6 +55,12 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
                          "tovik-at-cli : ni XDG_DATA_HOME ni HOME ne donnent le dossier du "
                          "programme ; indiquez --program-dir\n");
             return 1;
+        case ProgramFolderError::NoEngines:
+            std::fprintf(err,
+                         "tovik-at-cli : le dossier Moteurs est absent de %s ; extrayez le "
+                         "dossier tovik-at entier du fichier zip, ou indiquez --program-dir\n",
+                         choice.nativeFolder.c_str());
+            return 1;
     }
     program.config.programDir = choice.folder.programDir;
     program.helpFolder = choice.folder.helpFolder;
@@ -81,7 +74,12 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
         return 1;
     }
 
-    CliRun run{program, dialogs, options, out};
+    // A user typed in another case than Users.txt's is the listed user, whatever the host's file
+    // names do with case.
+    CliOptions chosen = options;
+    if (!chosen.user.empty())
+        chosen.user = userNameAsListed(program.env, program.config.savePathUsers, chosen.user);
+    CliRun run{program, dialogs, chosen, out};
     return parsed.command->run(run);
 }
 

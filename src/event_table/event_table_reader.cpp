@@ -10,33 +10,11 @@ namespace tovik {
 namespace {
 
 constexpr std::size_t kColumns = kEventTableColumns;
+static_assert(kTableRowColumns.size() == kColumns);
 
 TableRow rowOf(const EventTableReader& table, std::size_t at) {
-    auto f = [&](std::size_t i) { return std::string(table.fieldAt(i)); };
     TableRow row;
-    row.traceRef = f(at);
-    row.date = f(at + 1);
-    row.time = f(at + 2);
-    row.code = f(at + 3);
-    row.actionLabel = f(at + 4);
-    row.targetFrame = f(at + 5);
-    row.window = f(at + 6);
-    row.linkType = f(at + 7);
-    row.server = f(at + 8);
-    row.sessionServerNumber = f(at + 9);
-    row.runServerNumber = f(at + 10);
-    row.url = f(at + 11);
-    row.sessionPageNumber = f(at + 12);
-    row.runPageNumber = f(at + 13);
-    row.timeInSession = f(at + 14);
-    row.timeInSequence = f(at + 15);
-    row.pageDuration = f(at + 16);
-    row.pageTitle = f(at + 17);
-    row.level = f(at + 18);
-    row.engineName = f(at + 19);
-    row.queryType = f(at + 20);
-    row.searchEquation = f(at + 21);
-    row.packetNumber = f(at + 22);
+    for (std::size_t i = 0; i < kColumns; ++i) row.*kTableRowColumns[i] = table.fieldAt(at + i);
     return row;
 }
 
@@ -88,6 +66,20 @@ bool readSessionRows(std::vector<TableRow>& rows, const std::string& label,
     }
     // The gathering ran to the end of what was read.
     return !table.endsCutShort();
+}
+
+bool readAllRows(std::vector<TableRow>& rows, const EventTableReader& table) {
+    rows.clear();
+    const std::size_t count = table.fieldCount();
+    rows.reserve(count / kEventTableColumns);
+    for (std::size_t at = 0; at + kEventTableColumns <= count; at += kEventTableColumns)
+        rows.push_back(rowOf(table, at));
+    return !table.endsCutShort();
+}
+
+bool EventTableFile::ready() {
+    if (!loaded_) loaded_ = table_.load(fs_, path_);
+    return *loaded_;
 }
 
 }  // namespace tovik

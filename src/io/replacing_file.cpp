@@ -57,4 +57,15 @@ FsStatus ReplacingFile::commit() {
     return status;
 }
 
+FsStatus writeReplacing(FileSystem& fs, std::string_view target, std::string_view bytes) {
+    ReplacingFile replacing(fs, target);
+    FsStatus status;
+    std::unique_ptr<OutputFile> file = replacing.create(status);
+    if (!file) return status;
+    const bool written = file->write(bytes);
+    const bool closed = file->close();
+    if (!written || !closed) return FsStatus::failure(FsError::Other, file->failure().cause);
+    return replacing.commit();
+}
+
 }  // namespace tovik

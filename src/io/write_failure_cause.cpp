@@ -24,6 +24,10 @@ std::string writeFailureCause(const FsStatus& status, std::string_view file) {
                        " est un lien ou n'est pas un fichier ordinaire ; il n'a pas été "
                        "modifié."_cp);
             break;
+        case FsCause::Folder:
+            line = "Cause : " + std::string(file) +
+                   std::string(" est un dossier, pas un fichier ; il n'a pas été modifié."_cp);
+            break;
     }
     return "\r\n" + line;
 }

@@ -1,6 +1,33 @@
 #include "platform/file_system.h"
 
+#include "platform/forwarding_file_system.h"
+
 namespace tovik {
+
+namespace {
+
+// Holds nothing: every operation goes to the file system underneath.
+class UnheldFileSystem final : public ForwardingHeldFileSystem {
+public:
+    using ForwardingHeldFileSystem::ForwardingHeldFileSystem;
+
+    FsStatus hold(std::string_view folder, OwnLink ownLink) override {
+        if (ownLink == OwnLink::Refused && target().isLink(folder))
+            return FsStatus::failure(FsError::Other, FsCause::NotRegularFile);
+        if (!target().folderExists(folder)) return FsStatus::failure(FsError::PathNotFound);
+        return {};
+    }
+};
+
+}  // namespace
+
+void FileSystem::renameAll(std::vector<Move>& moves) {
+    for (Move& move : moves) move.status = renameFile(move.from, move.to);
+}
+
+std::unique_ptr<HeldFileSystem> FileSystem::holdFolders() {
+    return std::make_unique<UnheldFileSystem>(*this);
+}
 
 FsStatus FsStatus::failure(FsError e, FsCause c) {
     FsStatus status = failure(e);

@@ -1,8 +1,10 @@
 #include "platform/native_file_system.h"
 
+#include "posix/native_held_file_system.h"
+#include "posix/posix_files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,152 +13,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 namespace tovik {
 
 namespace {
 
-FsStatus statusFromErrno(int error, const std::string& native);
-
-std::string parentOf(const std::string& native) {
-    auto slash = native.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return native.substr(0, slash);
-}
-
-bool isFolder(const std::string& native) {
-    struct stat st {};
-    return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-class NativeInput : public InputFile {
-public:
-    explicit NativeInput(int fd) : fd_(fd) {}
-    ~NativeInput() override { ::close(fd_); }
-    std::size_t read(char* buffer, std::size_t size) override {
-        for (;;) {
-            ssize_t n = ::read(fd_, buffer, size);
-            if (n >= 0) return static_cast<std::size_t>(n);
-            if (errno == EINTR) continue;
-            failed_ = true;
-            return 0;
-        }
-    }
-    bool failed() const override { return failed_; }
-
-private:
-    int fd_;
-    bool failed_ = false;
-};
-
-class NativeOutput : public OutputFile {
-public:
-    NativeOutput(int fd, std::string native) : fd_(fd), native_(std::move(native)) {}
-    ~NativeOutput() override { close(); }
-    bool write(std::string_view bytes) override {
-        if (fd_ < 0 || failed_) return false;
-        while (!bytes.empty()) {
-            ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                fail(errno);
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-    bool close() override {
-        if (fd_ < 0) return !failed_;
-        if (::close(fd_) != 0) fail(errno);
-        fd_ = -1;
-        return !failed_;
-    }
-    FsStatus failure() const override { return failure_; }
-
-private:
-    void fail(int error) {
-        failed_ = true;
-        failure_ = statusFromErrno(error, native_);
-    }
-
-    int fd_;
-    std::string native_;
-    bool failed_ = false;
-    FsStatus failure_ = FsStatus::failure(FsError::Other);
-};
-
-class NativeLock : public FileLock {
-public:
-    explicit NativeLock(int fd) : fd_(fd) {}
-    ~NativeLock() override { ::close(fd_); }  // closing the last descriptor lets the lock go
-
-private:
-    int fd_;
-};
-
-FsStatus notRegular(bool writing) {
-    return writing ? FsStatus::failure(FsError::Other, FsCause::NotRegularFile)
-                   : FsStatus::failure(FsError::AccessDenied, FsCause::NotRegularFile);
-}
+using posix::statusFromErrno;
 
 // Opens an existing file or creates it, never through a final link, and keeps it only when it is
-// a regular file with no other name (a hard link would lead the write elsewhere too).
+// a regular file with no other name.
 int openRegularForWrite(const std::string& native, int flags, FsStatus& status) {
     // O_NONBLOCK: a pipe planted under the name must not hold the open.
     int fd = ::open(native.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         int error = errno;
-        status =
-            error == ELOOP || error == ENXIO ? notRegular(true) : statusFromErrno(error, native);
+        status = error == ELOOP || error == ENXIO ? posix::notRegular(true)
+                                                  : statusFromErrno(error, native);
         return -1;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
-        ::close(fd);
-        status = notRegular(true);
-        return -1;
-    }
-    int fileFlags = ::fcntl(fd, F_GETFL);
-    if (fileFlags >= 0) static_cast<void>(::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK));
-    status = {};
-    return fd;
-}
-
-// The status of the last failed system call (errno) on `native`.
-FsStatus statusFromErrno(int error, const std::string& native) {
-    switch (error) {
-        case ENOENT:
-            return FsStatus::failure(isFolder(parentOf(native)) ? FsError::FileNotFound
-                                                                : FsError::PathNotFound);
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            return FsStatus::failure(FsError::PathNotFound);
-        case EACCES:
-        case EPERM:
-            return FsStatus::failure(FsError::AccessDenied, FsCause::AccessRefused);
-        case EROFS:
-            return FsStatus::failure(FsError::AccessDenied, FsCause::ReadOnly);
-        case EBUSY:
-        case ETXTBSY:
-        case EISDIR:
-        case EEXIST:
-            return FsStatus::failure(FsError::AccessDenied, FsCause::Unknown);
-        case ENOSPC:
-        case EDQUOT:
-            return FsStatus::failure(FsError::DiskFull, FsCause::DiskFull);
-        case EFBIG:
-            return FsStatus::failure(FsError::DiskFull, FsCause::Unknown);
-        case ENXIO:
-        case ENODEV:
-        case ENOMEDIUM:
-            return FsStatus::failure(FsError::DriveNotReady);
-        default:
-            return FsStatus::failure(FsError::Other);
-    }
+    return posix::keepRegularForWrite(fd, status);
 }
 
 }  // namespace
@@ -174,7 +49,7 @@ bool NativeFileSystem::fileExists(std::string_view path) const {
 }
 
 bool NativeFileSystem::folderExists(std::string_view path) const {
-    return isFolder(nativePath(path));
+    return posix::isFolder(nativePath(path));
 }
 
 FsStatus NativeFileSystem::createFolder(std::string_view path) {
@@ -182,7 +57,7 @@ FsStatus NativeFileSystem::createFolder(std::string_view path) {
     if (native.empty()) return FsStatus::failure(FsError::PathNotFound);
     if (::mkdir(native.c_str(), 0777) == 0) return {};
     int error = errno;
-    if (error == EEXIST && isFolder(native)) return {};
+    if (error == EEXIST && posix::isFolder(native)) return {};
     return statusFromErrno(error, native);
 }
 
@@ -212,8 +87,15 @@ FsStatus NativeFileSystem::removeFile(std::string_view path) {
 
 FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to) {
     std::string a = nativePath(from), b = nativePath(to);
-    if (::rename(a.c_str(), b.c_str()) == 0) return {};
-    return statusFromErrno(errno, a);
+    FsStatus synced = posix::syncFile(AT_FDCWD, a.c_str(), a);
+    if (!synced.ok()) return synced;
+    if (::rename(a.c_str(), b.c_str()) != 0) return statusFromErrno(errno, a);
+    int folder = ::open(posix::parentOf(b).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        posix::syncFolder(folder);
+        ::close(folder);
+    }
+    return {};
 }
 
 std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
@@ -226,16 +108,7 @@ std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
         return nullptr;
     }
     // Only a regular file has an end: a pipe, a device or a folder cannot be read.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        status = notRegular(false);
-        return nullptr;
-    }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) static_cast<void>(::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK));
-    status = {};
-    return std::make_unique<NativeInput>(fd);
+    return posix::regularInput(fd, status);
 }
 
 std::unique_ptr<OutputFile> NativeFileSystem::openWrite(std::string_view path, WriteMode mode,
@@ -248,15 +121,10 @@ std::unique_ptr<OutputFile> NativeFileSystem::openWrite(std::string_view path, W
     } else {
         fd = openRegularForWrite(
             native, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : 0), status);
-        // Emptied only once known to be the regular file it should be.
-        if (fd >= 0 && mode == WriteMode::Truncate && ::ftruncate(fd, 0) != 0) {
-            status = statusFromErrno(errno, native);
-            ::close(fd);
-            fd = -1;
-        }
+        if (fd >= 0 && mode == WriteMode::Truncate) fd = posix::truncateOpened(fd, native, status);
     }
     if (fd < 0) return nullptr;
-    return std::make_unique<NativeOutput>(fd, native);
+    return posix::outputFile(fd, native);
 }
 
 bool NativeFileSystem::isLink(std::string_view path) const {
@@ -301,25 +169,11 @@ LockResult NativeFileSystem::lock(std::string_view path, std::chrono::millisecon
     std::string native = nativePath(path);
     int fd = openRegularForWrite(native, O_RDWR | O_CREAT, result.status);
     if (fd < 0) return result;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            result.lock = std::make_unique<NativeLock>(fd);
-            return result;
-        }
-        int error = errno;
-        if (error != EWOULDBLOCK && error != EINTR) {
-            result.status = statusFromErrno(error, native);
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            result.busy = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ::close(fd);
-    return result;
+    return posix::lockOpened(fd, native, wait);
+}
+
+std::unique_ptr<HeldFileSystem> NativeFileSystem::holdFolders() {
+    return std::make_unique<posix::NativeHeldFileSystem>(*this, encoding_);
 }
 
 }  // namespace tovik

@@ -9,6 +9,8 @@
 
 #include "platform/native_file_system.h"
 #include "platform/wide_text.h"
+#include "windows/native_held_file_system_windows.h"
+#include "windows/windows_files.h"
 
 namespace tovik {
 
@@ -187,10 +189,18 @@ bool isPlainFile(HANDLE h, bool writing) {
     return !writing || info.nNumberOfLinks <= 1;
 }
 
+// Windows refuses the access to a folder standing where a file is wanted: the folder is the cause.
+bool isPlainFolder(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 // A failed open of something that is no file (a folder, a link, a device) says so.
 FsStatus openFailure(const std::wstring& wide, bool writing) {
     DWORD error = ::GetLastError();
     DWORD attributes = attributesOf(wide);
+    if (error == ERROR_ACCESS_DENIED && isPlainFolder(attributes))
+        return FsStatus::failure(FsError::AccessDenied, FsCause::Folder);
     if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return notRegular(writing);
@@ -360,7 +370,10 @@ FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to
     // The target is replaced in one step, and the new name reaches the disk before the call ends.
     if (::MoveFileExW(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return {};
-    return lastError(a);
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ACCESS_DENIED && isPlainFolder(attributesOf(b)))
+        return FsStatus::failure(FsError::AccessDenied, FsCause::Folder);
+    return statusFromWindowsError(error, a);
 }
 
 std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
@@ -480,5 +493,42 @@ LockResult NativeFileSystem::lock(std::string_view path, std::chrono::millisecon
     ::CloseHandle(h);
     return result;
 }
+
+std::unique_ptr<HeldFileSystem> NativeFileSystem::holdFolders() {
+    return std::make_unique<windows::NativeHeldFileSystem>(*this);
+}
+
+namespace windows {
+
+std::wstring pathOf(const NativeFileSystem& fs, std::string_view logical) {
+    return wideOf(fs, logical);
+}
+
+std::wstring finalPathOf(HANDLE h) {
+    DWORD size = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
+    if (size == 0) return {};
+    std::wstring path(size, L'\0');
+    size = ::GetFinalPathNameByHandleW(h, path.data(), size, FILE_NAME_NORMALIZED);
+    path.resize(size);
+    return path;
+}
+
+bool isPlainFile(HANDLE h, bool writing) {
+    return tovik::isPlainFile(h, writing);
+}
+
+FsStatus openFailure(const std::wstring& wide, bool writing) {
+    return tovik::openFailure(wide, writing);
+}
+
+FsStatus notRegular(bool writing) {
+    return tovik::notRegular(writing);
+}
+
+std::unique_ptr<InputFile> inputOf(HANDLE h) {
+    return std::make_unique<WindowsInput>(h);
+}
+
+}  // namespace windows
 
 }  // namespace tovik

@@ -21,7 +21,7 @@ void AnalysisJob::run(Env env, ResultPanel& panel) {
     copyValues(run, values_);
 }
 
-void AnalysisJob::finish(Program& program) {
+void AnalysisJob::finish(Program& program, MainView&) {
     copyValues(values_, program);
 }
 

@@ -24,26 +24,6 @@ public:
     std::vector<ClassUserOutcome> inError;
 };
 
-// The first box with the error icon, else the last box, on one line.
-std::string reasonOf(const ClassUserOutcome& outcome) {
-    if (outcome.boxes.empty()) return {};
-    const ShownBox* chosen = &outcome.boxes.back();
-    for (const auto& box : outcome.boxes)
-        if (box.icon == Icon::Error) {
-            chosen = &box;
-            break;
-        }
-    std::string line;
-    forEachCrLfLine(chosen->text, [&](std::string_view part) {
-        part = trimSpaces(part);
-        if (part.empty()) return;
-        if (!line.empty()) line += ' ';
-        line += part;
-    });
-    if (line.size() > kReasonLength) line = line.substr(0, kReasonLength) + " ...";
-    return line;
-}
-
 }  // namespace
 
 ClassJob::ClassJob(const Program& program, std::string overviewFile)
@@ -64,6 +44,25 @@ void ClassJob::run(Env env, ResultPanel& panel) {
                         kClassTitle);
 }
 
+std::string userErrorReason(const ClassUserOutcome& outcome) {
+    if (outcome.boxes.empty()) return {};
+    const ShownBox* chosen = &outcome.boxes.back();
+    for (const auto& box : outcome.boxes)
+        if (box.icon == Icon::Error) {
+            chosen = &box;
+            break;
+        }
+    std::string line;
+    forEachCrLfLine(chosen->text, [&](std::string_view part) {
+        part = trimSpaces(part);
+        if (part.empty()) return;
+        if (!line.empty()) line += ' ';
+        line += part;
+    });
+    if (line.size() > kReasonLength) line = line.substr(0, kReasonLength) + " ...";
+    return line;
+}
+
 std::string classRunSummary(const ClassRunResult& result,
                             const std::vector<ClassUserOutcome>& inError,
                             const std::string& overviewFile) {
@@ -79,7 +78,7 @@ std::string classRunSummary(const ClassRunResult& result,
         text += "\r\n\r\nNon analysé(s) :"_cp;
         for (const auto& user : inError) {
             text += "\r\n" + user.name;
-            const std::string reason = reasonOf(user);
+            const std::string reason = userErrorReason(user);
             if (!reason.empty()) text += " : " + reason;
         }
     }

@@ -5,8 +5,10 @@
 #include "config/change_users_folder.h"
 #include "presenter/analysis_job.h"
 #include "presenter/class_job.h"
+#include "presenter/export_job.h"
 #include "presenter/help_command.h"
 #include "presenter/sort_user_names.h"
+#include "presenter/timeline_job.h"
 #include "run/analysis_command.h"
 #include "run/timeline_command.h"
 #include "text/cp1252.h"
@@ -110,7 +112,7 @@ void MainPresenter::changeFolder(bool save) {
 
 // The choice is checked here, on the window thread; the run goes on a worker.
 void MainPresenter::analyse(bool groupedOnly) {
-    if (running_) return;
+    if (busy_) return;
     std::string user = chosenUser();
     std::string sessions = chosenSessions();
     if (!checkAnalysisChoice(program_.env.dialogs, user, sessions)) return;
@@ -119,7 +121,7 @@ void MainPresenter::analyse(bool groupedOnly) {
 }
 
 void MainPresenter::classSynthesis() {
-    if (running_) return;
+    if (busy_) return;
     const std::string overview = program_.env.dialogs.saveFile(SaveFileRequest{
         program_.config.savePathUsers, "synthese_classe", "Fichiers csv (*.csv)", "*.csv"});
     if (overview.empty()) {
@@ -130,41 +132,45 @@ void MainPresenter::classSynthesis() {
     startJob(std::make_unique<ClassJob>(program_, overview));
 }
 
-// While a job runs the menus and the lists are off and closing is refused: a second command or
-// another user chosen mid-run would disturb it.
+void MainPresenter::statisticsExport() {
+    if (busy_) return;
+    const std::string folder =
+        program_.env.dialogs.chooseFolder("Dossier de l'export pour les statistiques");
+    if (folder.empty()) {
+        program_.env.dialogs.message("Abandon de l'export pour les statistiques.",
+                                     Icon::Information, "Export pour les statistiques");
+        return;
+    }
+    startJob(std::make_unique<ExportJob>(program_, folder));
+}
+
+MainPresenter::Busy::Busy(MainView& view) : view_(view) {
+    view_.setMenusEnabled(false);
+    view_.setListsEnabled(false);
+}
+
+MainPresenter::Busy::~Busy() {
+    view_.setMenusEnabled(true);
+    view_.setListsEnabled(true);
+}
+
 void MainPresenter::startJob(std::unique_ptr<WorkerJob> job) {
-    setBusy(true);
+    busy_.emplace(view_);
     view_.startWork(std::move(job));
 }
 
 void MainPresenter::workFinished(std::unique_ptr<WorkerJob> job) {
-    if (job) job->finish(program_);
     program_.env.progress.close();
-    setBusy(false);
+    busy_.reset();
+    if (job) job->finish(program_, view_);
 }
 
-void MainPresenter::setBusy(bool busy) {
-    running_ = busy;
-    view_.setMenusEnabled(!busy);
-    view_.setListsEnabled(!busy);
-}
-
+// Finding or analysing the session's rows goes on the worker, as a run does.
 void MainPresenter::sessionTimeline() {
     const std::string user = chosenUser();
     const std::vector<std::size_t> rows = view_.selectedSessions();
-    if (running_ || user.empty() || rows.size() != 1 || rows[0] >= sessionLines_.size()) return;
-    const std::string line = sessionLines_[rows[0]];
-    // Reading the table may need an analysis of the session: the menus wait as for a run.
-    setBusy(true);
-    auto timeline = loadSessionTimeline(program_, user, line);
-    program_.env.progress.close();
-    setBusy(false);
-    if (!timeline) return;
-    std::string imagePath =
-        defaultTimelineFile(program_, user, line)
-            .value_or(joinPath(makeUser(program_.config.savePathUsers, user).savePath(),
-                               user + "_chrono.svg"));
-    view_.openTimeline(std::move(*timeline), std::move(imagePath));
+    if (busy_ || user.empty() || rows.size() != 1 || rows[0] >= sessionLines_.size()) return;
+    startJob(std::make_unique<TimelineJob>(program_, user, sessionLines_[rows[0]]));
 }
 
 void MainPresenter::quit() {

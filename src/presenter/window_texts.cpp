@@ -44,4 +44,19 @@ std::string alreadyRunningText() {
         "d'un bouton qui lui est associé."_cp);
 }
 
+std::vector<std::string> progressCommentLines(std::string_view comment) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= comment.size()) {
+        std::size_t end = comment.find('\n', start);
+        if (end == std::string_view::npos) end = comment.size();
+        std::string_view line = comment.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.empty()) lines.emplace_back(line);
+        start = end + 1;
+    }
+    if (lines.size() > 2) lines.erase(lines.begin() + 1, lines.end() - 1);
+    return lines;
+}
+
 }  // namespace tovik

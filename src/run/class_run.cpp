@@ -12,6 +12,7 @@
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
 #include "run/analysis_command.h"
+#include "run/run_pipeline.h"
 #include "synthesis/class_overview.h"
 #include "synthesis/search_measures.h"
 #include "text/cp1252.h"
@@ -62,19 +63,6 @@ public:
     std::vector<std::string> blocks;
 };
 
-class SessionMeasurer : public SessionRowsObserver {
-public:
-    void sessionRetained(std::string_view sessionLine, const RetainedRows& rows) override {
-        try {
-            sessions.push_back({std::string(sessionLine), measureSession(rows)});
-        } catch (const Failure&) {
-            // The session's synthesis file failed on the same rows and said so: the user is in
-            // error and has no row.
-        }
-    }
-    std::vector<SessionMeasures> sessions;
-};
-
 struct UserWork {
     ClassUserOutcome outcome;
     std::vector<std::string> blocks;
@@ -90,27 +78,34 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
     copyValues(base, program);
     program.lastSimpleSearch = LastSimpleSearch{};
-    program.analysis.userLockWait = base.analysis.userLockWait;
 
     UserWork work;
     std::vector<std::string> lines;
     const bool read = readSessions(program.env, makeUser(users, name), lines);
     KeptBlock panel;
-    SessionMeasurer measurer;
+    PipelineOutcome run;
     if (!lines.empty()) {
-        // As a single analysis: the sessions read before a failure are analysed.
-        FixedSelection selection(name, chosenSessions(lines));
-        runAnalysisCommand(program, selection, panel, false, &measurer);
+        // As a single analysis: the sessions read before a failure are analysed, and measured
+        // from the rows the run built.
+        PipelineRequest request;
+        request.user = name;
+        request.chosenSessions = chosenSessions(lines);
+        request.groupedOnly = false;
+        request.searchSessions = true;
+        run = runPipeline(program, request, panel);
     } else if (read) {
         dialogs.message("La trace de l'utilisateur " + name +
                             std::string(" ne contient aucune séance : rien à analyser."_cp),
                         Icon::Warning, kClassTitle);
     }
     work.outcome.name = name;
-    work.outcome.analysed = !dialogs.errorShown && !panel.blocks.empty();
+    work.outcome.analysed =
+        !dialogs.errorShown && !panel.blocks.empty() && run.searchSessions.has_value();
+    if (work.outcome.analysed)
+        for (const SearchSession& session : *run.searchSessions)
+            work.sessions.push_back(sessionMeasures(session));
     work.outcome.boxes = std::move(dialogs.boxes);
     work.blocks = std::move(panel.blocks);
-    work.sessions = std::move(measurer.sessions);
     return work;
 }
 
@@ -148,7 +143,8 @@ void largestFirst(const Program& base, const std::vector<std::string>& names,
     groups = std::move(sorted);
 }
 
-// The workers fill the slots in any order; the calling thread takes them in list order.
+// The workers fill the slots in any order; the calling thread takes them in list order, and hears
+// of each user finished meanwhile, whichever it is.
 class WorkerPool {
 public:
     WorkerPool(const Program& base, const std::vector<std::string>& names, unsigned jobs)
@@ -163,9 +159,19 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    UserWork take(std::size_t i) {
+    // `finished(count)` is called on the calling thread, outside the lock, each time the number of
+    // users finished has grown while slot `i` was awaited.
+    template <typename Finished>
+    UserWork take(std::size_t i, Finished&& finished) {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return slots_[i].has_value(); });
+        for (;;) {
+            done_.wait(lock, [&] { return slots_[i].has_value() || finished_ != told_; });
+            if (finished_ == told_) break;
+            told_ = finished_;
+            lock.unlock();
+            finished(told_);
+            lock.lock();
+        }
         UserWork work = std::move(*slots_[i]);
         slots_[i].reset();
         return work;
@@ -180,6 +186,7 @@ private:
                 UserWork result = analyseOne(names_[i]);
                 std::lock_guard lock(mutex_);
                 slots_[i] = std::move(result);
+                ++finished_;
                 done_.notify_all();
             }
         }
@@ -203,25 +210,32 @@ private:
     const std::vector<std::string>& names_;
     std::vector<std::vector<std::size_t>> groups_;
     std::vector<std::optional<UserWork>> slots_;
+    std::size_t finished_ = 0;  // users whose slot was filled
+    std::size_t told_ = 0;      // the count the calling thread last heard
     std::atomic<std::size_t> nextGroup_{0};
     std::mutex mutex_;
     std::condition_variable done_;
     std::vector<std::thread> workers_;
 };
 
-std::vector<std::string> userNames(const Users& users) {
+// The names of Users.txt in file order; an empty line names no user and is only counted.
+std::vector<std::string> userNames(const Users& users, int& emptyLines) {
     std::vector<std::string> names;
+    emptyLines = 0;
     forEachCrLfLine(users.namesList(), [&](std::string_view name) {
-        if (!name.empty()) names.emplace_back(name);
+        if (name.empty())
+            ++emptyLines;
+        else
+            names.emplace_back(name);
     });
     return names;
 }
 
-void showProgress(ProgressView& progress, const std::string& name, std::size_t done,
-                  std::size_t count) {
-    progress.setComment(std::string("Analyse de l'utilisateur "_cp) + name + " (" +
-                        std::to_string(done + 1) + "/" + std::to_string(count) + ")");
-    progress.setValue(static_cast<int>(done * 100 / count));
+// The bar follows the users as they finish, in whatever order the workers end them.
+void showProgress(ProgressView& progress, std::size_t finished, std::size_t count) {
+    progress.setComment(std::string("Analyse des utilisateurs : "_cp) + std::to_string(finished) +
+                        " sur " + std::to_string(count) + std::string(" terminé(s)"_cp));
+    progress.setValue(static_cast<int>(finished * 100 / count));
     progress.processEvents();
 }
 
@@ -236,15 +250,7 @@ bool writeOverview(Program& program, const ClassOverview& overview, const std::s
     Env& env = program.env;
     const std::string text = overview.format(
         quotesToApostrophes(shownPaths(program.config.savePathUsers)), env.clock.now());
-    FsStatus status;
-    ReplacingFile replacing(env.fs, path);
-    std::unique_ptr<OutputFile> file = replacing.create(status);
-    if (file) {
-        const bool written = file->write(text);
-        const bool closed = file->close();
-        status = written && closed ? replacing.commit()
-                                   : FsStatus::failure(FsError::Other, file->failure().cause);
-    }
+    const FsStatus status = writeReplacing(env.fs, path, text);
     if (status.ok()) return true;
     env.dialogs.message(std::string("Erreur détectée lors de la création du fichier "_cp) +
                             shownPaths(path) + writeFailureCause(status, shownPaths(path)),
@@ -264,7 +270,8 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
     Users users;
     const UsersReadOutcome read = users.readUsers(program.env, program.config.savePathUsers);
     result.usersRead = read == UsersReadOutcome::Read;
-    const std::vector<std::string> names = userNames(users);
+    int emptyLines = 0;
+    const std::vector<std::string> names = userNames(users, emptyLines);
     if (names.empty()) {
         if (read != UsersReadOutcome::FailedWithMessage) reportNoUser(program);
         return result;
@@ -274,11 +281,13 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
     ProgressView& progress = program.env.progress;
     progress.open();
     ClassOverview overview;
+    overview.setEmptyUserLines(emptyLines);
     {
         WorkerPool pool(program, names, jobs);
+        showProgress(progress, 0, names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
-            showProgress(progress, names[i], i, names.size());
-            UserWork work = pool.take(i);
+            UserWork work = pool.take(
+                i, [&](std::size_t finished) { showProgress(progress, finished, names.size()); });
             for (auto& block : work.blocks) panel.postReportBlock(block);
             if (work.outcome.analysed) {
                 overview.addUser(quotesToApostrophes(names[i]), work.sessions);

@@ -1,5 +1,6 @@
 #include "run/program_folder.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -40,14 +41,29 @@ FsStatus copyFile(FileSystem& fs, const std::string& from, const std::string& to
     return fs.writeAll(to, bytes);
 }
 
-// Creates the folder and whichever of its parents are missing.
+// Creates the folder and whichever of its parents are missing, from the deepest one that exists:
+// the levels above it may not be folders one can look at (the server of \\server\share\...).
 bool createFolderLevels(FileSystem& fs, const std::string& folder) {
-    for (std::size_t at = 1; at <= folder.size(); ++at) {
-        if (at < folder.size() && !isPathSeparator(folder[at])) continue;
-        const std::string level = folder.substr(0, at);
-        if (!fs.folderExists(level) && !fs.createFolder(level).ok()) return false;
-    }
-    return true;
+    if (fs.folderExists(folder)) return true;
+    const std::string parent = folderPart(folder);
+    if (!parent.empty() && parent != folder && !createFolderLevels(fs, parent)) return false;
+    return fs.createFolder(folder).ok();
+}
+
+// Whether a file can be created in the folder: a test file made, then removed.
+bool canCreateFileIn(FileSystem& fs, const std::string& folder) {
+    const std::string probe = joinPath(folder, "tovik-at-essai-" + fs.uniqueToken() + ".tmp");
+    FsStatus status;
+    std::unique_ptr<OutputFile> file = fs.openWrite(probe, WriteMode::CreateNew, status);
+    if (!file) return false;
+    const bool written = file->close();
+    file.reset();
+    static_cast<void>(fs.removeFile(probe));
+    return written;
+}
+
+ProgramFolder portableFolder(const std::string& folder) {
+    return {folder, joinPath(folder, "aide"), {}};
 }
 
 }  // namespace
@@ -55,8 +71,7 @@ bool createFolderLevels(FileSystem& fs, const std::string& folder) {
 ProgramFolderChoice chooseProgramFolder(const FileSystem& fs, const ProgramFolderSources& sources) {
     ProgramFolderChoice choice;
     if (sources.programDirOption) {
-        choice.folder.programDir = *sources.programDirOption;
-        choice.folder.helpFolder = joinPath(choice.folder.programDir, "aide");
+        choice.folder = portableFolder(*sources.programDirOption);
         return choice;
     }
     std::string executableFolder;
@@ -66,8 +81,7 @@ ProgramFolderChoice chooseProgramFolder(const FileSystem& fs, const ProgramFolde
         return choice;
     }
     if (fs.folderExists(joinPath(executableFolder, kEnginesFolder))) {
-        choice.folder.programDir = executableFolder;
-        choice.folder.helpFolder = joinPath(executableFolder, "aide");
+        choice.folder = portableFolder(executableFolder);
         return choice;
     }
 
@@ -86,6 +100,41 @@ ProgramFolderChoice chooseProgramFolder(const FileSystem& fs, const ProgramFolde
     std::string prefix = folderPart(withoutTrailingSlashes(executableFolder));
     choice.folder.shippedDir = hostJoin(prefix.empty() ? "/" : prefix, "share/tovik-at");
     choice.folder.helpFolder = choice.folder.shippedDir + "/aide";
+    return choice;
+}
+
+ProgramFolderChoice chooseWindowsProgramFolder(FileSystem& fs,
+                                               const WindowsFolderSources& sources) {
+    ProgramFolderChoice choice;
+    if (sources.programDirOption) {
+        choice.folder = portableFolder(*sources.programDirOption);
+        return choice;
+    }
+    std::string executableFolder;
+    if (!fromUtf8(sources.executableFolder, executableFolder)) {
+        choice.error = ProgramFolderError::NotRepresentable;
+        choice.nativeFolder = sources.executableFolder;
+        return choice;
+    }
+    if (!fs.folderExists(joinPath(executableFolder, kEnginesFolder))) {
+        choice.error = ProgramFolderError::NoEngines;
+        choice.nativeFolder = sources.executableFolder;
+        return choice;
+    }
+    choice.folder = portableFolder(executableFolder);
+    if (!sources.appData || sources.appData->empty() || canCreateFileIn(fs, executableFolder))
+        return choice;
+    std::string appData = *sources.appData;
+    while (appData.size() > 1 && isPathSeparator(appData.back())) appData.pop_back();
+    const std::string nativeProgramDir = appData + "\\tovik-at";
+    std::string programDir;
+    if (!fromUtf8(nativeProgramDir, programDir)) {
+        choice.error = ProgramFolderError::NotRepresentable;
+        choice.nativeFolder = nativeProgramDir;
+        return choice;
+    }
+    choice.folder.programDir = programDir;
+    choice.folder.shippedDir = executableFolder;
     return choice;
 }
 

@@ -46,8 +46,8 @@ void reportFailure(SynthesisFiles& f, const FsStatus& status, const FileShown& s
 void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileShown& shown,
                         const std::string& header, const RetainedRows& rows) {
     FsStatus status;
-    ReplacingFile replacing(f.run.env.fs, path);
-    std::unique_ptr<OutputFile> file = replacing.create(status);
+    auto replacing = std::make_unique<ReplacingFile>(f.run.env.fs, path);
+    std::unique_ptr<OutputFile> file = replacing->create(status);
     if (!file) {
         reportFailure(f, status, shown);
         return;
@@ -64,8 +64,9 @@ void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileSh
         reportFailure(f, FsStatus::failure(FsError::Other, file->failure().cause), shown);
         return;
     }
-    status = replacing.commit();
-    if (!status.ok()) reportFailure(f, status, shown);
+    // The files of the run take their places together, once all are written.
+    f.batch.add(std::move(replacing),
+                [&f, shown](const FsStatus& why) { reportFailure(f, why, shown); });
 }
 
 }  // namespace

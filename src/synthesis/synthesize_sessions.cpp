@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "event_table/event_table_reader.h"
+#include "synthesis/retained_row.h"
 #include "synthesis/session_file_name.h"
 #include "synthesis/split_session_lines.h"
 #include "synthesis/synthesis_failure.h"
@@ -23,13 +24,15 @@ constexpr std::string_view kPleaseWait = "\r\nVeuiller patienter ...";
 
 class SessionSynthesis {
 public:
-    SessionSynthesis(SynthesisRun& run, const std::string& eventFilePath,
+    SessionSynthesis(SynthesisRun& run, SessionRowSource& table, const std::string& eventFilePath,
                      const std::string& chosenSessions)
         : run_(run),
+          table_(table),
           eventFilePath_(eventFilePath),
           chosenSessions_(chosenSessions),
           lines_(splitSessionLines(chosenSessions_)),
-          files_{run, {}, {}} {}
+          batch_(run.env.fs),
+          files_{run, {}, {}, batch_} {}
 
     void run() {
         try {
@@ -38,13 +41,16 @@ public:
             written_.push_back(namePart(eventFilePath_));
             for (std::size_t k = 0; k < lines_.size(); ++k) processSession(k);
         } catch (const Failure&) {
-            // Whatever a step did not handle itself ends the run here.
+            // Whatever a step did not handle itself ends the run here; the files of the
+            // sessions already done are whole, and take their places.
+            batch_.commit();
             run_.env.dialogs.message(
                 std::string("Erreur détectée lors de la synthèse de la session "_cp) + label_);
             run_.waitBar.close();
             return;
         }
         writeGroupedFile();
+        batch_.commit();
         postReport();
     }
 
@@ -61,12 +67,11 @@ private:
         auto fileName = sessionFileName(table_.headerLine2(), line);
         if (!fileName) throw SynthesisFailure("session not in the expected form");
         std::vector<TableRow> rows;
-        if (!readSessionRows(rows, label_, table_))
+        if (!table_.sessionRows(rows, label_))
             throw SynthesisFailure("rows of the session cannot be read");
 
         RetainedRows retained;
         writeSessionSynthesis(files_, rows, retained, *fileName, label_);
-        if (run_.observer) run_.observer->sessionRetained(line, retained);
         if (!run_.groupedOnly)
             written_.push_back(joinPath(folderPart(run_.synthesisFile), *fileName));
         grouped_.insert(grouped_.end(), std::make_move_iterator(retained.begin()),
@@ -77,13 +82,12 @@ private:
     // The table is the same for every session: it is read when the first session needs it.
     void loadTableOnce() {
         if (tableLoaded_) return;
-        if (!table_.load(run_.env.fs, eventFilePath_))
-            throw SynthesisFailure("event table cannot be read");
+        if (!table_.ready()) throw SynthesisFailure("event table cannot be read");
         files_.headerLine1 = table_.headerLine1();
         files_.headerLine2 = table_.headerLine2();
         tableLoaded_ = true;
         // Every row of the table at most once, unless a session was chosen twice.
-        grouped_.reserve(table_.fieldCount() / kEventTableColumns);
+        grouped_.reserve(table_.rowCount());
     }
 
     void writeGroupedFile() {
@@ -110,11 +114,12 @@ private:
     }
 
     SynthesisRun& run_;
+    SessionRowSource& table_;
     const std::string& eventFilePath_;
     const std::string& chosenSessions_;
     std::vector<std::string_view> lines_;
+    ReplacementBatch batch_;
     SynthesisFiles files_;
-    EventTableReader table_;
     bool tableLoaded_ = false;
     std::string label_;  // the session being processed
     RetainedRows grouped_;
@@ -124,9 +129,15 @@ private:
 
 }  // namespace
 
+void synthesizeSessions(SynthesisRun& run, SessionRowSource& table,
+                        const std::string& eventTableFile, const std::string& chosenSessions) {
+    SessionSynthesis(run, table, eventTableFile, chosenSessions).run();
+}
+
 void synthesizeSessions(SynthesisRun& run, const std::string& eventTableFile,
                         const std::string& chosenSessions) {
-    SessionSynthesis(run, eventTableFile, chosenSessions).run();
+    EventTableFile table(run.env.fs, eventTableFile);
+    synthesizeSessions(run, table, eventTableFile, chosenSessions);
 }
 
 }  // namespace tovik

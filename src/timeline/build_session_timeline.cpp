@@ -129,7 +129,7 @@ private:
 
     std::size_t siteOf(const std::string& server) {
         auto [it, added] = sites_.try_emplace(toLower(server), timeline_.sites.size());
-        if (added) timeline_.sites.push_back({server, siteColour(server), 0});
+        if (added) timeline_.sites.push_back({server, siteColour(timeline_.sites.size()), 0});
         ++timeline_.sites[it->second].views;
         return it->second;
     }

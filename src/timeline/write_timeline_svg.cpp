@@ -5,6 +5,7 @@
 #include "timeline/clock_ticks.h"
 #include "timeline/fixed_number.h"
 #include "timeline/site_colour.h"
+#include "timeline/text_width.h"
 #include "timeline/timeline_geometry.h"
 #include "timeline/timeline_texts.h"
 #include "timeline/xml_text.h"
@@ -19,7 +20,28 @@ constexpr std::string_view kNavigationFill = "#cfe3f7";
 constexpr std::string_view kNoteTakingFill = "#f7e7b4";
 constexpr std::string_view kNoteMarkColour = "#b8860b";
 constexpr std::string_view kEndMarkColour = "#8b0000";
-constexpr std::size_t kEquationChars = 40;
+
+// White stripes or a white cross-hatch laid over a site's colour, for the sites past the palette.
+constexpr std::string_view kPatternDefinitions =
+    "<defs>\n"
+    "<pattern id=\"stripes\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
+    "patternTransform=\"rotate(45)\"><rect width=\"2\" height=\"6\" fill=\"#ffffff\"/>"
+    "</pattern>\n"
+    "<pattern id=\"crosshatch\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">"
+    "<path d=\"M0 3H6M3 0V6\" stroke=\"#ffffff\" stroke-width=\"1.5\"/></pattern>\n"
+    "</defs>\n";
+
+std::string_view patternFill(SitePattern pattern) {
+    switch (pattern) {
+        case SitePattern::Stripes:
+            return "url(#stripes)";
+        case SitePattern::CrossHatch:
+            return "url(#crosshatch)";
+        case SitePattern::Plain:
+            break;
+    }
+    return {};
+}
 
 class SvgWriter {
 public:
@@ -62,6 +84,37 @@ private:
         out_ += '>' + xmlText(cp1252) + "</text>\n";
     }
 
+    struct Fit {
+        double size;
+        double maxWidth;
+        bool bold = false;
+    };
+
+    // A text shortened to its room; a shortened one carries the whole text as its tooltip.
+    void fittedText(double x, double y, std::string_view cp1252, const Fit& fit,
+                    std::string_view attributes = {}) {
+        const std::string shown = fitText(cp1252, fit.size, fit.maxWidth, fit.bold);
+        if (shown == cp1252) {
+            text(x, y, cp1252, attributes);
+            return;
+        }
+        out_ += "<text x=\"" + n(x) + "\" y=\"" + n(y) + "\"";
+        if (!attributes.empty()) {
+            out_ += ' ';
+            out_ += attributes;
+        }
+        out_ += '>';
+        title({std::string(cp1252)});
+        out_ += xmlText(shown) + "</text>\n";
+    }
+
+    // A site's colour over a rectangle already begun by rect(): its fill, then the pattern.
+    void sitePattern(const SiteColour& colour, double x, double y, double w, double h) {
+        const std::string_view fill = patternFill(colour.pattern);
+        if (fill.empty()) return;
+        out_ += rect(x, y, w, h) + " fill=\"" + std::string(fill) + "\"/>\n";
+    }
+
     void line(double x1, double y1, double x2, double y2, std::string_view attributes) {
         out_ += "<line x1=\"" + n(x1) + "\" y1=\"" + n(y1) + "\" x2=\"" + n(x2) + "\" y2=\"" +
                 n(y2) + "\" " + std::string(attributes) + "/>\n";
@@ -80,9 +133,11 @@ private:
                 "\" font-family=\"Arial, Helvetica, sans-serif\" font-size=\"11\">\n";
         title({timelineTitle(t_)});
         out_ += '\n';
+        out_ += kPatternDefinitions;
         out_ += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
-        text(10, TimelineGeometry::kTitleBaseline, timelineTitle(t_),
-             R"(font-size="14" font-weight="bold")");
+        fittedText(10, TimelineGeometry::kTitleBaseline, timelineTitle(t_),
+                   {TimelineGeometry::kTitleSize, g_.width() - 20, true},
+                   R"(font-size="14" font-weight="bold")");
     }
 
     void bands() {
@@ -116,8 +171,9 @@ private:
         for (std::size_t i = 0; i < t_.lanes.size(); ++i) {
             line(TimelineGeometry::kLeft, g_.laneTop(i), right, g_.laneTop(i),
                  "stroke=\"#dddddd\"");
-            text(TimelineGeometry::kLeft - 8, g_.barTop(i) + 12, laneLabel(t_.lanes[i]),
-                 "text-anchor=\"end\"");
+            fittedText(TimelineGeometry::kLeft - 8, g_.barTop(i) + 12, laneLabel(t_.lanes[i]),
+                       {TimelineGeometry::kTextSize, TimelineGeometry::kLeft - 16},
+                       "text-anchor=\"end\"");
         }
         line(TimelineGeometry::kLeft, g_.lanesBottom(), right, g_.lanesBottom(),
              "stroke=\"#dddddd\"");
@@ -140,37 +196,45 @@ private:
 
     void pages() {
         out_ += "<g class=\"pages\">\n";
-        for (const auto& page : t_.pages) {
-            const std::string_view colour = kSitePalette[page.colour];
-            const double x = g_.x(page.start);
-            const double markerY = g_.markerY(page.lane);
-            out_ += "<g class=\"page";
-            if (!page.displayTime) out_ += " unmeasured";
-            if (page.level == PageLevel::EngineCall) out_ += " call";
-            if (page.level == PageLevel::EngineResults) out_ += " results";
-            out_ += "\">";
-            title(pageTooltipLines(t_, page));
-            out_ += '\n';
-            out_ += rect(x, g_.barTop(page.lane), g_.barWidth(page), TimelineGeometry::kBarHeight);
-            out_ += " fill=\"";
+        for (std::size_t i = 0; i < t_.pages.size(); ++i) page(i);
+        out_ += "</g>\n";
+    }
+
+    void page(std::size_t i) {
+        const PageView& page = t_.pages[i];
+        const std::string_view colour = kSitePalette[page.colour.colour];
+        const double x = g_.x(page.start);
+        const double markerY = g_.markerY(page.lane);
+        out_ += "<g class=\"page";
+        if (!page.displayTime) out_ += " unmeasured";
+        if (page.level == PageLevel::EngineCall) out_ += " call";
+        if (page.level == PageLevel::EngineResults) out_ += " results";
+        out_ += "\">";
+        title(pageTooltipLines(t_, page));
+        out_ += '\n';
+        out_ += rect(x, g_.barTop(page.lane), g_.barWidth(page), TimelineGeometry::kBarHeight);
+        out_ += " fill=\"";
+        out_ += colour;
+        if (!page.displayTime) {
+            out_ += R"(" fill-opacity="0.35" stroke=")";
             out_ += colour;
-            if (!page.displayTime) {
-                out_ += R"(" fill-opacity="0.35" stroke=")";
-                out_ += colour;
-                out_ += "\" stroke-dasharray=\"2 1";
-            }
-            out_ += "\"/>\n";
-            if (page.level == PageLevel::EngineCall) {
-                out_ += "<circle cx=\"" + n(x) + "\" cy=\"" + n(markerY) +
-                        "\" r=\"3.5\" fill=\"#ffffff\" stroke=\"#000000\"/>\n";
-            } else if (page.level == PageLevel::EngineResults) {
-                out_ += "<path d=\"M" + n(x - 4) + " " + n(markerY - 4) + "L" + n(x + 4) + " " +
-                        n(markerY - 4) + "L" + n(x) + " " + n(markerY + 3) +
-                        "Z\" fill=\"#000000\"/>\n";
-                text(x + 6, markerY + 3, shortened(page.searchEquation, kEquationChars),
-                     R"(font-size="10" class="equation")");
-            }
-            out_ += "</g>\n";
+            out_ += "\" stroke-dasharray=\"2 1";
+        }
+        out_ += "\"/>\n";
+        sitePattern(page.colour, x, g_.barTop(page.lane), g_.barWidth(page),
+                    TimelineGeometry::kBarHeight);
+        if (page.level == PageLevel::EngineCall) {
+            out_ += "<circle cx=\"" + n(x) + "\" cy=\"" + n(markerY) +
+                    "\" r=\"3.5\" fill=\"#ffffff\" stroke=\"#000000\"/>\n";
+        } else if (page.level == PageLevel::EngineResults) {
+            out_ += "<path d=\"M" + n(x - 4) + " " + n(markerY - 4) + "L" + n(x + 4) + " " +
+                    n(markerY - 4) + "L" + n(x) + " " + n(markerY + 3) + "Z\" fill=\"#000000\"/>\n";
+        }
+        if (const EquationLabel* label = g_.equationLabel(i)) {
+            // The room the layout gave the text, whatever font the reader's viewer finds.
+            text(label->x, g_.equationBaseline(page.lane, label->row), label->text,
+                 R"(font-size="10" class="equation" textLength=")" + n(label->width) +
+                     R"(" lengthAdjust="spacingAndGlyphs")");
         }
         out_ += "</g>\n";
     }
@@ -178,21 +242,21 @@ private:
     void marks() {
         out_ += "<g class=\"marks\">\n";
         const double top = g_.bandTop(SequenceSpan::Kind::Navigation) - 4;
-        for (const auto& mark : t_.marks) {
+        auto label = g_.markLabels().begin();
+        for (std::size_t i = 0; i < t_.marks.size(); ++i) {
+            const TimelineMark& mark = t_.marks[i];
+            const bool notes = mark.kind == TimelineMark::Kind::NoteTaking;
+            const std::string colour(notes ? kNoteMarkColour : kEndMarkColour);
             const double x = g_.x(mark.at);
-            if (mark.kind == TimelineMark::Kind::NoteTaking) {
-                out_ += "<g class=\"mark notes\">";
-                line(x, top, x, g_.lanesBottom(),
-                     "stroke=\"" + std::string(kNoteMarkColour) + R"(" stroke-dasharray="3 3")");
-                text(x + 2, g_.lanesBottom() - 3, kNoteTakingMarkLabel,
-                     R"(font-size="9" fill=")" + std::string(kNoteMarkColour) + "\"");
-            } else {
-                out_ += "<g class=\"mark end\">";
-                line(x, top, x, g_.lanesBottom(),
-                     "stroke=\"" + std::string(kEndMarkColour) + R"(" stroke-width="2")");
-                text(x - 2, g_.lanesBottom() - 3, kSessionEndMarkLabel,
-                     R"(font-size="9" text-anchor="end" fill=")" + std::string(kEndMarkColour) +
-                         "\"");
+            out_ += notes ? "<g class=\"mark notes\">" : "<g class=\"mark end\">";
+            line(x, top, x, g_.lanesBottom(),
+                 "stroke=\"" + colour +
+                     (notes ? R"(" stroke-dasharray="3 3")" : R"(" stroke-width="2")"));
+            if (label != g_.markLabels().end() && label->mark == i) {
+                text(label->x, g_.markLabelBaseline(),
+                     notes ? kNoteTakingMarkLabel : kSessionEndMarkLabel,
+                     R"(font-size="9" fill=")" + colour + "\"");
+                ++label;
             }
             out_ += "</g>\n";
         }
@@ -209,16 +273,20 @@ private:
         for (std::size_t i = 0; i < t_.sites.size(); ++i) {
             const double x = g_.legendEntryX(i), y = g_.legendEntryY(Section::Sites, i);
             out_ += rect(x, y + 3, 12, 12) + " fill=\"" +
-                    std::string(kSitePalette[t_.sites[i].colour]) + "\"/>\n";
-            text(x + 18, y + 13, siteLegendText(t_.sites[i]));
+                    std::string(kSitePalette[t_.sites[i].colour.colour]) + "\"/>\n";
+            sitePattern(t_.sites[i].colour, x, y + 3, 12, 12);
+            fittedText(x + TimelineGeometry::kLegendTextOffset, y + 13, siteLegendText(t_.sites[i]),
+                       {TimelineGeometry::kTextSize, g_.legendTextWidth()});
         }
         if (t_.sites.empty())
             text(g_.legendEntryX(0), g_.legendEntryY(Section::Sites, 0) + 13, kNoSite);
 
         heading(Section::Engines, kEnginesHeading);
         for (std::size_t i = 0; i < t_.engines.size(); ++i)
-            text(g_.legendEntryX(i), g_.legendEntryY(Section::Engines, i) + 13,
-                 engineLegendText(t_.engines[i]));
+            fittedText(g_.legendEntryX(i), g_.legendEntryY(Section::Engines, i) + 13,
+                       engineLegendText(t_.engines[i]),
+                       {TimelineGeometry::kTextSize,
+                        g_.legendTextWidth() + TimelineGeometry::kLegendTextOffset});
         if (t_.engines.empty())
             text(g_.legendEntryX(0), g_.legendEntryY(Section::Engines, 0) + 13, kNoEngine);
 

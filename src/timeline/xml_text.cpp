@@ -35,10 +35,4 @@ std::string xmlText(std::string_view cp1252) {
     return out;
 }
 
-std::string shortened(std::string_view cp1252, std::size_t maxChars) {
-    if (cp1252.size() <= maxChars) return std::string(cp1252);
-    constexpr std::string_view kEllipsis = "…"_cp;
-    return std::string(cp1252.substr(0, maxChars > 0 ? maxChars - 1 : 0)) + std::string(kEllipsis);
-}
-
 }  // namespace tovik

@@ -1,6 +1,7 @@
 #include "trace/users.h"
 
 #include "io/text_file.h"
+#include "platform/silent_dialogs.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -29,6 +30,27 @@ UsersReadOutcome Users::readUsers(Env& env, std::string_view savePathUsers) {
     if (file->failed()) return fail(env, FsStatus::failure(FsError::Other));
     alreadyReported_ = false;
     return UsersReadOutcome::Read;
+}
+
+std::optional<std::string> Users::listedName(std::string_view name) const {
+    bool asWritten = false;
+    std::optional<std::string> otherCase;
+    forEachCrLfLine(namesList_, [&](std::string_view listed) {
+        if (listed == name)
+            asWritten = true;
+        else if (!otherCase && equalsNoCase(listed, name))
+            otherCase = std::string(listed);
+    });
+    if (asWritten) return std::string(name);
+    return otherCase;
+}
+
+std::string userNameAsListed(Env& env, std::string_view savePathUsers, std::string_view typed) {
+    SilentDialogs silent;
+    Env quiet{silent, env.fs, env.clock, env.progress};
+    Users users;
+    static_cast<void>(users.readUsers(quiet, savePathUsers));
+    return users.listedName(typed).value_or(std::string(typed));
 }
 
 UsersReadOutcome Users::fail(Env& env, const FsStatus& status) {

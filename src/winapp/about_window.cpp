@@ -34,6 +34,9 @@ LRESULT CALLBACK AboutWindow::procedure(HWND window, UINT message, WPARAM wParam
                                 reinterpret_cast<LONG_PTR>(
                                     reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
             break;
+        case WM_DRAWITEM:
+            if (self) self->drawLogo(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
         case WM_CTLCOLORSTATIC:
             // The read-only text box on the window's own colour, as the labels.
             ::SetBkColor(reinterpret_cast<HDC>(wParam), ::GetSysColor(COLOR_BTNFACE));
@@ -82,8 +85,11 @@ void AboutWindow::open(HWND mainWindow) {
         font_ = layout.font(8);
         logo_ = static_cast<HBITMAP>(::LoadImageW(instance, MAKEINTRESOURCEW(TOVIK_LOGO_BITMAP),
                                                   IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-        HWND picture = child(window_, L"STATIC", L"", SS_BITMAP, place(layout, 60, 105, 1395, 810));
-        ::SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(logo_));
+        largeLogo_ =
+            static_cast<HBITMAP>(::LoadImageW(instance, MAKEINTRESOURCEW(TOVIK_LOGO_LARGE_BITMAP),
+                                              IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        // Drawn by the window at the place's size: the logo grows with the resolution.
+        child(window_, L"STATIC", L"", SS_OWNERDRAW, place(layout, 60, 105, 1395, 810));
         child(window_, L"STATIC", withCrLf(toWide(aboutHeader())), SS_LEFT | SS_NOPREFIX,
               place(layout, 1560, 135, 3870, 690));
         child(window_, L"EDIT", toWide(aboutText()),
@@ -97,13 +103,38 @@ void AboutWindow::open(HWND mainWindow) {
     ::SetForegroundWindow(window_);
 }
 
+// The logo at its own size where it fits exactly (96 dots per inch), otherwise the large one
+// scaled down to the place, smoothed.
+void AboutWindow::drawLogo(const DRAWITEMSTRUCT& item) const {
+    const RECT& area = item.rcItem;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    BITMAP size{};
+    HBITMAP logo = logo_;
+    if (logo_ && ::GetObjectW(logo_, sizeof size, &size) &&
+        (size.bmWidth != width || size.bmHeight != height) && largeLogo_) {
+        logo = largeLogo_;
+        ::GetObjectW(largeLogo_, sizeof size, &size);
+    }
+    if (!logo) return;
+    HDC source = ::CreateCompatibleDC(item.hDC);
+    HGDIOBJ old = ::SelectObject(source, logo);
+    ::SetStretchBltMode(item.hDC, HALFTONE);
+    ::SetBrushOrgEx(item.hDC, 0, 0, nullptr);
+    ::StretchBlt(item.hDC, area.left, area.top, width, height, source, 0, 0, size.bmWidth,
+                 size.bmHeight, SRCCOPY);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+}
+
 void AboutWindow::close() {
     if (window_) ::DestroyWindow(window_);
     window_ = nullptr;
+    for (HBITMAP* bitmap : {&logo_, &largeLogo_}) {
+        if (*bitmap) ::DeleteObject(*bitmap);
+        *bitmap = nullptr;
+    }
     if (font_) ::DeleteObject(font_);
-    if (logo_) ::DeleteObject(logo_);
     font_ = nullptr;
-    logo_ = nullptr;
 }
 
 }  // namespace tovik

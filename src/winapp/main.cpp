@@ -5,12 +5,12 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "io/local_file_system.h"
 #include "platform/wide_text.h"
+#include "platform/windows_host.h"
 #include "presenter/window_texts.h"
 #include "run/program_folder.h"
 #include "run/start_program.h"
@@ -24,30 +24,6 @@
 
 namespace {
 
-// The folder of the running executable, as UTF-8 like every host text the start-up reads.
-std::string executableFolder() {
-    std::wstring exe(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD size =
-            ::GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
-        if (size == 0) return {};
-        if (size < exe.size()) {
-            exe.resize(size);
-            break;
-        }
-        exe.resize(exe.size() * 2);
-    }
-    const auto slash = exe.find_last_of(L"\\/");
-    if (slash == std::wstring::npos) return {};
-    return tovik::narrow(exe.substr(0, slash)).value_or(std::string());
-}
-
-std::optional<std::string> environmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return std::nullopt;
-    return std::string(value);
-}
-
 // The file given after --test-script, when given.
 std::optional<std::wstring> testScriptArgument() {
     int count = 0;
@@ -57,6 +33,21 @@ std::optional<std::wstring> testScriptArgument() {
         if (std::wstring(arguments[i]) == L"--test-script") file = arguments[i + 1];
     ::LocalFree(arguments);
     return file;
+}
+
+// Why the program cannot start from where it is.
+std::wstring programFolderProblem(const tovik::ProgramFolderChoice& folder) {
+    if (folder.error == tovik::ProgramFolderError::NoEngines)
+        return L"Le dossier Moteurs est introuvable à côté de tovik-at.exe, dans :\n" +
+               tovik::widen(folder.nativeFolder) +
+               L"\n\ntovik-at.exe ne fonctionne pas seul : il a besoin des fichiers de son "
+               L"dossier. Extrayez le dossier tovik-at entier du fichier zip (clic droit sur le "
+               L"fichier zip, puis « Extraire tout… ») et lancez tovik-at.exe depuis le dossier "
+               L"extrait. Pour le lancer depuis le Bureau, placez-y un raccourci vers "
+               L"tovik-at.exe plutôt qu'une copie.";
+    return L"Le dossier du programme contient un caractère que le programme ne sait pas "
+           L"traiter :\n" +
+           tovik::widen(folder.nativeFolder);
 }
 
 void fatal(const std::wstring& text) {
@@ -76,6 +67,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     tovik::LocalFileSystem fs;
     tovik::SystemClock clock;
     tovik::WinProgressView progress;
+    dialogs.setProgressWindow(&progress);
     tovik::Program program(tovik::Env{dialogs, fs, clock, progress});
 
     std::optional<tovik::TestScript> script;
@@ -85,17 +77,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     }
 
     tovik::SingleInstance instance;
-    const tovik::ProgramFolderChoice folder = tovik::chooseProgramFolder(
-        fs, {executableFolder(), {}, environmentValue("XDG_DATA_HOME"), environmentValue("HOME")});
-    if (folder.error == tovik::ProgramFolderError::NotRepresentable) {
-        fatal(
-            L"Le dossier du programme contient un caractère que le programme ne sait pas "
-            L"traiter :\n" +
-            tovik::widen(folder.nativeFolder));
-        return 1;
-    }
-    if (folder.error == tovik::ProgramFolderError::NoDataHome) {
-        fatal(L"Ni XDG_DATA_HOME ni HOME ne donnent le dossier du programme.");
+    const tovik::ProgramFolderChoice folder = tovik::chooseWindowsProgramFolder(
+        fs, {tovik::runningExecutableFolder().value_or(std::string()),
+             {},
+             tovik::environmentText(L"APPDATA")});
+    if (folder.error != tovik::ProgramFolderError::None) {
+        fatal(programFolderProblem(folder));
         return 1;
     }
     program.config.programDir = folder.folder.programDir;

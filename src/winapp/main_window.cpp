@@ -1,15 +1,12 @@
 #include "winapp/main_window.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 
-#include "platform/wide_text.h"
-#include "run/timeline_command.h"
+#include "presenter/help_command.h"
 #include "text/app_title.h"
 #include "text/cp1252.h"
-#include "text/paths.h"
 #include "winapp/control_ids.h"
 #include "winapp/help_viewer.h"
 #include "winapp/import_dialog.h"
@@ -22,6 +19,22 @@ namespace tovik {
 using namespace winapp;
 
 namespace {
+
+// The form as it was drawn, in twips: its width, the folder box, and the report box under the
+// lists, which takes the height the window gives it down to a least height.
+constexpr int kFormWidth = 6285;
+constexpr int kFormHeight = 7605;
+constexpr int kFrameTop = 2;  // pixels: under the rule along the menu bar
+constexpr int kLabelHeight = 195;
+constexpr int kFolderBoxHeight = 525;
+constexpr int kReportTop = 3120;  // from the panel's top
+constexpr int kReportMinimumHeight = 600;
+constexpr int kBottomMargin = 60;
+constexpr DWORD kMainWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+int folderBoxTop(const Layout& layout) {
+    return kFrameTop + layout.px(45) + layout.px(kLabelHeight) + 1;
+}
 
 void addItem(HMENU menu, int id, std::string_view caption) {
     ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), toWide(caption).c_str());
@@ -106,8 +119,8 @@ bool WinMainWindow::create(int showCommand) {
 
     const Layout layout = Layout::of(nullptr);
     // The size of the whole client area, menu bar included, as the form was drawn.
-    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    RECT frame{0, 0, layout.px(6285), layout.px(7605) - ::GetSystemMetrics(SM_CYMENU)};
+    const DWORD style = kMainWindowStyle;
+    RECT frame{0, 0, layout.px(kFormWidth), layout.px(kFormHeight) - ::GetSystemMetrics(SM_CYMENU)};
     ::AdjustWindowRectEx(&frame, style, TRUE, 0);
     const int width = frame.right - frame.left;
     RECT area{};
@@ -146,6 +159,7 @@ void WinMainWindow::buildMenus() {
     addItem(folder, kImportHistoryCommand, "Importer un historique de navigateur…"_cp);
 
     HMENU report = addMenu(menuBar_, "Rapport");
+    addItem(report, kStatisticsExportCommand, "Exporter pour les statistiques…"_cp);
     addItem(report, kDeleteReportCommand, "Supprimer le rapport");
 
     HMENU info = addMenu(menuBar_, "?");
@@ -195,12 +209,11 @@ void WinMainWindow::placeControls() {
     ::GetClientRect(window_, &client);
 
     place(rule_, 0, 0, client.right, 2);
-    const int frameTop = 2;
-    const int labelHeight = layout.px(195);
-    place(folderLabel_, layout.px(120), frameTop + layout.px(45), layout.px(2000), labelHeight);
-    const int boxTop = frameTop + layout.px(45) + labelHeight + 1;
-    place(folderBox_, layout.px(105), boxTop, layout.px(6030), layout.px(525));
-    panelTop_ = boxTop + layout.px(525) + layout.px(60);
+    place(folderLabel_, layout.px(120), kFrameTop + layout.px(45), layout.px(2000),
+          layout.px(kLabelHeight));
+    place(folderBox_, layout.px(105), folderBoxTop(layout), layout.px(6030),
+          layout.px(kFolderBoxHeight));
+    panelTop_ = panelTop(layout);
 
     const auto panel = [&](HWND control, int x, int y, int w, int h) {
         place(control, layout.px(x), panelTop_ + layout.px(y), layout.px(w), layout.px(h));
@@ -211,15 +224,48 @@ void WinMainWindow::placeControls() {
     panel(sessionList_, 3180, 345, 2950, 2400);
     panel(reportLabel_, 120, 2850, 2505, 210);
     // The report box takes the height left under the lists.
-    const int reportTop = panelTop_ + layout.px(3120);
+    const int reportTop = panelTop_ + layout.px(kReportTop);
     const int reportHeight =
-        std::max(layout.px(600), static_cast<int>(client.bottom) - reportTop - layout.px(60));
+        std::max(layout.px(kReportMinimumHeight),
+                 static_cast<int>(client.bottom) - reportTop - layout.px(kBottomMargin));
     place(reportBox_, layout.px(105), reportTop, layout.px(6015), reportHeight);
     setChildFonts(window_, font_);
     ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+int WinMainWindow::panelTop(const Layout& layout) {
+    return folderBoxTop(layout) + layout.px(kFolderBoxHeight) + layout.px(60);
+}
+
+SIZE WinMainWindow::minimumSize() const {
+    const Layout layout = Layout::of(window_);
+    RECT frame{0, 0, layout.px(kFormWidth),
+               panelTop(layout) + layout.px(kReportTop + kReportMinimumHeight + kBottomMargin)};
+    ::AdjustWindowRectEx(&frame, kMainWindowStyle, TRUE, 0);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Shrunk, the window keeps every control whole; only the report box gives height.
+void WinMainWindow::keepMinimumSize(MINMAXINFO& info) const {
+    const SIZE minimum = minimumSize();
+    info.ptMinTrackSize = {minimum.cx, minimum.cy};
+}
+
+void WinMainWindow::dpiChanged(const RECT& suggested) {
+    ::SetWindowPos(window_, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    placeControls();
+}
+
+WinTimelineWindow* WinMainWindow::timelineWindow() const {
+    if (timelines_.empty() || !timelines_.back()->isOpen()) return nullptr;
+    return timelines_.back().get();
+}
+
 bool WinMainWindow::preTranslate(MSG& message) {
+    for (const auto& timeline : timelines_)
+        if (timeline->preTranslate(message)) return true;
     // F1 and the moves between controls belong to this window, not to the About window.
     if (!window_ || (message.hwnd != window_ && !::IsChild(window_, message.hwnd))) return false;
     if (::TranslateAcceleratorW(window_, accelerators_, &message)) return true;
@@ -266,6 +312,9 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             if (reportBox_) placeControls();
             return 0;
+        case WM_GETMINMAXINFO:
+            keepMinimumSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
         case WM_CTLCOLORSTATIC:
             // The read-only folder box keeps the white of a box that can be typed in.
             if (reinterpret_cast<HWND>(lParam) == folderBox_) {
@@ -275,20 +324,17 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
             }
             break;
-        case WM_DPICHANGED: {
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            ::SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                           suggested->right - suggested->left, suggested->bottom - suggested->top,
-                           SWP_NOZORDER | SWP_NOACTIVATE);
-            placeControls();
+        case WM_DPICHANGED:
+            dpiChanged(*reinterpret_cast<const RECT*>(lParam));
             return 0;
-        }
         case WM_CLOSE:
             // The window stays while a run goes on: the run still needs it to post its report.
             if (presenter_.mayClose()) ::DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
             window_ = nullptr;
+            // The timeline windows go with the program.
+            timelines_.clear();
             ::PostQuitMessage(0);
             return 0;
         default:
@@ -319,6 +365,9 @@ void WinMainWindow::command(int id) {
             break;
         case kChangeFolderWithoutSaveCommand:
             presenter_.changeFolderWithoutSave();
+            break;
+        case kStatisticsExportCommand:
+            presenter_.statisticsExport();
             break;
         case kDeleteReportCommand:
             presenter_.deleteAnalysesReport();
@@ -461,7 +510,7 @@ void WinMainWindow::startWork(std::unique_ptr<WorkerJob> job) {
     HWND window = window_;
     Work* work = work_.get();
     work_->worker = std::thread([work, window] {
-        work->job->run(work->env, work->panel);
+        runWorkerJob(*work->job, work->env, work->panel);
         ::PostMessageW(window, kWorkDoneMessage, 0, 0);
     });
 }
@@ -485,22 +534,12 @@ void WinMainWindow::restoreFocus() {
         ::SetFocus(userList_);
 }
 
-// The picture of the session is saved where the operator says, then opened by the program
-// Windows associates with SVG files.
+// The picture of the session in a window of its own, beside the main window.
 void WinMainWindow::openTimeline(SessionTimeline timeline, std::string imagePath) {
-    const std::string path = program_.env.dialogs.saveFile(
-        SaveFileRequest{folderPart(imagePath), namePart(imagePath), "Images SVG (*.svg)", "*.svg"});
-    if (path.empty()) return;
-    if (!saveTimelineSvg(program_.env, path, timeline)) return;
-    const std::wstring file = widen(program_.env.fs.nativePath(path));
-    const auto opened = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(window_, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (opened <= 32)
-        program_.env.dialogs.message(
-            std::string("La chronologie a été enregistrée dans "_cp) + path +
-                std::string(
-                    "\r\nmais aucun programme n'est associé aux images SVG pour l'afficher."_cp),
-            Icon::Information, {});
+    std::erase_if(timelines_, [](const auto& window) { return !window->isOpen(); });
+    auto window = std::make_unique<WinTimelineWindow>(program_.env, dialogs_, std::move(timeline),
+                                                      std::move(imagePath));
+    if (window->open()) timelines_.push_back(std::move(window));
 }
 
 void WinMainWindow::openAbout() {
@@ -512,10 +551,10 @@ void WinMainWindow::closeAbout() {
 }
 
 void WinMainWindow::openHelp(const std::string& nativePath) {
-    if (!openHtmlHelp(nativePath))
-        program_.env.dialogs.message(
-            "L'aide ne peut pas être affichée : le lecteur d'aide HTML de Windows est absent."_cp,
-            Icon::Warning, {});
+    const HelpShown shown = openHtmlHelp(nativePath);
+    if (shown != HelpShown::Shown)
+        program_.env.dialogs.message(helpNotShownText(shown, helpFilePath(program_)), Icon::Warning,
+                                     {});
 }
 
 void WinMainWindow::closeWindow() {

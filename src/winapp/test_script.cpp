@@ -1,5 +1,6 @@
 #include "winapp/test_script.h"
 
+#include <cwchar>
 #include <fstream>
 
 #include "platform/wide_text.h"
@@ -76,31 +77,11 @@ bool TestScript::play(const std::wstring& step, bool& done) {
     const std::wstring verb = step.substr(0, space);
     const std::wstring argument = space == std::wstring::npos ? L"" : step.substr(space + 1);
     MainPresenter& presenter = window_->presenter();
-    if (verb == L"touch") {
-        HANDLE file = ::CreateFileW(argument.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        ::CloseHandle(file);
-        return true;
-    }
     if (verb == L"wait-file") {
         done = ::GetFileAttributesW(argument.c_str()) != INVALID_FILE_ATTRIBUTES;
         return true;
     }
-    if (verb == L"user") {
-        HWND list = window_->userList();
-        const LRESULT row = ::SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                           reinterpret_cast<LPARAM>(argument.c_str()));
-        if (row == LB_ERR) return false;
-        ::SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-        presenter.userClicked();
-        return true;
-    }
-    if (verb == L"all-sessions") {
-        ::SendMessageW(window_->sessionList(), LB_SETSEL, TRUE, -1);
-        presenter.sessionSelectionChanged();
-        return true;
-    }
+    if (const std::optional<bool> played = playOnWindow(verb, argument)) return *played;
     if (verb == L"save") {
         dialogs_->answerNextSave(argument);
         return true;
@@ -123,6 +104,48 @@ bool TestScript::play(const std::wstring& step, bool& done) {
     else
         return false;
     return true;
+}
+
+std::optional<bool> TestScript::playOnWindow(const std::wstring& verb,
+                                             const std::wstring& argument) {
+    MainPresenter& presenter = window_->presenter();
+    if (verb == L"touch" || verb == L"lock") {
+        // A file locked stays open until the program ends, and the system closes it then.
+        HANDLE file = ::CreateFileW(argument.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    verb == L"touch" ? CREATE_ALWAYS : OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        if (verb == L"touch") ::CloseHandle(file);
+        return true;
+    }
+    if (verb == L"user" || verb == L"session") {
+        HWND list = verb == L"user" ? window_->userList() : window_->sessionList();
+        const LRESULT row = ::SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                           reinterpret_cast<LPARAM>(argument.c_str()));
+        if (row == LB_ERR) return false;
+        if (verb == L"user") {
+            ::SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+            presenter.userClicked();
+        } else {
+            ::SendMessageW(list, LB_SETSEL, FALSE, -1);
+            ::SendMessageW(list, LB_SETSEL, TRUE, row);
+            presenter.sessionSelectionChanged();
+        }
+        return true;
+    }
+    if (verb == L"all-sessions") {
+        ::SendMessageW(window_->sessionList(), LB_SETSEL, TRUE, -1);
+        presenter.sessionSelectionChanged();
+        return true;
+    }
+    if (verb == L"size") {
+        int width = 0, height = 0;
+        if (std::swscanf(argument.c_str(), L"%d %d", &width, &height) != 2) return false;
+        ::SetWindowPos(window_->window(), nullptr, 0, 0, width, height,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return true;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tovik

@@ -53,15 +53,30 @@ struct ComPtr {
 
 }  // namespace
 
+HWND WinDialogs::boxOwner() const {
+    // An owned window always stays above its owner, and above every window its owner is above.
+    if (progress_ && progress_->window() && ::IsWindowVisible(progress_->window()))
+        return progress_->window();
+    return owner_;
+}
+
+void WinDialogs::afterBox(HWND owner) const {
+    if (owner != owner_ && owner_ && ::IsWindow(owner_)) ::SetActiveWindow(owner_);
+}
+
 void WinDialogs::message(std::string_view text, Icon icon, std::string_view title) {
-    ::MessageBoxW(owner_, toWide(shownPaths(text)).c_str(), titleOrAppTitle(title).c_str(),
+    const HWND owner = boxOwner();
+    ::MessageBoxW(owner, toWide(shownPaths(text)).c_str(), titleOrAppTitle(title).c_str(),
                   MB_OK | boxIcon(icon));
+    afterBox(owner);
 }
 
 std::optional<std::string> WinDialogs::input(std::string_view prompt, std::string_view title,
                                              std::string_view proposed) {
+    const HWND owner = boxOwner();
     auto answer =
-        showInputBox(owner_, withCrLf(toWide(prompt)), titleOrAppTitle(title), toWide(proposed));
+        showInputBox(owner, withCrLf(toWide(prompt)), titleOrAppTitle(title), toWide(proposed));
+    afterBox(owner);
     if (!answer) return std::nullopt;
     // A character the code page lacks cannot be part of any access code: it stays a mismatch.
     return fromWide(*answer).value_or(std::string("?"));
@@ -92,7 +107,7 @@ std::string WinDialogs::saveFile(const SaveFileRequest& request) {
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner_;
+    dialog.hwndOwner = boxOwner();
     dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
@@ -102,7 +117,9 @@ std::string WinDialogs::saveFile(const SaveFileRequest& request) {
     dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     dialog.Flags =
         OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!::GetSaveFileNameW(&dialog)) return {};
+    const bool chosen = ::GetSaveFileNameW(&dialog) != 0;
+    afterBox(dialog.hwndOwner);
+    if (!chosen) return {};
     return pathFromDialog(file.data());
 }
 
@@ -115,7 +132,10 @@ std::string WinDialogs::chooseFolder(std::string_view prompt) {
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
     dialog->SetTitle(toWide(prompt).c_str());
-    if (FAILED(dialog->Show(owner_))) return {};
+    const HWND owner = boxOwner();
+    const HRESULT shown = dialog->Show(owner);
+    afterBox(owner);
+    if (FAILED(shown)) return {};
     ComPtr<IShellItem> item;
     if (FAILED(dialog->GetResult(&item.p))) return {};
     PWSTR path = nullptr;
@@ -142,7 +162,9 @@ std::string WinDialogs::pathFromDialog(const std::wstring& path) {
     const std::wstring text =
         toWide("Ce chemin contient un caractère que le programme ne sait pas traiter :"_cp) +
         L"\n" + path;
-    ::MessageBoxW(owner_, text.c_str(), toWide(kAppTitle).c_str(), MB_OK | MB_ICONWARNING);
+    const HWND owner = boxOwner();
+    ::MessageBoxW(owner, text.c_str(), toWide(kAppTitle).c_str(), MB_OK | MB_ICONWARNING);
+    afterBox(owner);
     return {};
 }
 

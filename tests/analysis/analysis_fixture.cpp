@@ -102,7 +102,7 @@ void AnalysisTest::writeTable() {
     EventTableOutcome outcome =
         writeEventTable(analysisContext(program), history, usefulFile, eventTableFile, userFolder);
     tableFailed = !outcome.written;
-    tableReadBack = outcome.readBack;
+    tableKept = std::move(outcome.table);
 }
 
 std::string AnalysisTest::tempFile() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "event_table/built_event_table.h"
 #include "run/program.h"
 #include "support/faulty_file_system.h"
 #include "support/fixtures.h"
@@ -111,7 +112,7 @@ protected:
     std::string usefulFile;      // the temporary file of the last extraction
     std::string eventTableFile;  // where the event table is written
     bool tableFailed = false;
-    std::string tableReadBack;  // what the synthesis would read after the last table
+    BuiltEventTable tableKept;  // what the synthesis reads after the last table
 };
 
 }  // namespace tovik::testing

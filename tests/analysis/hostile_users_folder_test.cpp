@@ -12,6 +12,7 @@
 #include "analysis_fixture.h"
 #include "io/local_file_system.h"
 #include "run/analysis_command.h"
+#include "run/timeline_command.h"
 #include "text/cp1252.h"
 #include "trace/analyses_report.h"
 
@@ -226,14 +227,97 @@ TEST_F(HostileUsersFolder, SavedCopiesLeadingOutOfTheUserFolderAreMissing) {
     plantLink("Users/dupont/html/p.htm", "dehors/page.htm");
     ASSERT_EQ(plantHostLink("/dev/zero", host("Users/dupont/html/q.htm")), 0);
     ASSERT_EQ(plantPipe(host("Users/dupont/html/r.htm")), 0);
-    auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
-    Lines titles;
-    for (const auto& r : rows)
-        if (r[Code] == "13") titles.push_back({r[Url], r[Title]});
-    EXPECT_EQ(titles, (Lines{{"http://s.fr/p.htm", "Copie locale absente"},
-                             {"http://s.fr/q.htm", "Copie locale absente"},
-                             {"http://s.fr/r.htm", "Copie locale absente"},
-                             {"http://s.fr/s.htm", "Dedans"}}));
+    auto titles = [&] {
+        run();
+        Lines found;
+        for (const auto& r : parseTable(dir.read(tableFile())))
+            if (r[Code] == "13") found.push_back({r[Url], r[Title]});
+        return found;
+    };
+    EXPECT_EQ(titles(), (Lines{{"http://s.fr/p.htm", "Copie locale absente"},
+                               {"http://s.fr/q.htm", "Copie locale absente"},
+                               {"http://s.fr/r.htm", "Copie locale absente"},
+                               {"http://s.fr/s.htm", "Dedans"}}));
+
+    // The html folder itself a link out of the user's folder: every copy is missing.
+    std::filesystem::rename(host("Users/dupont/html"), host("dehors/html"));
+    plantLink("Users/dupont/html", "dehors/html");
+    EXPECT_EQ(titles(), (Lines{{"http://s.fr/p.htm", "Copie locale absente"},
+                               {"http://s.fr/q.htm", "Copie locale absente"},
+                               {"http://s.fr/r.htm", "Copie locale absente"},
+                               {"http://s.fr/s.htm", "Copie locale absente"}}));
+}
+
+// Someone who can write the users folder swaps a folder for a link while the run goes on, after
+// every check the run made of it: nothing is written or read through the link.
+TEST_F(HostileUsersFolder, AFolderSwappedForALinkDuringTheRunIsNeverFollowed) {
+    SKIP_WITHOUT_POSIX_LINKS();
+    struct Case {
+        std::string folder;   // swapped for a link to dehors/dossier
+        std::string trigger;  // ... just before the first operation on a path holding this
+    };
+    const std::vector<Case> cases = {
+        {"Users/dupont/at", "_event.csv"},    // between the folder checks and the outputs
+        {"Users/dupont/at", "_synt_020312"},  // between the table and the synthesis
+        {"Users/dupont", "dupont.csv"},       // between the lock and the trace
+    };
+    writeHtml("a.htm", "<title>Dedans</title>");
+    dir.write("dehors/dossier/a.htm", "<title>Dehors</title>");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder + " at " + c.trigger);
+        const std::string moved = c.folder + "_vrai";
+        bool swapped = false;
+        fs.beforeEach = [&](std::string_view path) {
+            if (swapped || path.find(c.trigger) == std::string_view::npos) return;
+            swapped = true;
+            std::filesystem::rename(host(c.folder), host(moved));
+            ASSERT_EQ(plantHostLink(host("dehors/dossier"), host(c.folder)), 0);
+        };
+        run();
+        fs.beforeEach = nullptr;
+        EXPECT_TRUE(swapped);
+        EXPECT_EQ(dir.names("dehors/dossier"), (std::vector<std::string>{"a.htm"}));
+        EXPECT_EQ(dir.read("dehors/dossier/a.htm"), "<title>Dehors</title>");
+        EXPECT_EQ(dir.read("dehors/victime.txt"), "intact");
+        for (const std::string& table :
+             {tableFile(),
+              c.folder == "Users/dupont/at" ? moved + "/dupont_event.csv" : std::string()}) {
+            if (table.empty() || !dir.exists(table)) continue;
+            EXPECT_EQ(dir.read(table).find("Dehors"), std::string::npos) << "read through it";
+        }
+        std::filesystem::remove(host(c.folder));
+        std::filesystem::rename(host(moved), host(c.folder));
+    }
+}
+
+TEST_F(HostileUsersFolder, TheTimelineRefusesALinkedFolderAsEveryCommandDoes) {
+    SKIP_WITHOUT_POSIX_LINKS();
+    plantLink("Users/dupont/at", "dehors/dossier");
+    const std::string picture = userFolder + "\\at\\image.svg";
+    EXPECT_FALSE(loadSessionTimeline(program, "dupont", "12/03/2002 10:00:00", picture));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Le dossier " + userFolder +
+                  std::string("\\at est un lien vers un autre emplacement : l'analyse n'y écrit "
+                              "aucun fichier."_cp));
+    expectOutsideUntouched();
+
+    // A picture asked for in a linked folder of the operator's choice: refused too.
+    std::filesystem::remove(host("Users/dupont/at"));
+    plantLink("sortie", "dehors/dossier");
+    dialogs.messages.clear();
+    EXPECT_FALSE(loadSessionTimeline(program, "dupont", "12/03/2002 10:00:00",
+                                     dir.path() + "/sortie/image.svg"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectOutsideUntouched();
+    // The same picture where the folder is a real one is written, whole.
+    std::filesystem::remove(host("sortie"));
+    dir.makeFolder("sortie");
+    dialogs.messages.clear();
+    EXPECT_TRUE(loadSessionTimeline(program, "dupont", "12/03/2002 10:00:00",
+                                    dir.path() + "/sortie/image.svg"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dir.read("sortie/image.svg").starts_with("<?xml"));
 }
 
 TEST_F(HostileUsersFolder, OneRunPerUserAtATime) {

@@ -1,6 +1,7 @@
 #include "analysis/write_event_table.h"
 
 #include "analysis_fixture.h"
+#include "event_table/event_table_reader.h"
 #include "text/cp1252.h"
 #include "text/text.h"
 
@@ -71,6 +72,17 @@ TEST_F(EventTable, SessionsAndTimesSinceSessionAndSequenceStart) {
     EXPECT_TRUE(contains(table,
                          "\r\n\"3\",\"12/03/2002\",\"10:00:00\",\"1\","
                          "\"Ouverture Session\",\"\",\"\""));
+
+    // The rows kept in memory are the file's, every column, in table order, the session that
+    // opened twice in the same second included.
+    EventTableReader reader;
+    std::vector<TableRow> fromFile, kept;
+    ASSERT_TRUE(reader.load(fs, eventTableFile));
+    ASSERT_TRUE(readAllRows(fromFile, reader));
+    tableKept.allRows(kept);
+    ASSERT_EQ(kept.size(), fromFile.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        for (auto column : kTableRowColumns) EXPECT_EQ(kept[i].*column, fromFile[i].*column) << i;
 }
 
 TEST_F(EventTable, PageLevelsFramesAndClicks) {
@@ -269,7 +281,8 @@ struct TableFailure {
     const char* name;
     std::vector<std::string> trace;
     std::string failingPath;  // writes to a path holding this text fail (a missing folder)
-    std::string kept;         // the rows the table keeps after its three header lines
+    // The trace references of the rows kept for the synthesis, session by session.
+    std::vector<std::vector<std::string>> kept;
 };
 
 class TableFailures : public AnalysisTest, public ::testing::WithParamInterface<TableFailure> {};
@@ -283,7 +296,8 @@ TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
         fs.failOnlyChanges = true;
         fs.error = FsError::PathNotFound;
     }
-    extract(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"}));
+    const std::vector<std::string> sessions = {"12/03/2002 10:00:00", "12/03/2002 11:00:00"};
+    extract(crlf(sessions));
     dialogs.messages.clear();
     writeTable();
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -292,37 +306,35 @@ TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
     EXPECT_EQ(dialogs.messages[0].text,
               std::string("Erreur détectée lors de la création du fichier "_cp) + eventTableFile);
     EXPECT_TRUE(tableFailed);
-    // The table is never left cut: there was none before, there is none now. What was written
-    // before the failure waits for the synthesis beside it, and its reader removes it.
+    // The table is never left cut: there was none before, there is none now. What was built
+    // before the failure stays in memory for the synthesis.
     EXPECT_FALSE(dir.exists(tableFile()));
-    if (c.failingPath.empty()) {
-        std::string kept;
-        ASSERT_TRUE(fs.readAll(tableReadBack, kept).ok());
-        std::size_t third = 0;
-        for (int i = 0; i < 3; ++i) third = kept.find("\r\n", third) + 2;
-        EXPECT_EQ(kept.substr(third), c.kept);
-        EXPECT_TRUE(fs.removeFile(tableReadBack).ok());
+    std::vector<std::vector<std::string>> kept;
+    for (const std::string& line : sessions) {
+        std::vector<TableRow> rows;
+        ASSERT_TRUE(tableKept.sessionRows(rows, "session du " + line));
+        std::vector<std::string> refs;
+        for (const TableRow& row : rows) refs.push_back(row.traceRef);
+        kept.push_back(refs);
     }
+    EXPECT_EQ(kept, c.kept);
     EXPECT_FALSE(temporaryFilesLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableFailures,
     ::testing::Values(
-        TableFailure{"OutputFolderMissing", {opening("10:00:00")}, "_event.csv", ""},
+        TableFailure{"OutputFolderMissing", {opening("10:00:00")}, "_event.csv", {{}, {}}},
         // The first chosen session's opening is an advertisement: nothing to time from.
         TableFailure{"FirstOpeningDropped",
                      {event("10:00:00", 1, 0, {"ouverture pub"}), marker("10:00:01", 3)},
                      "",
-                     ""},
+                     {{}, {}}},
         // The sessions already closed stay for the synthesis.
-        TableFailure{
-            "TimeThatIsNoTime",
-            {opening("10:00:00"), opening("11:00:00"), marker("11:61:00", 3)},
-            "",
-            crlf(
-                {R"(,"session du 12/03/2002 10:00:00","","","","","","","","","","","","","","","","","","","","","")",
-                 R"("3","12/03/2002","10:00:00","1","Ouverture Session","","","","","","","","","","00:00:00","00:00:00","","","","","","","")"})}),
+        TableFailure{"TimeThatIsNoTime",
+                     {opening("10:00:00"), opening("11:00:00"), marker("11:61:00", 3)},
+                     "",
+                     {{"3"}, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventTable, TraceCutInsideAnEventGivesTheEventsKeptBefore) {
@@ -348,11 +360,10 @@ TEST_F(EventTable, FailedRunLeavesTheEarlierTableWholeAndDoesNotReadIt) {
     EXPECT_TRUE(tableFailed);
     EXPECT_EQ(dir.read(tableFile()), earlier);
     // The synthesis reads this run's rows (none), never the earlier table.
-    EXPECT_NE(tableReadBack, eventTableFile);
-    std::string kept;
-    static_cast<void>(fs.readAll(tableReadBack, kept));
-    EXPECT_EQ(kept, "");
-    static_cast<void>(fs.removeFile(tableReadBack));
+    std::vector<TableRow> rows;
+    ASSERT_TRUE(tableKept.sessionRows(rows, "session du 12/03/2002 10:00:00"));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(tableKept.rowCount(), 0u);
     EXPECT_FALSE(temporaryFilesLeft());
 }
 

@@ -114,6 +114,7 @@ private Q_SLOTS:
                          QStringLiteral("Les menus"), QStringLiteral("Lancer une analyse"),
                          QStringLiteral("Chronologie d'une session"),
                          QStringLiteral("Synthèse de la classe"),
+                         QStringLiteral("Mesures de recherche et export pour les statistiques"),
                          QStringLiteral("Importer un historique de navigateur"),
                          QStringLiteral("Les fichiers produits"),
                          QStringLiteral("Configuration, moteurs de recherche et publicités"),

@@ -4,6 +4,7 @@
 #include "app/progress_window.h"
 #include "app_test_support.h"
 #include "platform/wait_bar.h"
+#include "text/cp1252.h"
 
 using namespace tovik;
 using namespace tovik::testing;
@@ -38,6 +39,21 @@ private Q_SLOTS:
         QCOMPARE(bar.nextPercent, std::int16_t(3));
         bar.advance(bar.nextPercent, 12.5);
         QCOMPARE(progressWindow->progressBar->value(), 12);
+
+        // A first line too long for the window is shortened in its middle: the last line stays
+        // in sight.
+        bar.setComment(
+            "Réalisation du fichier d'analyse globale.session du 04/11/2026 09:00:00\r\n"
+            "Veuiller patienter ..."_cp);
+        QLabel* comment = progressWindow->commentLabel;
+        const QStringList lines = comment->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), qsizetype(2));
+        QVERIFY2(lines[0].startsWith(q("Réalisation"_cp)), qPrintable(lines[0]));
+        QVERIFY2(lines[0].endsWith(QStringLiteral("09:00:00")), qPrintable(lines[0]));
+        QCOMPARE(lines[1], QStringLiteral("Veuiller patienter ..."));
+        for (const QString& line : lines)
+            QVERIFY(QFontMetrics(comment->font()).horizontalAdvance(line) <= comment->width());
+        QVERIFY(comment->sizeHint().height() <= comment->height());
 
         bar.close();
         QVERIFY(!progressWindow);

@@ -1,10 +1,14 @@
 // The Qt boxes and dialogs as the logic asks for them, answered from a timer while they are open.
+#include <QAbstractProxyModel>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include "app/french_file_model.h"
 #include "app/french_translations.h"
 #include "app/qt_dialogs.h"
 #include "app_test_support.h"
@@ -60,6 +64,10 @@ private Q_SLOTS:
         whenModalOpens([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
+            // Wide enough for its whole title beside the frame's buttons (never "Analy… TOVIK").
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            QVERIFY(box->width() >= QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100);
             shownTitle = box->windowTitle();
             shownText = box->text();
             shownIcon = box->icon();
@@ -72,6 +80,84 @@ private Q_SLOTS:
         QCOMPARE(shownIcon, expectedIcon);
         QCOMPARE(shownText, q("Problème rencontré : \nvérifier <b>ceci</b>"_cp));
         QCOMPARE(buttons, qsizetype(1));
+    }
+
+    // A box comes over the window the operator is using (the timeline window when its picture is
+    // saved), and gives it the keyboard back; the main window otherwise.
+    void boxesComeOverTheWindowInUse() {
+        QWidget main;
+        QWidget other;
+        main.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QtDialogs dialogs;
+        dialogs.setOwner(&main);
+        QWidget* parent = nullptr;
+        const auto answer = [&](QWidget* modal) {
+            parent = modal->parentWidget();
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        };
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        whenModalOpens(answer);
+        dialogs.message("x", Icon::Information, "");
+        QCOMPARE(parent, &other);
+        other.hide();
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        whenModalOpens(answer);
+        dialogs.message("x", Icon::Information, "");
+        QCOMPARE(parent, &main);
+    }
+
+    // Qt's own dialog whatever the desktop offers, with the type of each file, its size and its
+    // date written the French way even when the system's language is not French.
+    void fileDialogsShowFilesTheFrenchWay() {
+        QCOMPARE(QLocale::system().language(), QLocale::C);  // the tests run under LC_ALL=C.UTF-8
+        TempDir temp;
+        temp.makeFolder("classe/sous-dossier");
+        temp.write("classe/bilan.csv", std::string(2000, 'x'));
+        QtDialogs dialogs;
+        QString folderType, fileType, fileSize, fileDate;
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QAbstractProxyModel* shown = dialog->proxyModel();
+            QVERIFY(shown);
+            auto* files = qobject_cast<QFileSystemModel*>(shown->sourceModel());
+            QVERIFY(files);
+            const QString folder = QString::fromStdString(temp.path() + "/classe");
+            const auto cell = [&](const QString& name, int column) {
+                return shown->mapFromSource(files->index(folder + QLatin1Char('/') + name, column))
+                    .data()
+                    .toString();
+            };
+            QTRY_VERIFY(!cell(QStringLiteral("bilan.csv"), 3).isEmpty());
+            folderType = cell(QStringLiteral("sous-dossier"), 2);
+            fileType = cell(QStringLiteral("bilan.csv"), 2);
+            fileSize = cell(QStringLiteral("bilan.csv"), 1);
+            fileDate = cell(QStringLiteral("bilan.csv"), 3);
+            dialog->reject();
+        });
+        QCOMPARE(dialogs.saveFile({temp.path() + "/classe", "x", "Fichiers csv (*.csv)", "*.csv"}),
+                 std::string());
+        QCOMPARE(folderType, QStringLiteral("Dossier"));
+        QCOMPARE(fileType, QStringLiteral("Fichier CSV"));
+        QCOMPARE(fileSize, QStringLiteral("2,0 Ko"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$"))
+                     .match(fileDate)
+                     .hasMatch(),
+                 qPrintable(fileDate));
+
+        struct Size {
+            qint64 bytes;
+            const char* text;
+        };
+        for (const Size& s :
+             {Size{0, "0 octet"}, Size{1, "1 octet"}, Size{512, "512 octets"}, Size{1536, "1,5 Ko"},
+              Size{10 * 1024 * 1024, "10 Mo"}, Size{5LL * 1024 * 1024 * 1024, "5,0 Go"}})
+            QCOMPARE(FrenchFileModel::sizeText(s.bytes), QString::fromUtf8(s.text));
     }
 
     void inputBoxAnswersInWindows1252OrCancels() {

@@ -3,7 +3,9 @@
 // screenshot of the window kept with the build.
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 
@@ -126,12 +128,65 @@ private Q_SLOTS:
         QVERIFY(w->view->transform().m11() > before);
     }
 
+    // On a small screen (the test platform's is 800 × 600) the window fits inside it, opens with
+    // the whole session across it, and zooms with the keys; the equations drawn never run into
+    // one another nor out of the picture.
+    void opensWholeInsideTheScreenAndZoomsWithTheKeys() {
+        ExampleUser e;
+        e.select({0});
+        e.window->timelineAction->trigger();
+        TimelineWindow* w = e.window->timelineWindow();
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect area = w->screen()->availableGeometry();
+        QVERIFY(area.contains(w->geometry()));
+
+        TimelineView* view = w->view;
+        const QRectF picture = view->scene()->sceneRect();
+        QVERIFY(view->fitsWidth());
+        const QPoint end = view->mapFromScene(picture.topRight());
+        QVERIFY2(end.x() <= view->viewport()->width() + 1, "the session's end is in sight");
+        const double fit = view->transform().m11();
+        QVERIFY(fit < 1.0);
+
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(view->transform().m11() > fit);
+        QVERIFY(!view->fitsWidth());
+        const double larger = view->transform().m11();
+        QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(view->transform().m11() < larger);
+        QTest::keyClick(view, Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY(qFuzzyCompare(view->transform().m11(), larger));
+        QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(view->fitsWidth());
+        QVERIFY(qFuzzyCompare(view->transform().m11(), fit));
+        w->zoomInButton->click();
+        QVERIFY(view->transform().m11() > fit);
+        w->fitButton->click();
+        QVERIFY(qFuzzyCompare(view->transform().m11(), fit));
+
+        QList<QRectF> words;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (item->data(0).isValid() && dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                words << item->sceneBoundingRect();
+        QVERIFY(!words.isEmpty());
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QVERIFY(picture.contains(words[i]));
+            for (qsizetype j = 0; j < i; ++j) QVERIFY(!words[i].intersects(words[j]));
+        }
+    }
+
     void savesTheSvgOfTheCoreOrAPng() {
         ExampleUser e;
         e.select({0});
         e.window->timelineAction->trigger();
         TimelineWindow* w = e.window->timelineWindow();
         QVERIFY(w);
+        e.window->show();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
 
         const std::string svgPath = e.t.temp.path() + "/image.svg";
         e.t.dialogs.saveAnswers.push_back(svgPath);
@@ -141,6 +196,8 @@ private Q_SLOTS:
         QCOMPARE(asked.proposedName, std::string("martin_chrono_261104_090000.svg"));
         QCOMPARE(asked.initialFolder, e.t.temp.path() + "/users\\martin\\at");
         QCOMPARE(e.t.temp.read("image.svg"), writeTimelineSvg(w->timeline()));
+        // The dialog gone, the picture is still the window in front, not the main window.
+        QTRY_VERIFY(w->isActiveWindow());
 
         QVERIFY(w->saveImage(e.t.temp.path() + "/image.PNG"));
         QImage png(QString::fromStdString(e.t.temp.path() + "/image.PNG"));

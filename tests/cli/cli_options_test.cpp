@@ -144,6 +144,16 @@ TEST(CliOptionsTest, EveryCommandOfTheTableIsFoundAndInTheUsage) {
     }
 }
 
+// The usage and the help are French throughout, their placeholders included.
+TEST(CliOptionsTest, UsageAndHelpNameTheirArgumentsInFrench) {
+    for (const std::string& text : {cliUsage(), cliHelp()}) {
+        for (const char* english : {"USER", "LINE", "FILE", "DIR", "ADDRESS"})
+            EXPECT_EQ(text.find(english), std::string::npos) << english << " in " << text;
+        for (const char* french : {"UTILISATEUR", "SÉANCE", "FICHIER", "DOSSIER", "ADRESSE"})
+            EXPECT_NE(text.find(french), std::string::npos) << french << " in " << text;
+    }
+}
+
 TEST(CliRunTest, UsageErrorIsOneLineAndStatusTwo) {
     testing::CliOutcome o = testing::runCliCaptured({"users", "extra"}, "/nonexistent");
     EXPECT_EQ(o.exit, 2);

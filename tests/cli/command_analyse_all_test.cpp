@@ -160,6 +160,20 @@ TEST_F(ClassRun, EveryUserAnalysedAndTheOverviewWhereAsked) {
     EXPECT_NE(o.out.find("Synthèse de la classe : " + overview + "\n"), std::string::npos);
 }
 
+TEST_F(ClassRun, AnEmptyLineOfUsersTxtNamesNoUserAndIsCountedInTheHeader) {
+    testing::TempDir d;
+    makeClass(d, {"durand", "", "martin"});
+    testing::CliOutcome o = run(d, {"analyse-all"});
+    EXPECT_EQ(o.exit, 0) << o.err;
+    const std::string written = d.read("prog/Users/synthese_classe.csv");
+    EXPECT_NE(written.find("\"utilisateurs analys\xE9s\",2\r\n"
+                           "\"utilisateurs en erreur\",0\r\n"
+                           "\"lignes vides de Users.txt ignor\xE9\x65s\",1\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("\r\n\"\",\"total utilisateur\""), std::string::npos);
+}
+
 TEST_F(ClassRun, NothingToAnalyseOrNowhereToWriteIsAFailure) {
     testing::TempDir empty;
     makeClass(empty, {});

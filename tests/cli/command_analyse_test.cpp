@@ -157,5 +157,25 @@ TEST_F(AnalyseCommand, FailuresGiveExitStatusOne) {
     EXPECT_TRUE(o.err.starts_with("[warning] Problème rencontré\n")) << o.err;
 }
 
+// A user typed in another case than Users.txt's is the listed user on every host: the files are
+// named after the listed name, and the trace owned by it is accepted. The sessions and timeline
+// commands take the name the same way.
+TEST_F(AnalyseCommand, AUserTypedInAnotherCaseIsTheListedUser) {
+    testing::CliOutcome o = run({"analyse", "DuPont", "--all-sessions"});
+    EXPECT_EQ(o.exit, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_NE(o.out.find("dupont - Analyse de 2 session(s) :\n"), std::string::npos) << o.out;
+    EXPECT_EQ(dir.names("prog/Users/dupont/at"),
+              (std::vector<std::string>{"dupont_event.csv", "dupont_synt.csv"}));
+
+    o = run({"sessions", "DUPONT"});
+    EXPECT_EQ(o.exit, 0) << o.err;
+    EXPECT_EQ(o.out, "12/03/2002 10:00:00\n12/03/2002 11:00:00\n");
+
+    o = run({"timeline", "Dupont", "--session", "12/03/2002 10:00:00"});
+    EXPECT_EQ(o.exit, 0) << o.err;
+    EXPECT_TRUE(dir.exists("prog/Users/dupont/at/dupont_chrono_020312_100000.svg"));
+}
+
 }  // namespace
 }  // namespace tovik

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,9 +53,18 @@ protected:
     std::filesystem::path previous;
 };
 
+// A path shown to the operator, whatever separator the platform shows.
+std::string slashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 TEST_F(TimelineCommand, AnalysesTheSessionWhenTheTableLacksItThenReadsTheTable) {
     testing::CliOutcome o = run({"timeline", "dupont", "--session", "12/03/2002 10:00:00"});
     ASSERT_EQ(o.exit, 0) << o.err;
+    // What was written, on standard output, in the platform's form.
+    EXPECT_EQ(slashes(o.out),
+              slashes(dir.path() + "/prog/Users/dupont/at/dupont_chrono_020312_100000.svg\n"));
     const std::string svg = dir.read(at("dupont_chrono_020312_100000.svg"));
     EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << svg;
     EXPECT_TRUE(svg.ends_with("</svg>\n"));
@@ -77,6 +87,7 @@ TEST_F(TimelineCommand, AnalysesTheSessionWhenTheTableLacksItThenReadsTheTable) 
     const std::string out = dir.path() + "/image.svg";
     o = run({"timeline", "dupont", "--session", "12/03/2002 10:00:00", "--out", out});
     ASSERT_EQ(o.exit, 0) << o.err;
+    EXPECT_EQ(slashes(o.out), slashes(out + "\n"));
     EXPECT_NE(dir.read("image.svg").find("lu-dans-la-table.htm"), std::string::npos);
 }
 

@@ -49,7 +49,7 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
         "  a été créé\n";
     EXPECT_EQ(r.err.substr(0, startup.size()), startup);
     EXPECT_EQ(r.err.find("[warning] Sélection"), std::string::npos);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, tmp.hostPath("classes") + "\n") << "the folder saved, on standard output";
     EXPECT_TRUE(tmp.exists("prog/Users"));
 
     // The default file, with its users-folder section rewritten by the save.
@@ -90,6 +90,7 @@ TEST_F(CliTest, StartWithoutConfigurationThenSaveAFolder) {
     // folder is joined the host's way (never "C:\\x/classes" on Windows).
     r = run({"set-users-dir", "classes/"});
     EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, tmp.hostPath("classes") + "\n");
     EXPECT_EQ(r.err.find("[information]"), std::string::npos) << r.err;
     EXPECT_EQ(tmp.read("prog/tovik.ini"), ini);
 

@@ -74,8 +74,24 @@ TEST_F(ShippedEnginesTest, EveryLineIsADefinitionOrAComment) {
 
 TEST_F(ShippedEnginesTest, ReadmeAndFilterListAreWindowsText) {
     std::string bytes;
-    expectWindowsText(kDataDir + "/Lisezmoi.txt", bytes);
-    expectWindowsText(kDataDir + "/pub.txt", bytes);
+    for (const char* file :
+         {"/Lisezmoi.txt", "/pub.txt", "/windows/LISEZ-MOI.txt", "/windows/Lisezmoi-dossier.txt"})
+        expectWindowsText(kDataDir + file, bytes);
+}
+
+// The Lisezmoi.txt of the program folder the build lays out (and the zip ships) speaks of the
+// system it is built for.
+TEST_F(ShippedEnginesTest, TheProgramFoldersReadmeSpeaksOfItsOwnSystem) {
+    std::string bytes;
+    expectWindowsText(std::string(TOVIK_PROGRAM_DIR) + "/Lisezmoi.txt", bytes);
+    EXPECT_NE(bytes.find("4.4 Vérifier ses définitions"_cp), std::string::npos);
+#ifdef _WIN32
+    EXPECT_EQ(bytes.find("Linux"), std::string::npos);
+    EXPECT_NE(bytes.find("%APPDATA%\\tovik-at"), std::string::npos);
+#else
+    EXPECT_NE(bytes.find("sous Linux"), std::string::npos);
+    EXPECT_EQ(bytes.find("APPDATA"), std::string::npos);
+#endif
 }
 
 TEST_F(ShippedEnginesTest, CommentedAddressesGiveWhatTheCommentsSay) {

@@ -165,7 +165,9 @@ TEST_F(HostileFolder, ReadsTakeRegularFilesOnlyAndNeverWait) {
     for (const char* name : {"tube.csv", "zero.csv", "dossier.csv"}) {
         FsStatus status = fs.readAll(logical(name), bytes);
         EXPECT_EQ(status.error, FsError::AccessDenied) << name;
-        EXPECT_EQ(status.cause, FsCause::NotRegularFile) << name;
+        EXPECT_EQ(status.cause, std::string_view(name) == "dossier.csv" ? FsCause::Folder
+                                                                        : FsCause::NotRegularFile)
+            << name;
     }
     // A read may follow a link (tovik.ini may be one); whether it stays inside is asked apart.
     EXPECT_TRUE(fs.readAll(logical("lien.csv"), bytes).ok());
@@ -289,6 +291,32 @@ TEST(ReplacingFileTest, TargetIsThePreviousFileOrTheNewWholeOne) {
     EXPECT_EQ(dir.names("").size(), 3u);
 }
 
+// Linux and Windows name the same cause, whatever their own error: a folder stands there.
+TEST(ReplacingFileTest, AFolderWhereTheFileGoesIsNamedAsTheCause) {
+    TempDir dir;
+    LocalFileSystem fs;
+    dir.makeFolder("synt.csv");
+    dir.write("synt.csv/dedans.txt", "intact");
+    const std::string target = dir.path() + "\\synt.csv";
+    {
+        ReplacingFile file(fs, target);
+        FsStatus status;
+        auto out = file.create(status);
+        ASSERT_TRUE(out);
+        ASSERT_TRUE(out->write("nouvelle") && out->close());
+        status = file.commit();
+        EXPECT_EQ(status.error, FsError::AccessDenied);
+        EXPECT_EQ(status.cause, FsCause::Folder);
+        EXPECT_EQ(writeFailureCause(status, "synt.csv"),
+                  std::string("\r\nCause : synt.csv est un dossier, pas un fichier ; il n'a pas "
+                              "été modifié."_cp));
+    }
+    for (WriteMode mode : {WriteMode::Truncate, WriteMode::Append})
+        EXPECT_EQ(fs.writeAll(target, "x", mode).cause, FsCause::Folder);
+    EXPECT_EQ(dir.read("synt.csv/dedans.txt"), "intact");
+    EXPECT_EQ(dir.names(""), std::vector<std::string>{"synt.csv"}) << "no temporary file left";
+}
+
 TEST(ReplacingFileTest, TemporaryNamesOfATarget) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"t.csv.1-a-2.tmp", true}, {"t.csv.X9.tmp", true},   {"t.csv..tmp", false},
@@ -309,6 +337,8 @@ TEST(WriteFailureCauseTest, OneLineWhenTheCauseIsKnown) {
         {FsStatus::failure(FsError::Other, FsCause::NotRegularFile),
          std::string("\r\nCause : F est un lien ou n'est pas un fichier ordinaire ; il n'a pas "
                      "été modifié."_cp)},
+        {FsStatus::failure(FsError::AccessDenied, FsCause::Folder),
+         std::string("\r\nCause : F est un dossier, pas un fichier ; il n'a pas été modifié."_cp)},
         {FsStatus::failure(FsError::PathNotFound), ""},
         {FsStatus::failure(FsError::Other), ""},
     };

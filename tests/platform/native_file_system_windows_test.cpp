@@ -37,7 +37,9 @@ TEST_F(WindowsFolder, WritesNeverEnterASecondNameNorAFolder) {
             FsStatus status = fs.writeAll(logical(name), "ecrase", mode);
             EXPECT_FALSE(status.ok());
             if (mode != WriteMode::CreateNew) {
-                EXPECT_EQ(status.cause, FsCause::NotRegularFile);
+                EXPECT_EQ(status.cause, std::string_view(name) == "dossier.csv"
+                                            ? FsCause::Folder
+                                            : FsCause::NotRegularFile);
             }
         }
     }
@@ -45,7 +47,7 @@ TEST_F(WindowsFolder, WritesNeverEnterASecondNameNorAFolder) {
     std::string bytes;
     FsStatus status = fs.readAll(logical("dossier.csv"), bytes);
     EXPECT_EQ(status.error, FsError::AccessDenied);
-    EXPECT_EQ(status.cause, FsCause::NotRegularFile);
+    EXPECT_EQ(status.cause, FsCause::Folder);
     EXPECT_TRUE(fs.readAll(logical("dur.csv"), bytes).ok()) << "a read may take a second name";
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "io/local_file_system.h"
 #include "presenter/analysis_job.h"
@@ -213,7 +214,14 @@ TEST_F(PresenterTest, TheTimelineItemNeedsOneUserAndExactlyOneSession) {
 TEST_F(PresenterTest, TheTimelineOfTheChosenSessionOpensWithItsImageName) {
     chooseExampleUser();
     view.selectSessions({0});
+    // Its rows are found on the worker, as a run's are; the window waits meanwhile.
+    view.holdWork = true;
     presenter.sessionTimeline();
+    EXPECT_EQ(view.jobsStarted, 1);
+    EXPECT_FALSE(view.menusEnabled);
+    EXPECT_FALSE(presenter.mayClose());
+    EXPECT_TRUE(view.timelines.empty());
+    view.finishWork();
     ASSERT_EQ(view.timelines.size(), 1U);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(view.timelines[0].sessionLine, "04/11/2026 09:00:00");
@@ -226,6 +234,31 @@ TEST_F(PresenterTest, TheTimelineOfTheChosenSessionOpensWithItsImageName) {
     view.selectSessions({0, 1});
     presenter.sessionTimeline();
     EXPECT_EQ(view.timelines.size(), 1U);
+}
+
+// Whatever escapes a job (here from the file system, as memory running out would) ends that job
+// with a box and gives the window back; it never ends the program.
+TEST_F(PresenterTest, WhatEscapesAJobEndsTheJobWithABoxNotTheProgram) {
+    chooseExampleUser();
+    view.selectSessions({0, 1});
+    fs.beforeEach = [](std::string_view path) {
+        if (path.ends_with("martin.csv")) throw std::runtime_error("panne simulée");
+    };
+    dialogs.saveAnswers.push_back(atFolder() + "/bilan.csv");
+    presenter.globalSynthesis();
+    fs.beforeEach = nullptr;
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_TRUE(dialogs.messages[0].text.starts_with("Une erreur impr"));
+    EXPECT_TRUE(dialogs.messages[0].text.ends_with("(panne simulée)"));
+    EXPECT_TRUE(view.menusEnabled);
+    EXPECT_TRUE(view.listsEnabled);
+    EXPECT_TRUE(presenter.mayClose());
+    // The lock went with the job: the next run goes through.
+    dialogs.saveAnswers.push_back(atFolder() + "/bilan.csv");
+    presenter.globalSynthesis();
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_NE(view.report.find("bilan.csv"), std::string::npos);
 }
 
 TEST_F(PresenterTest, TheReportAreaShowsAddsToAndLosesTheReport) {
@@ -448,6 +481,43 @@ TEST_F(PresenterTest, TheClassRunPostsEachUserInListOrderAndNamesThoseInError) {
                 "\r\n\r\nNon analysé(s) :\r\nabsent : Problème rencontré : vérifier que cet "
                 "utilisateur a un dossier et que dans ce dossier figurent les fichiers 'traces' "
                 "et 'historique'."_cp));
+}
+
+TEST_F(PresenterTest, TheExportForStatisticsGoesToTheFolderChosenAndNamesTheUsersLeftOut) {
+    std::filesystem::copy(std::string(TOVIK_SOURCE_DIR) + "/examples/Users/durand",
+                          temp.path() + "/users/durand", std::filesystem::copy_options::recursive);
+    temp.write("users/Users.txt", crlf({"durand", "absent"}));
+    presenter.init();
+    LocalFileSystem hostFiles;
+    Env worker{dialogs, hostFiles, clock, progress};
+    view.workerEnv = &worker;
+
+    presenter.statisticsExport();  // cancelled
+    EXPECT_EQ(dialogs.messages.back().text, "Abandon de l'export pour les statistiques.");
+    EXPECT_EQ(view.jobsStarted, 0);
+
+    const std::string folder = temp.path() + "/stats";
+    dialogs.folderAnswers.push_back(folder);
+    dialogs.messages.clear();
+    view.holdWork = true;
+    presenter.statisticsExport();
+    EXPECT_FALSE(view.menusEnabled);
+    view.finishWork();
+    EXPECT_TRUE(view.menusEnabled);
+    for (const char* name : {"sessions.csv", "page_views.csv", "queries.csv", "clicks.csv",
+                             "measures.csv", "datapackage.json"})
+        EXPECT_TRUE(temp.exists(std::string("stats/") + name)) << name;
+    EXPECT_FALSE(temp.exists("users/durand/at"));  // the users' own files stay as they are
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].title, "Export pour les statistiques");
+    EXPECT_EQ(
+        dialogs.messages[0].text,
+        std::string("1 utilisateur(s) exporté(s) sur 2.\r\nExport pour les statistiques : "_cp) +
+            shownPaths(folder) +
+            std::string("\r\n\r\nNon exporté(s) :\r\nabsent : Problème rencontré : "
+                        "vérifier que cet utilisateur a un dossier et que dans ce dossier "
+                        "figurent les fichiers 'traces' et 'historique'."_cp));
 }
 
 TEST_F(PresenterTest, HelpOpensTheHelpFileOrSaysItIsMissing) {

@@ -50,7 +50,7 @@ public:
     // Runs the pending job as a worker would, then hands it back.
     void finishWork() {
         std::unique_ptr<WorkerJob> job = std::move(pending);
-        job->run(*workerEnv, *presenter);
+        runWorkerJob(*job, *workerEnv, *presenter);
         presenter->workFinished(std::move(job));
     }
 

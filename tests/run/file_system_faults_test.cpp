@@ -123,6 +123,7 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
             // No output is left cut: there was none before the run, so each is whole or absent.
             for (const std::string& name : dir.names("Users/martin/at")) {
                 if (!name.ends_with(".tmp")) {
+                    ASSERT_TRUE(cleanOutputs.count(name)) << name;
                     EXPECT_EQ(dir.read("Users/martin/at/" + name), cleanOutputs.at(name)) << name;
                 }
             }

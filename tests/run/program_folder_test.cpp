@@ -173,6 +173,151 @@ TEST(ProgramFolderTest, ChoiceFromTheExecutableFolderTheOptionAndTheEnvironment)
     }
 }
 
+// "@" stands for the temporary folder. The folder "readonly" cannot be written.
+struct WindowsFolderCase {
+    const char* name;
+    const char* executableFolder;
+    std::optional<std::string> programDirOption;
+    std::optional<std::string> appData;
+    ProgramFolderError error;
+    const char* programDir;
+    const char* helpFolder;
+    const char* shippedDir;
+    const char* nativeFolder;
+};
+
+TEST(ProgramFolderTest, WindowsChoiceFromTheUnpackedFolderTheOptionAndAppData) {
+    TempDir temp;
+    temp.makeFolder("zip/Moteurs");
+    temp.makeFolder("readonly/Moteurs");
+    temp.makeFolder("alone");
+    const WindowsFolderCase cases[] = {
+        {"the unpacked folder, which can be written",
+         "@/zip",
+         {},
+         "C:\\Users\\ana\\AppData",
+         ProgramFolderError::None,
+         "@/zip",
+         "@/zip\\aide",
+         "",
+         ""},
+        {"the option wins over the executable taken alone",
+         "@/alone",
+         "D:\\prog",
+         {},
+         ProgramFolderError::None,
+         "D:\\prog",
+         "D:\\prog\\aide",
+         "",
+         ""},
+        {"the executable taken alone out of its folder",
+         "@/alone",
+         {},
+         "C:\\AppData",
+         ProgramFolderError::NoEngines,
+         "",
+         "",
+         "",
+         "@/alone"},
+        {"a folder that cannot be written: a folder of the user under APPDATA",
+         "@/readonly",
+         {},
+         "C:\\Users\\ana\\AppData\\Roaming\\",
+         ProgramFolderError::None,
+         "C:\\Users\\ana\\AppData\\Roaming\\tovik-at",
+         "@/readonly\\aide",
+         "@/readonly",
+         ""},
+        {"an accent in APPDATA",
+         "@/readonly",
+         {},
+         "C:\\Users\\Hélène",
+         ProgramFolderError::None,
+         "C:\\Users\\H\xE9l\xE8ne\\tovik-at",
+         "@/readonly\\aide",
+         "@/readonly",
+         ""},
+        {"a folder that cannot be written, and no APPDATA",
+         "@/readonly",
+         {},
+         {},
+         ProgramFolderError::None,
+         "@/readonly",
+         "@/readonly\\aide",
+         "",
+         ""},
+        {"an empty APPDATA",
+         "@/readonly",
+         {},
+         "",
+         ProgramFolderError::None,
+         "@/readonly",
+         "@/readonly\\aide",
+         "",
+         ""},
+        {"an APPDATA that Windows-1252 cannot hold",
+         "@/readonly",
+         {},
+         "C:\\Users\\日本",
+         ProgramFolderError::NotRepresentable,
+         "",
+         "",
+         "",
+         "C:\\Users\\日本\\tovik-at"},
+        {"an executable folder that Windows-1252 cannot hold",
+         "@/日本",
+         {},
+         "C:\\AppData",
+         ProgramFolderError::NotRepresentable,
+         "",
+         "",
+         "",
+         "@/日本"},
+    };
+    FaultyFileSystem fs;
+    fs.failPathContaining = "readonly";
+    fs.failOnlyChanges = true;
+    for (const WindowsFolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowsFolderSources sources{expand(c.executableFolder, temp.path()),
+                                           c.programDirOption, c.appData};
+        const ProgramFolderChoice choice = chooseWindowsProgramFolder(fs, sources);
+        EXPECT_EQ(choice.error, c.error);
+        EXPECT_EQ(choice.nativeFolder, expand(c.nativeFolder, temp.path()));
+        if (c.error != ProgramFolderError::None) continue;
+        EXPECT_EQ(choice.folder.programDir, expand(c.programDir, temp.path()));
+        EXPECT_EQ(choice.folder.helpFolder, expand(c.helpFolder, temp.path()));
+        EXPECT_EQ(choice.folder.shippedDir, expand(c.shippedDir, temp.path()));
+    }
+    // The test of the folder leaves nothing behind.
+    EXPECT_EQ(temp.names("zip"), std::vector<std::string>{"Moteurs"});
+}
+
+// The zip unpacked where the operator cannot write (a folder of the administrator's): the first
+// start makes the folder of the user, levels included, and copies the shipped files into it.
+TEST(ProgramFolderTest, AnUnpackedFolderThatCannotBeWrittenSeedsAFolderOfTheUser) {
+    TempDir temp;
+    temp.write("readonly/Moteurs/Moteur_a.txt", "a\r\n");
+    temp.write("readonly/pub.txt", "[TYPE 1]\r\n");
+    temp.write("readonly/Lisezmoi.txt", "Lisez-moi\r\n");
+    temp.makeFolder("Users/ana");
+    FaultyFileSystem fs;
+    fs.failPathContaining = "readonly";
+    fs.failOnlyChanges = true;
+    const ProgramFolderChoice choice = chooseWindowsProgramFolder(
+        fs, {temp.path() + "/readonly", {}, temp.path() + "/Users/ana/AppData/Roaming"});
+    ASSERT_EQ(choice.error, ProgramFolderError::None);
+    RecordingDialogs dialogs;
+    FixedClock clock;
+    RecordingProgress progress;
+    Env env{dialogs, fs, clock, progress};
+    prepareProgramFolder(env, choice.folder);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(temp.read("Users/ana/AppData/Roaming/tovik-at/Moteurs/Moteur_a.txt"), "a\r\n");
+    EXPECT_EQ(temp.read("Users/ana/AppData/Roaming/tovik-at/pub.txt"), "[TYPE 1]\r\n");
+    EXPECT_EQ(temp.read("Users/ana/AppData/Roaming/tovik-at/Lisezmoi.txt"), "Lisez-moi\r\n");
+}
+
 class PrepareProgramFolderTest : public ::testing::Test {
 protected:
     PrepareProgramFolderTest() {

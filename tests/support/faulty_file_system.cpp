@@ -1,5 +1,7 @@
 #include "support/faulty_file_system.h"
 
+#include "platform/forwarding_file_system.h"
+
 namespace tovik::testing {
 
 namespace {
@@ -17,7 +19,7 @@ public:
     }
     bool close() override { return real_->close() && !failed_; }
     FsStatus failure() const override {
-        return failed_ ? FsStatus::failure(owner_.error) : real_->failure();
+        return failed_ ? FsStatus::failure(owner_.errorOfFaults()) : real_->failure();
     }
 
 private:
@@ -30,84 +32,113 @@ private:
 }  // namespace
 
 bool FaultyFileSystem::pathFails(std::string_view path, bool changing) const {
-    if (failPathContaining.empty()) return false;
-    if (failOnlyChanges && !changing) return false;
-    return path.find(failPathContaining) != std::string_view::npos;
+    touch(path);
+    const FaultyFileSystem& o = *owner_;
+    if (o.failPathContaining.empty()) return false;
+    if (o.failOnlyChanges && !changing) return false;
+    return path.find(o.failPathContaining) != std::string_view::npos;
+}
+
+void FaultyFileSystem::touch(std::string_view path) const {
+    if (owner_->beforeEach) owner_->beforeEach(path);
 }
 
 bool FaultyFileSystem::nextChangeFails(std::string_view path) {
-    changedPaths.emplace_back(path);
-    return changes() == failAt || (killAt > 0 && changes() >= killAt) || pathFails(path, true);
+    FaultyFileSystem& o = *owner_;
+    bool fails = false;
+    {
+        const std::lock_guard<std::mutex> counting(o.changesMutex);
+        o.changedPaths.emplace_back(path);
+        fails = o.changes() == o.failAt || (o.killAt > 0 && o.changes() >= o.killAt);
+    }
+    return pathFails(path, true) || fails;
+}
+
+// The held file system of the real one, each operation going through the faults first.
+class FaultyFileSystem::Held final : public ForwardingHeldFileSystem {
+public:
+    Held(FaultyFileSystem& owner, std::unique_ptr<HeldFileSystem> real)
+        : ForwardingHeldFileSystem(faults_), real_(std::move(real)), faults_(*real_, owner) {}
+    FsStatus hold(std::string_view f, OwnLink l) override { return real_->hold(f, l); }
+
+private:
+    std::unique_ptr<HeldFileSystem> real_;
+    FaultyFileSystem faults_;
+};
+
+std::unique_ptr<HeldFileSystem> FaultyFileSystem::holdFolders() {
+    return std::make_unique<Held>(*owner_, real_->holdFolders());
 }
 
 std::string FaultyFileSystem::nativePath(std::string_view logical) const {
-    return real_.nativePath(logical);
+    return real_->nativePath(logical);
 }
 
 bool FaultyFileSystem::fileExists(std::string_view path) const {
-    return !pathFails(path, false) && real_.fileExists(path);
+    return !pathFails(path, false) && real_->fileExists(path);
 }
 
 bool FaultyFileSystem::folderExists(std::string_view path) const {
-    return !pathFails(path, false) && real_.folderExists(path);
+    return !pathFails(path, false) && real_->folderExists(path);
 }
 
 FsStatus FaultyFileSystem::createFolder(std::string_view path) {
-    if (nextChangeFails(path)) return FsStatus::failure(error);
-    return real_.createFolder(path);
+    if (nextChangeFails(path)) return FsStatus::failure(owner_->error);
+    return real_->createFolder(path);
 }
 
 FsStatus FaultyFileSystem::listFiles(std::string_view folder,
                                      std::vector<std::string>& names) const {
-    if (pathFails(folder, false)) return FsStatus::failure(error);
-    return real_.listFiles(folder, names);
+    if (pathFails(folder, false)) return FsStatus::failure(owner_->error);
+    return real_->listFiles(folder, names);
 }
 
 FsStatus FaultyFileSystem::removeFile(std::string_view path) {
-    if (nextChangeFails(path)) return FsStatus::failure(error);
-    return real_.removeFile(path);
+    if (nextChangeFails(path)) return FsStatus::failure(owner_->error);
+    return real_->removeFile(path);
 }
 
 FsStatus FaultyFileSystem::renameFile(std::string_view from, std::string_view to) {
-    if (nextChangeFails(to) || pathFails(from, true)) return FsStatus::failure(error);
-    return real_.renameFile(from, to);
+    if (nextChangeFails(to) || pathFails(from, true)) return FsStatus::failure(owner_->error);
+    return real_->renameFile(from, to);
 }
 
 std::unique_ptr<InputFile> FaultyFileSystem::openRead(std::string_view path,
                                                       FsStatus& status) const {
     if (pathFails(path, false)) {
-        status = FsStatus::failure(error);
+        status = FsStatus::failure(owner_->error);
         return nullptr;
     }
-    return real_.openRead(path, status);
+    return real_->openRead(path, status);
 }
 
 std::unique_ptr<OutputFile> FaultyFileSystem::openWrite(std::string_view path, WriteMode mode,
                                                         FsStatus& status) {
     if (nextChangeFails(path)) {
-        status = FsStatus::failure(error);
+        status = FsStatus::failure(owner_->error);
         return nullptr;
     }
-    auto real = real_.openWrite(path, mode, status);
+    auto real = real_->openWrite(path, mode, status);
     if (!real) return nullptr;
     return std::make_unique<FaultyOutput>(std::move(real), *this, std::string(path));
 }
 
 bool FaultyFileSystem::isLink(std::string_view path) const {
-    return real_.isLink(path);
+    touch(path);
+    return real_->isLink(path);
 }
 
 bool FaultyFileSystem::isInside(std::string_view path, std::string_view folder) const {
-    return real_.isInside(path, folder);
+    return real_->isInside(path, folder);
 }
 
 std::string FaultyFileSystem::uniqueToken() {
-    return real_.uniqueToken();
+    return real_->uniqueToken();
 }
 
 LockResult FaultyFileSystem::lock(std::string_view path, std::chrono::milliseconds wait) {
-    if (nextChangeFails(path)) return {nullptr, false, FsStatus::failure(error)};
-    return real_.lock(path, wait);
+    if (nextChangeFails(path)) return {nullptr, false, FsStatus::failure(owner_->error)};
+    return real_->lock(path, wait);
 }
 
 }  // namespace tovik::testing

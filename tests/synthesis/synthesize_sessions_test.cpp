@@ -54,7 +54,7 @@ public:
     std::string path(const std::string& name) const { return joinPath(dir.path(), name); }
 
     void run(const std::string& chosen, bool groupedOnly) {
-        SynthesisRun r{env, bar, panel, groupedOnly, path(groupedName), analysisFailed, nullptr};
+        SynthesisRun r{env, bar, panel, groupedOnly, path(groupedName), analysisFailed};
         synthesizeSessions(r, path("dupont_event.csv"), chosen);
     }
 

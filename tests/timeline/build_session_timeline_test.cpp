@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "text/cp1252.h"
 #include "timeline/clock_ticks.h"
 #include "timeline/site_colour.h"
@@ -139,26 +144,89 @@ TEST(SessionTimeline, EngineCallsAndResultPagesWithTheirQueries) {
     EXPECT_EQ(t.engines[0].resultPages, 1);
 }
 
-TEST(SessionTimeline, OneStableColourPerSite) {
-    // The same indexes on every host and run: a change of the hash or the palette shows here.
-    EXPECT_EQ(siteColour("www.site.fr"), siteColour("WWW.Site.FR"));
-    EXPECT_EQ(siteColour("www.volcans.example"), 8u);
-    EXPECT_EQ(siteColour("www.trouvetout.example"), 1u);
-    EXPECT_EQ(siteColour(""), 5u);
+// The sites of a picture take the palette's colours in the order they first appear: distinct
+// colours, the same ones on every run, whatever the sites are called.
+TEST(SessionTimeline, SitesTakeDistinctColoursInTheOrderTheyAppear) {
+    std::vector<TableRow> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.push_back(pageEnd("00:00:" + std::to_string(10 + i), "1",
+                               "www.site" + std::to_string(i) + ".fr", "00:00:01"));
+    rows.push_back(pageEnd("00:00:30", "2", "WWW.SITE0.FR", "00:00:05"));
+    const SessionTimeline t = build(rows);
+    ASSERT_EQ(t.sites.size(), 12u);
+    EXPECT_EQ(t.sites[0].views, 2);  // servers that differ only in case are one site
+    EXPECT_EQ(t.pages[12].site, 0u);
+    EXPECT_EQ(t.pages[12].colour, t.pages[0].colour);
+    for (std::size_t i = 0; i < t.sites.size(); ++i) {
+        EXPECT_EQ(t.pages[i].colour, t.sites[i].colour);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(t.sites[i].colour == t.sites[j].colour) << i << " and " << j;
+    }
+    // The palette first, plain; then its colours again, striped.
+    EXPECT_EQ(t.sites[0].colour, (SiteColour{0, SitePattern::Plain}));
+    EXPECT_EQ(t.sites[8].colour, (SiteColour{8, SitePattern::Plain}));
+    EXPECT_EQ(t.sites[9].colour, (SiteColour{0, SitePattern::Stripes}));
+    EXPECT_EQ(siteColour(18), (SiteColour{0, SitePattern::CrossHatch}));
+    EXPECT_EQ(siteColour(27), (SiteColour{0, SitePattern::Plain}));
 
-    SessionTimeline t = build({
-        pageEnd("00:00:10", "1", "www.site.fr", "00:00:05"),
-        pageEnd("00:00:20", "1", "www.autre.fr", "00:00:05"),
-        pageEnd("00:00:30", "2", "WWW.SITE.FR", "00:00:05"),
-    });
-    ASSERT_EQ(t.sites.size(), 2u);
-    EXPECT_EQ(t.sites[0].server, "www.site.fr");
-    EXPECT_EQ(t.sites[0].views, 2);
-    EXPECT_EQ(t.sites[1].views, 1);
-    EXPECT_EQ(t.pages[0].colour, siteColour("www.site.fr"));
-    EXPECT_EQ(t.pages[2].colour, t.pages[0].colour);
-    EXPECT_EQ(t.pages[2].site, 0u);
-    EXPECT_EQ(t.pages[1].colour, siteColour("www.autre.fr"));
+    // Drawn again, or another session with other sites: the same colours in the same order.
+    const SessionTimeline again = build(rows);
+    for (std::size_t i = 0; i < t.sites.size(); ++i)
+        EXPECT_EQ(again.sites[i].colour, t.sites[i].colour);
+    const SessionTimeline other = build({pageEnd("00:00:10", "1", "www.autre.fr", "00:00:05"),
+                                         pageEnd("00:00:20", "1", "www.site0.fr", "00:00:05")});
+    EXPECT_EQ(other.sites[0].colour, t.sites[0].colour);
+    EXPECT_EQ(other.sites[1].colour, t.sites[1].colour);
+}
+
+// Any two colours of the palette stay apart for readers with a red, green or blue deficiency:
+// the colours as they see them (Viénot, Brettel and Mollon's simulation) differ by at least 12
+// in CIELAB.
+TEST(SessionTimeline, ThePaletteStaysReadableForColourBlindReaders) {
+    using Matrix = std::array<std::array<double, 3>, 3>;
+    const std::vector<std::pair<const char*, Matrix>> visions = {
+        {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+        {"protan",
+         {{{0.152286, 1.052583, -0.204868},
+           {0.114503, 0.786281, 0.099216},
+           {-0.003882, -0.048116, 1.051998}}}},
+        {"deutan",
+         {{{0.367322, 0.860646, -0.227968},
+           {0.280085, 0.672501, 0.047413},
+           {-0.011820, 0.042940, 0.968881}}}},
+        {"tritan",
+         {{{1.255528, -0.076749, -0.178779},
+           {-0.078411, 0.930809, 0.147602},
+           {0.004733, 0.691367, 0.303900}}}},
+    };
+    const auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const auto lab = [&](std::string_view hex, const Matrix& m) {
+        std::array<double, 3> rgb{};
+        for (std::size_t i = 0; i < 3; ++i)
+            rgb[i] = linear(std::stoi(std::string(hex.substr(1 + 2 * i, 2)), nullptr, 16));
+        std::array<double, 3> seen{};
+        for (std::size_t i = 0; i < 3; ++i)
+            seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+        const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.95047;
+        const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+        const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.08883;
+        const auto f = [](double t) {
+            return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0;
+        };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    for (const auto& [vision, matrix] : visions)
+        for (std::size_t i = 0; i < kSitePalette.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                const auto a = lab(kSitePalette[i], matrix);
+                const auto b = lab(kSitePalette[j], matrix);
+                const double distance = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+                EXPECT_GE(distance, 12.0)
+                    << vision << ": " << kSitePalette[i] << " and " << kSitePalette[j];
+            }
 }
 
 TEST(SessionTimeline, ASessionPastMidnightKeepsItsClockTimes) {

@@ -188,8 +188,37 @@ TEST(TimelineSvg, TheSameBytesOnEveryRun) {
 
 TEST(TimelineSvg, ControlCharactersAndLongEquations) {
     EXPECT_EQ(xmlText("a\r\nb\tc\x01"), "a  b c ");
-    EXPECT_EQ(shortened("abcdef", 10), "abcdef");
-    EXPECT_EQ(shortened("abcdef", 4), "abc" + std::string("…"_cp));
+    // An equation too long for the room left before the picture's edge: its start and "…",
+    // held to the width the layout gave it; the whole one in the page's tooltip.
+    const std::string equation(120, 'w');
+    const SessionTimeline t = buildSessionTimeline(
+        {marker(kLabelSessionOpening, "00:00:00"),
+         pageEnd("00:00:50", "1", "m.fr", "00:00:05", std::string("Résultats"_cp), "M", equation),
+         marker(kLabelSessionClosing, "00:01:00")},
+        "dupont", "12/03/2002 10:00:00");
+    const std::string svg = writeTimelineSvg(t);
+    EXPECT_NE(svg.find("requ\xC3\xAAte : " + equation + "</title>"), std::string::npos);
+    const auto label = svg.find("class=\"equation\" textLength=\"");
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_NE(svg.find("lengthAdjust=\"spacingAndGlyphs\">ww", label), std::string::npos);
+    EXPECT_NE(svg.find("w\xE2\x80\xA6</text>", label), std::string::npos);
+}
+
+// Sites past the palette's colours get them again with stripes; the key's entries keep to
+// their column, a cut one with its whole text as tooltip.
+TEST(TimelineSvg, PatternsAndLegendTexts) {
+    std::vector<TableRow> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.push_back(pageEnd("00:00:" + std::to_string(10 + i), "1",
+                               "www.site" + std::to_string(i) + ".fr", "00:00:01"));
+    const std::string longServer = "www." + std::string(80, 'x') + ".fr";
+    rows.push_back(pageEnd("00:00:30", "1", longServer, "00:00:01"));
+    const std::string svg =
+        writeTimelineSvg(buildSessionTimeline(rows, "dupont", "12/03/2002 10:00:00"));
+    ASSERT_TRUE(readMarkup(svg).wellFormed) << readMarkup(svg).why;
+    EXPECT_NE(svg.find("<pattern id=\"stripes\""), std::string::npos);
+    EXPECT_EQ(count(svg, "fill=\"url(#stripes)\""), 2u * 2u);  // two sites: bar and swatch
+    EXPECT_NE(svg.find("<title>" + longServer + " (1 page)</title>www.xxx"), std::string::npos);
 }
 
 }  // namespace

@@ -105,5 +105,33 @@ TEST_F(UsersTest, AReadBreakingDownKeepsTheNamesReadBefore) {
     EXPECT_TRUE(dialogs.messages[0].text.starts_with("Users (ReadUsers) - Erreur : 57"));
 }
 
+// A name typed in another case takes the spelling of Users.txt, accented letters included; a name
+// listed as written, or not listed, stays as typed. Nothing is shown, even when the list cannot be
+// read.
+TEST_F(UsersTest, ATypedNameTakesTheSpellingOfTheList) {
+    dir.write("Users.txt",
+              crlf({"Dupont", "martin", "MARTIN", std::string("Hélène"_cp), "durand"}));
+    const struct {
+        std::string typed, expected;
+    } cases[] = {
+        {"dupont", "Dupont"},
+        {"DUPONT", "Dupont"},
+        {"Dupont", "Dupont"},
+        {"Martin", "martin"},  // the first of the names that differ only in case
+        {"MARTIN", "MARTIN"},  // listed as written
+        {std::string("HÉLÈNE"_cp), std::string("Hélène"_cp)},
+        {"Durand ", "Durand "},  // not the same name
+        {"petit", "petit"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(userNameAsListed(env, dir.path(), c.typed), c.expected) << c.typed;
+
+    EXPECT_EQ(userNameAsListed(env, dir.path() + "/absent", "DUPONT"), "DUPONT");
+    failUsersTxt(FsError::AccessDenied);
+    EXPECT_EQ(userNameAsListed(env, dir.path(), "DUPONT"), "DUPONT");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 }  // namespace
 }  // namespace tovik

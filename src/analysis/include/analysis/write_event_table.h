@@ -10,6 +10,7 @@
 #include "analysis/analysis_context.h"
 #include "analysis/fill_page_titles.h"
 #include "analysis/page_numbering.h"
+#include "event_table/built_event_table.h"
 #include "event_table/event_row.h"
 #include "event_table/event_table_writer.h"
 #include "event_table/session_rows.h"
@@ -30,19 +31,21 @@ struct TableRun {
     ServerNumbering runServers;
     Counter16 linesRead{2};
     Counter16 linesWritten{2};
+    BuiltEventTable built;  // what the file holds, for the steps after the table
 };
 
-// What the synthesis reads after the table: the table when it was written whole; after a failure
-// the rows written before it (the sessions already closed), in a temporary file beside the table
-// that the caller removes once read, while the table itself stays as the previous run left it.
+// What the steps after the table read: the table's rows, as its file holds them when it was
+// written whole; after a failure the rows of the sessions already closed, while the table's file
+// stays as the previous run left it.
 struct EventTableOutcome {
     bool written = false;  // false: the run's file-creation failure (no report block)
-    std::string readBack;
+    BuiltEventTable table;
 };
 
 // Writes the table at `tableFile` from the temporary file of useful events, in a temporary file
 // of its own that replaces the table in one rename when complete, then deletes the temporary file
-// of useful events (on every path). A failure shows its message.
+// of useful events (on every path). A failure shows its message. An empty `tableFile`: the rows
+// are built and no file is written (a picture of a session needs the rows only).
 [[nodiscard]] EventTableOutcome writeEventTable(const AnalysisContext& context,
                                                 const History& history, std::string_view usefulFile,
                                                 std::string_view tableFile,

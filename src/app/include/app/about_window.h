@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QWidget>
+
+#include "app/guarded_text_box.h"
 
 namespace tovik {
 
@@ -15,7 +16,7 @@ public:
 
     QLabel* logoPicture;
     QLabel* headerLabel;
-    QPlainTextEdit* textBox;
+    GuardedTextBox* textBox;
     QLabel* versionLabel;
 };
 

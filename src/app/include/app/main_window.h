@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/about_window.h"
+#include "app/guarded_text_box.h"
 #include "app/selection_panel.h"
 #include "app/timeline_window.h"
 #include "presenter/help_command.h"
@@ -28,7 +29,7 @@ public:
     ~MainWindow() override;
 
     QLabel* folderLabel;
-    QPlainTextEdit* folderBox;
+    GuardedTextBox* folderBox;
     SelectionPanel* selectionPanel;
 
     QMenu* analysisMenu;
@@ -41,6 +42,7 @@ public:
     QAction* changeFolderAndSaveAction;
     QAction* changeFolderWithoutSaveAction;
     QMenu* reportMenu;
+    QAction* statisticsExportAction;
     QAction* deleteReportAction;
     QMenu* infoMenu;
     QAction* helpAction;

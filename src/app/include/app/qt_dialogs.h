@@ -22,6 +22,7 @@ public:
     void setBusy(bool busy) override;
 
 private:
+    QWidget* boxOwner() const;
     // A path handed back by a dialog, or the empty text when the code page cannot hold it.
     std::string pathFromDialog(const QString& path);
 

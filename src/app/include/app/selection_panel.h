@@ -5,8 +5,9 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QWidget>
+
+#include "app/guarded_text_box.h"
 
 namespace tovik {
 
@@ -20,7 +21,7 @@ public:
     QLabel* sessionsHeaderLabel;
     QListWidget* sessionList;
     QLabel* reportLabel;
-    QPlainTextEdit* reportBox;
+    GuardedTextBox* reportBox;
 
 Q_SIGNALS:
     // Another user was chosen, or the chosen one was clicked again.
@@ -33,6 +34,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool selectFirstByArrow(QListWidget* list, const QKeyEvent* key);
+
     bool pressedOnChosenUser_ = false;
 };
 

@@ -14,12 +14,18 @@
 
 namespace tovik {
 
-// The drawing: the wheel zooms around the pointer, a click reports the page view under it.
+// The drawing: it opens with the whole session across the window and keeps it so while the window
+// is resized, until the operator zooms (wheel around the pointer, keys around the centre); a click
+// reports the page view under it.
 class TimelineView : public QGraphicsView {
     Q_OBJECT
 public:
     explicit TimelineView(QWidget* parent = nullptr);
-    void zoom(double factor);
+    // Around the pointer for the wheel, around the middle of the view otherwise.
+    void zoom(double factor, bool aroundPointer = false);
+    // The picture's whole width in the view, the time axis from the opening to the end.
+    void fitToWidth();
+    bool fitsWidth() const { return fitting_; }
 
 Q_SIGNALS:
     void pageClicked(int page);
@@ -27,6 +33,10 @@ Q_SIGNALS:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool fitting_ = true;
 };
 
 class TimelineWindow : public QWidget {
@@ -48,10 +58,14 @@ public:
 
     TimelineView* view;
     QLabel* queryLabel;
+    QPushButton* zoomOutButton;
+    QPushButton* zoomInButton;
+    QPushButton* fitButton;
     QPushButton* saveButton;
 
 private:
     void buildScene();
+    void addZoomKeys();
 
     Env& env_;
     SessionTimeline timeline_;

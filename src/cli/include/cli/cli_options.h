@@ -17,7 +17,7 @@ struct CliOptions {
     std::string command;
     std::vector<std::string> args;  // the command's own arguments (Windows-1252)
 
-    // analyse, timeline (one session)
+    // sessions, analyse, timeline (one session)
     std::string user;
     std::vector<std::string> sessions;
     bool allSessions = false;
@@ -34,6 +34,9 @@ struct CliOptions {
     long long gapMinutes = 30;
     std::optional<std::string> excludeFile;
     bool replace = false;
+
+    // export: the users named (none: every user of Users.txt)
+    std::vector<std::string> users;
 };
 
 struct CliCommand;

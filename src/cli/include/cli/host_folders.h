@@ -2,9 +2,12 @@
 // per host, chosen by the build.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/cli_options.h"
+#include "platform/file_system.h"
+#include "run/program_folder.h"
 
 namespace tovik {
 
@@ -14,5 +17,9 @@ std::string executableFolder();
 
 // The current folder, the host's separator and, on Windows, the current folder of each drive.
 CliHost cliHost();
+
+// The program folder by the host's rule (see run/program_folder.h), from its environment.
+ProgramFolderChoice hostProgramFolder(FileSystem& fs, const std::string& executableFolder,
+                                      const std::optional<std::string>& programDirOption);
 
 }  // namespace tovik

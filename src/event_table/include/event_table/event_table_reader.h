@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "event_table/event_row.h"
+#include "event_table/session_row_source.h"
 #include "event_table/table_row.h"
 #include "platform/file_system.h"
 
@@ -61,5 +62,29 @@ private:
 // inside a row that the reading reaches.
 [[nodiscard]] bool readSessionRows(std::vector<TableRow>& rows, const std::string& label,
                                    const EventTableReader& table);
+
+// Empties `rows`, then fills it with every row of the table, session header rows included, in
+// table order. False when the table ends inside a row or where its reading broke down.
+[[nodiscard]] bool readAllRows(std::vector<TableRow>& rows, const EventTableReader& table);
+
+// An event table read back from its file, when the first look-up needs it.
+class EventTableFile final : public SessionRowSource {
+public:
+    EventTableFile(const FileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {}
+
+    bool ready() override;
+    const std::string& headerLine1() const override { return table_.headerLine1(); }
+    const std::string& headerLine2() const override { return table_.headerLine2(); }
+    bool sessionRows(std::vector<TableRow>& rows, const std::string& label) const override {
+        return readSessionRows(rows, label, table_);
+    }
+    std::size_t rowCount() const override { return table_.fieldCount() / kEventTableColumns; }
+
+private:
+    const FileSystem& fs_;
+    std::string path_;
+    EventTableReader table_;
+    std::optional<bool> loaded_;
+};
 
 }  // namespace tovik

@@ -26,8 +26,11 @@ public:
     FsStatus commit();
     // The temporary file stays where it is; its owner removes it.
     void keep() { kept_ = true; }
+    // The temporary file took the target's place (renamed by someone else, as a batch does).
+    void committed() { created_ = false; }
 
     const std::string& temporaryPath() const { return temporary_; }
+    const std::string& target() const { return target_; }
 
 private:
     FileSystem& fs_;
@@ -36,6 +39,10 @@ private:
     bool created_ = false;
     bool kept_ = false;
 };
+
+// `bytes` written whole to `target` through a ReplacingFile: the target is the previous file or
+// this one, never a cut one. The status of the first step that failed.
+FsStatus writeReplacing(FileSystem& fs, std::string_view target, std::string_view bytes);
 
 // Whether `name` is a temporary name that ReplacingFile gives for a target named `targetName`.
 bool isTemporaryNameOf(std::string_view name, std::string_view targetName);

@@ -9,8 +9,8 @@
 namespace tovik {
 
 // CR LF and one French line naming the cause (disk full, read-only, access refused, a link or
-// special file where a file was expected); empty when the cause is not known. `file` is the file
-// as the message names it.
+// special file, or a folder, where a file was expected); empty when the cause is not known. `file`
+// is the file as the message names it.
 std::string writeFailureCause(const FsStatus& status, std::string_view file);
 
 }  // namespace tovik

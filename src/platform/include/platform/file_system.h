@@ -30,7 +30,8 @@ enum class FsCause {
     DiskFull,
     ReadOnly,        // the folder or the device is read-only
     AccessRefused,   // no right on the file or its folder
-    NotRegularFile,  // a link, a folder, a pipe or a device where a file was expected
+    NotRegularFile,  // a link, a pipe or a device where a file was expected
+    Folder,          // a folder stands where a file was expected
 };
 
 // Outcome of one file-system operation. `number` is the classic error number of the kind
@@ -80,6 +81,8 @@ struct LockResult {
     FsStatus status;                 // why it was not taken, when not busy
 };
 
+class HeldFileSystem;
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -92,8 +95,19 @@ public:
     // The names (not paths) of the regular files of a folder, in no particular order.
     virtual FsStatus listFiles(std::string_view folder, std::vector<std::string>& names) const = 0;
     virtual FsStatus removeFile(std::string_view path) = 0;
-    // Renames a file, replacing `to` in one step when it exists.
+    // Renames a file, replacing `to` in one step when it exists. The file's data is on the disk
+    // before it takes the name, so a power cut never leaves a name that held a whole file with
+    // an empty one.
     virtual FsStatus renameFile(std::string_view from, std::string_view to) = 0;
+
+    // Renames several files as renameFile does, each `status` telling how its own went. An
+    // implementation may bring all their data to the disk at once before the first rename
+    // (one flush of the device rather than one per file).
+    struct Move {
+        std::string from, to;
+        FsStatus status;
+    };
+    virtual void renameAll(std::vector<Move>& moves);
     virtual std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const = 0;
     virtual std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                                   FsStatus& status) = 0;
@@ -115,10 +129,37 @@ public:
     // link), waiting up to `wait` while another holder keeps it.
     virtual LockResult lock(std::string_view path, std::chrono::milliseconds wait) = 0;
 
+    // A file system for one run over this one, in which folders can be held (see
+    // HeldFileSystem). This default holds nothing: it refuses a folder that is a link and hands
+    // every operation on to this file system, as fakes need.
+    virtual std::unique_ptr<HeldFileSystem> holdFolders();
+
     // Whole-file helpers over the operations above.
     FsStatus readAll(std::string_view path, std::string& bytes) const;
     FsStatus writeAll(std::string_view path, std::string_view bytes,
                       WriteMode mode = WriteMode::Truncate);
+};
+
+// The file system of one run. A held folder is opened once, when it is held, and kept open while
+// this object lives; every later path beneath it is reached from that handle, so a check and the
+// use that follows it cannot be told apart by someone who swaps a folder for a link in between:
+// - a change (creating, writing, renaming, removing a file, making a folder, a lock) and a
+//   listing never pass through a link below the held folder;
+// - a read may pass through a link that stays beneath the held folder, never one that leads out.
+// The innermost held folder of a path is the one it is reached from. Paths beneath no held folder
+// go to the file system underneath, as they would without this one.
+class HeldFileSystem : public FileSystem {
+public:
+    // Whether a folder that is held outside any held folder may itself be a link: the users
+    // folder is the operator's own choice, an output folder inside it is not.
+    enum class OwnLink { Refused, Followed };
+
+    // Holds `folder`: beneath an already held folder, it is opened from there, with no link on
+    // the way; otherwise as the host gives it (its last component a link only when `ownLink`
+    // allows). A folder that is a link gives FsCause::NotRegularFile; a missing one,
+    // FsError::PathNotFound (then nothing is held, and its paths go to the innermost held folder
+    // above it).
+    virtual FsStatus hold(std::string_view folder, OwnLink ownLink) = 0;
 };
 
 }  // namespace tovik

@@ -37,6 +37,7 @@ public:
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;
     LockResult lock(std::string_view path, std::chrono::milliseconds wait) override;
+    std::unique_ptr<HeldFileSystem> holdFolders() override;
 
 private:
     NameEncoding encoding_;

@@ -18,7 +18,7 @@ public:
 
     void run(Env env, ResultPanel& panel) override;
     // The last simple query and the current user live on.
-    void finish(Program& program) override;
+    void finish(Program& program, MainView& view) override;
 
     bool groupedOnly() const { return groupedOnly_; }
     // The run that was made; nullopt when the command stopped before running (or has not run).

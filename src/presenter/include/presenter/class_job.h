@@ -17,7 +17,7 @@ public:
 
     void run(Env env, ResultPanel& panel) override;
     // A class run leaves nothing behind in the program: each user had its own.
-    void finish(Program&) override {}
+    void finish(Program&, MainView&) override {}
 
     const ClassRunResult& result() const { return result_; }
 
@@ -26,6 +26,10 @@ private:
     std::string overviewFile_;
     ClassRunResult result_;
 };
+
+// Why a user was not analysed: the first box with the error icon, else the last box, on one line
+// and cut after its first 200 characters.
+std::string userErrorReason(const ClassUserOutcome& outcome);
 
 // The closing box of a class run: how many users were analysed, where the overview went, and
 // each user in error with the first words of what stopped it.

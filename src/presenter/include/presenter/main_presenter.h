@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     void perSessionSynthesis() { analyse(false); }
     // Every user of Users.txt and the class overview, saved where the operator says.
     void classSynthesis();
+    // The tidy tables for statistics of every user of Users.txt, in a folder the operator
+    // chooses ("Rapport > Exporter pour les statistiques…").
+    void statisticsExport();
     void sessionTimeline();
     void quit();
     void changeFolderAndSave() { changeFolder(true); }
@@ -53,11 +57,11 @@ public:
     // The main window became active again: the About window closes.
     void windowActivated();
     // False while a job or a command runs: the run still needs the window.
-    bool mayClose() const { return !running_; }
+    bool mayClose() const { return !busy_; }
     // The job handed to MainView::startWork has run.
     void workFinished(std::unique_ptr<WorkerJob> job);
 
-    bool running() const { return running_; }
+    bool running() const { return busy_.has_value(); }
     // The selected user's name, empty when none; the selected session lines, each followed by
     // CR LF, in list order.
     std::string chosenUser() const;
@@ -74,14 +78,27 @@ private:
     void readSessions();
     void updateTimeline();
     void startJob(std::unique_ptr<WorkerJob> job);
-    void setBusy(bool busy);
+
+    // While a job runs the menus and the lists are off and closing is refused: a second command
+    // or another user chosen mid-run would disturb it. Taken when the job starts, let go when it
+    // is back, by this one object.
+    class Busy {
+    public:
+        explicit Busy(MainView& view);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        MainView& view_;
+    };
 
     Program& program_;
     MainView& view_;
     Users users_;
     std::vector<std::string> userNames_;  // in the order shown
     std::vector<std::string> sessionLines_;
-    bool running_ = false;
+    std::optional<Busy> busy_;
 };
 
 }  // namespace tovik

@@ -1,8 +1,10 @@
-// The texts both windowed programs show alike: the About window and the box of a second copy.
-// Windows-1252, lines joined with CR LF.
+// The texts both windowed programs show alike: the About window, the box of a second copy, the
+// lines of the progress window's comment. Windows-1252, lines joined with CR LF.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tovik {
 
@@ -12,5 +14,10 @@ std::string aboutHeader();
 std::string aboutText();
 // The box shown to a second copy before it ends.
 std::string alreadyRunningText();
+
+// The progress window's comment has room for two lines, each shown on one line (a long one
+// shortened in its middle by the window): the comment's first line and its last ("Veuiller
+// patienter ..."), so that the last never goes out of sight; a line end is CR LF or LF.
+std::vector<std::string> progressCommentLines(std::string_view comment);
 
 }  // namespace tovik

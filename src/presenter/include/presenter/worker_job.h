@@ -1,6 +1,6 @@
-// A long command (an analysis run) that the front end runs on a worker thread while its windows
-// keep painting: the presenter makes the job, the front end runs it, then hands it back to the
-// presenter on the window thread.
+// A long command (an analysis run, a class run, the picture of a session) that the front end runs
+// on a worker thread while its windows keep painting: the presenter makes the job, the front end
+// runs it through runWorkerJob, then hands it back to the presenter on the window thread.
 #pragma once
 
 #include "platform/env.h"
@@ -9,6 +9,8 @@
 
 namespace tovik {
 
+class MainView;
+
 class WorkerJob {
 public:
     virtual ~WorkerJob() = default;
@@ -16,8 +18,13 @@ public:
     // the boxes, the progress window and the report area live.
     virtual void run(Env env, ResultPanel& panel) = 0;
     // On the window thread once run has returned: what lives on after the job goes back to the
-    // program.
-    virtual void finish(Program& program) = 0;
+    // program, and what the job has to show.
+    virtual void finish(Program& program, MainView& view) = 0;
 };
+
+// The worker side of every job: whatever escapes the job (memory run out, a fault of the
+// program) ends that job with a box that says so, never the program; the job is then handed back
+// as usual.
+void runWorkerJob(WorkerJob& job, Env env, ResultPanel& panel);
 
 }  // namespace tovik

@@ -1,6 +1,6 @@
 // The analysis command behind both "Analyse" menu items and `tovik-at-cli analyse`: checks the
-// choice of user and sessions, prepares the user's "at" folder, asks where to save the grouped
-// synthesis file, tests the trace and runs the global analysis.
+// choice of user and sessions, then hands them to the pipeline, which asks where to save the
+// grouped synthesis file and runs the analysis.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "run/program.h"
-#include "run/run_global_analysis.h"
+#include "run/run_pipeline.h"
 #include "trace/result_panel.h"
 
 namespace tovik {
@@ -49,10 +49,8 @@ std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_vie
 void makeCurrentUser(Program& program, std::string_view name);
 
 // groupedOnly: true for "Synthèse générale", false for "Synthèse générale et par
-// sessions". `observer` is told the retained rows of each session. Returns the run that was made,
-// nullopt when the command stopped before running.
+// sessions". Returns the run that was made, nullopt when the command stopped before running.
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,
-                                                  ResultPanel& panel, bool groupedOnly,
-                                                  SessionRowsObserver* observer = nullptr);
+                                                  ResultPanel& panel, bool groupedOnly);
 
 }  // namespace tovik

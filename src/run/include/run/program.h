@@ -35,6 +35,7 @@ inline void copyValues(const Program& from, Program& to) {
     to.engines = from.engines;
     to.lastSimpleSearch = from.lastSimpleSearch;
     to.analysis.currentUser = from.analysis.currentUser;
+    to.analysis.userLockWait = from.analysis.userLockWait;
 }
 
 // What the steps of the global analysis use of the program.

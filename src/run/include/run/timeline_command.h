@@ -1,6 +1,6 @@
-// The timeline of one session, behind "Chronologie de la session" and `tovik-at-cli timeline`:
-// the session's rows come from the user's event table when it holds the session, otherwise from
-// an analysis of that session (the files of "Synthèse générale" in the user's "at" folder).
+// The timeline of one session, behind "Chronologie de la session" and `tovik-at-cli timeline`,
+// made by the pipeline: the session's rows come from the user's event table when it holds the
+// session, otherwise from an analysis of that session kept in memory.
 #pragma once
 
 #include <optional>
@@ -18,13 +18,15 @@ std::optional<std::string> defaultTimelineFile(const Program& program, std::stri
                                                std::string_view sessionLine);
 
 // The timeline of the session; nullopt after a message box that says why (refused user name,
-// session not in the trace, analysis that failed). A session that the user's event table lacks is
-// analysed into a table of its own, removed afterwards: the user's files and the report stay as
-// they are.
+// linked folder, session not in the trace, analysis that failed). The user's files and the
+// report stay as they are. A `pictureFile` gets the SVG picture, written whole within the
+// pipeline's held folders.
 std::optional<SessionTimeline> loadSessionTimeline(Program& program, std::string_view user,
-                                                   std::string_view sessionLine);
+                                                   std::string_view sessionLine,
+                                                   const std::string& pictureFile = {});
 
-// Writes the SVG picture of the timeline; false after a message box when it cannot be written.
+// Writes the SVG picture of the timeline, whole (a temporary file renamed over the target); false
+// after a message box when it cannot be written.
 [[nodiscard]] bool saveTimelineSvg(Env& env, const std::string& path,
                                    const SessionTimeline& timeline);
 

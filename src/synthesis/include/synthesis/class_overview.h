@@ -8,19 +8,28 @@
 
 #include "platform/clock.h"
 #include "synthesis/search_measures.h"
+#include "synthesis/search_session.h"
 
 namespace tovik {
 
 struct SessionMeasures {
-    std::string sessionLine;  // as in the session list
+    std::string label;  // the session line; "(2)", "(3)" … after a further one of the same second
+    std::string remark;  // why the session stands apart, if it does
     SearchMeasures measures;
 };
+
+// The row of one session.
+SessionMeasures sessionMeasures(const SearchSession& session);
+std::string sessionLabel(const SearchSession& session);
+std::string sessionRemark(const SearchSession& session);
 
 class ClassOverview {
 public:
     // Users are added in the order their rows are to appear.
     void addUser(const std::string& name, const std::vector<SessionMeasures>& sessions);
     void addUserInError(const std::string& name);
+    // Empty lines of Users.txt: no user, no row; the header says how many were left out.
+    void setEmptyUserLines(int count) { emptyLines_ = count; }
 
     // usersFolder: as the operator knows it.
     std::string format(const std::string& usersFolder, const DateTime& when) const;
@@ -32,6 +41,7 @@ private:
     std::string rows_;
     SearchMeasures classTotal_;
     int analysed_ = 0;
+    int emptyLines_ = 0;
     std::vector<std::string> inError_;
 };
 

@@ -1,17 +1,35 @@
-// How two successive queries of a searcher relate, from the words of their search equations:
-// the measure of query reformulation used to compare searchers.
+// The terms of a search equation, as the reformulation measures compare them: the words the
+// searcher meant to find, with case and accents folded, the operators of the equation, the
+// function words and the grammatical endings (Snowball stemmers) left out, so that "Éruptions
+// volcaniques" and "eruption volcanique" are the same query.
 #pragma once
 
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "synthesis/word_stemmer.h"
+
 namespace tovik {
 
-// The words of a search equation, folded to lower case, without punctuation and without the
-// boolean operator words (and, or, not, near, et, ou, sauf): what the searcher meant to find.
 using QueryTerms = std::set<std::string>;
-QueryTerms queryTerms(std::string_view equation);
+
+// A word of Windows-1252 letters and digits in lower-case ASCII: accents dropped, "œ" → "oe",
+// "æ" → "ae", "ß" → "ss", "þ" → "th".
+std::string foldWord(std::string_view word);
+
+class QueryTermReader {
+public:
+    // The terms of an equation as the event table reports it ("eq. de recherche").
+    QueryTerms terms(std::string_view equation) const;
+    // The language whose function words and stemmer were used: English when the equation holds
+    // more function words found only in English than found only in French ("or", gold in
+    // French, counts for neither), French otherwise.
+    static QueryLanguage language(std::string_view equation);
+
+private:
+    WordStemmer stemmer_;
+};
 
 enum class Reformulation {
     Same,            // the same terms (another engine, another form, another order)

@@ -1,49 +1,71 @@
-// The measures that compare searchers, over the retained rows of the event table: how long they
-// worked, how much they read, which engines and queries they used, how they reformulated their
-// queries and how often a result page led them to a page they read. docs/class_overview.md
-// defines each one from the columns of the event table.
+// The measures that compare searchers, over the sessions rebuilt from the event table and the
+// trace: how long they worked, what they read, which engines and queries they used, how they
+// changed their queries, how often a result page led them to a page they read.
+// docs/class_overview.md defines each one and names its source.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
-#include "synthesis/retained_row.h"
+#include "synthesis/search_session.h"
 
 namespace tovik {
 
-enum class QueryKind { Simple, Advanced, Thematic, Other };
-inline constexpr std::size_t kQueryKinds = 4;
-// Specialisation, generalisation, change, new: the reformulations counted.
-inline constexpr std::size_t kReformulationKinds = 4;
+// Simple, advanced, thematic: the kinds of a submitted query.
+inline constexpr std::size_t kQueryKinds = 3;
+// The changes from one query to the next, in the order of QueryChange after First.
+inline constexpr std::size_t kQueryChanges = 7;
+
+// A click whose reading lasts this many seconds or more is a satisfied click.
+inline constexpr long long kSatisfiedClickSeconds = 30;
 
 struct SearchMeasures {
     long long sessionSeconds = 0;
     long long navigationCount = 0, navigationSeconds = 0;
     long long noteCount = 0, noteSeconds = 0;
-    long long siteViews = 0;
+    long long siteViews = 0, siteRevisits = 0;
     long long siteMeasuredViews = 0, siteMeasuredSeconds = 0;  // views whose display time is known
-    long long resultViews = 0;
-    long long clicksFromResults = 0, satisfiedClicks = 0;
-    std::array<long long, kReformulationKinds> reformulations{};
+    long long engineChanges = 0;
+    long long resultViews = 0, resultSeconds = 0;
+    long long deepestPacket = 0;  // 0: no numbered packet viewed
+    long long queries = 0;
+    std::array<long long, kQueryKinds> queriesByKind{};
+    long long queryTerms = 0;
+    long long queryIntervals = 0, queryIntervalSeconds = 0;
+    std::array<long long, kQueryChanges> changes{};
+    long long clicks = 0, satisfiedClicks = 0, satisfiedLandingClicks = 0;
+    long long queriesWithoutClick = 0;
+    std::vector<long long> firstClickDelays;
     // What is counted as distinct: kept whole so that a total over sessions or users counts each
     // page, site, engine or query once.
-    std::unordered_set<std::string> sitePages, sites, engines, callPages, resultPages;
-    std::array<std::unordered_set<std::string>, kQueryKinds> queries;
-
-    long long distinctQueries() const;
-    // Mean display time of the site pages whose display time is known; -1 when there is none.
-    long long meanSiteSeconds() const;
+    std::unordered_set<std::string> sitePages, sites, engines, callPages, distinctQueries;
 };
 
-// A display of this many seconds or more after a click from a result page is a satisfied click.
-inline constexpr long long kSatisfiedClickSeconds = 30;
+SearchMeasures measureSession(const SearchSession& session);
 
-// The measures of one session, from its retained rows in table order. Throws a Failure
-// (SynthesisFailure, CounterOverflow) where the synthesis of the same rows would.
-SearchMeasures measureSession(const RetainedRows& rows);
-
-// Adds `part` to `total`: sums are summed, distinct items are gathered.
+// Adds `part` to `total`: sums are summed, distinct items gathered, the deepest packet kept.
 void addMeasures(SearchMeasures& total, const SearchMeasures& part);
+
+// How a figure is written: a count, a duration in whole seconds, or a ratio in hundredths.
+enum class MeasureUnit { Count, Seconds, Hundredths };
+
+struct MeasureColumn {
+    std::string_view title;  // the overview's column title (Windows-1252)
+    std::string_view name;   // the export's column name
+    MeasureUnit unit;
+    std::string_view description;  // one French sentence (Windows-1252)
+};
+
+inline constexpr std::size_t kMeasureColumns = 37;
+
+// The figures in overview order, each with its column.
+const std::array<MeasureColumn, kMeasureColumns>& measureColumns();
+// The figures of `m`, in the order of measureColumns(); nullopt where a figure is undefined (a
+// mean without any item, a ratio without any query).
+std::array<std::optional<long long>, kMeasureColumns> measureFigures(const SearchMeasures& m);
 
 }  // namespace tovik

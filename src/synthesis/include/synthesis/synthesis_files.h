@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "event_table/table_row.h"
+#include "io/replacement_batch.h"
 #include "synthesis/retained_row.h"
 #include "synthesis/synthesize_sessions.h"
 
@@ -17,6 +18,9 @@ struct SynthesisFiles {
     SynthesisRun& run;
     std::string headerLine1;  // header line 1 of the event table: the trace format
     std::string headerLine2;  // header line 2: the user's name
+    // The files written, put in their targets' places when the caller commits it; a failure
+    // then is reported as a failure of writing.
+    ReplacementBatch& batch;
 };
 
 // The header lines: `headerLine1`, `headerLine2`, then each piece of `text` that a CR LF ends,
@@ -29,6 +33,7 @@ void writeSynthesisHeader(std::string& out, std::string_view headerLine1,
 std::string writeSynthesisBody(const RetainedRows& rows);
 
 // Selects the session's rows into `retained`; in per-session mode then writes the session's file,
+// which takes its place when f.batch commits,
 // `fileName`, beside the grouped file. The rows are selected before the file is created, so a
 // file that fails never costs the grouped file its rows. Failures are reported here.
 void writeSessionSynthesis(SynthesisFiles& f, std::vector<TableRow>& rows, RetainedRows& retained,

@@ -1,24 +1,16 @@
-// The last step of an analysis run: reads the event table back, writes the per-session synthesis
-// files (per-session mode only) and the grouped synthesis file, then posts the run's report block.
+// The last step of an analysis run: takes the rows of the event table, writes the per-session
+// synthesis files (per-session mode only) and the grouped synthesis file, then posts the run's
+// report block.
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "event_table/session_row_source.h"
 #include "platform/env.h"
 #include "platform/wait_bar.h"
-#include "synthesis/retained_row.h"
 #include "trace/result_panel.h"
 
 namespace tovik {
-
-// Told the retained rows of each session as the synthesis goes: the class overview measures them
-// without reading the table again.
-class SessionRowsObserver {
-public:
-    virtual ~SessionRowsObserver() = default;
-    virtual void sessionRetained(std::string_view sessionLine, const RetainedRows& rows) = 0;
-};
 
 struct SynthesisRun {
     Env& env;
@@ -26,12 +18,15 @@ struct SynthesisRun {
     ResultPanel& panel;  // receives the report block
     bool groupedOnly;
     std::string synthesisFile;
-    bool& analysisFailed;           // raised by the file writers; no report block when raised
-    SessionRowsObserver* observer;  // may be null
+    bool& analysisFailed;  // raised by the file writers; no report block when raised
 };
 
-// eventTableFile: full path of the event table. chosenSessions: the chosen session lines, each
-// ended by CR LF, in list order.
+// `table`: the rows, as the run built them; eventTableFile: full path of the event table, which
+// the report names. chosenSessions: the chosen session lines, each ended by CR LF, in list order.
+void synthesizeSessions(SynthesisRun& run, SessionRowSource& table,
+                        const std::string& eventTableFile, const std::string& chosenSessions);
+
+// The same from the table's file, read back when the first session needs it.
 void synthesizeSessions(SynthesisRun& run, const std::string& eventTableFile,
                         const std::string& chosenSessions);
 

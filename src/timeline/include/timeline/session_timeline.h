@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "timeline/site_colour.h"
+
 namespace tovik {
 
 // A navigation or note-taking sequence, from its start marker to its end marker. A sequence that
@@ -28,8 +30,8 @@ struct PageView {
     std::optional<long long> displayTime;  // none: not measured ("xxxxxxxx") or left empty
     std::string displayTimeText;           // the column as written
     std::size_t lane = 0;
-    std::size_t colour = 0;  // index into kSitePalette
-    std::size_t site = 0;    // index into SessionTimeline::sites
+    SiteColour colour;     // the site's
+    std::size_t site = 0;  // index into SessionTimeline::sites
     PageLevel level = PageLevel::Other;
     std::string server, url, title, engineName, searchEquation;
 };
@@ -47,7 +49,7 @@ struct TimelineLane {
 
 struct TimelineSite {
     std::string server;  // as first met; servers that differ only in case are one site
-    std::size_t colour = 0;
+    SiteColour colour;
     int views = 0;
 };
 

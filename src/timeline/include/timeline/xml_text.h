@@ -11,7 +11,4 @@ namespace tovik {
 // Control characters, which XML 1.0 does not allow, become spaces (line ends included).
 std::string xmlText(std::string_view cp1252);
 
-// At most `maxChars` characters of the text, an ellipsis replacing the rest.
-std::string shortened(std::string_view cp1252, std::size_t maxChars);
-
 }  // namespace tovik

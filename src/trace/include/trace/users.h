@@ -2,6 +2,7 @@
 // commas, a quoted item may hold commas).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
 
     // The names in file order, each followed by CR LF.
     const std::string& namesList() const { return namesList_; }
+    // The name as the list spells it: the name itself when listed as written, else the first
+    // name of the list equal to it without regard to case; nullopt when none is.
+    std::optional<std::string> listedName(std::string_view name) const;
 
 private:
     UsersReadOutcome fail(Env& env, const FsStatus& status);
@@ -30,5 +34,12 @@ private:
     std::string namesList_;
     bool alreadyReported_ = false;
 };
+
+// A user name typed by the operator (the command line) spelt as Users.txt of the users folder
+// spells it, so that the files named after the user and the owner line of the trace agree on every
+// host: a file system that ignores case would otherwise open the user's folder and then find the
+// trace owned by another name. The name as typed when Users.txt does not list it or cannot be
+// read; reading shows nothing.
+std::string userNameAsListed(Env& env, std::string_view savePathUsers, std::string_view typed);
 
 }  // namespace tovik

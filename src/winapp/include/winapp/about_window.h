@@ -19,10 +19,12 @@ public:
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void drawLogo(const DRAWITEMSTRUCT& item) const;
 
     HWND window_ = nullptr;
     HFONT font_ = nullptr;
-    HBITMAP logo_ = nullptr;
+    HBITMAP logo_ = nullptr;       // 93 x 54, for 96 dots per inch
+    HBITMAP largeLogo_ = nullptr;  // three times as large
 };
 
 }  // namespace tovik

@@ -25,6 +25,7 @@ enum CommandId : int {
     kHelpCommand,
     kAboutCommand,
     kImportHistoryCommand,
+    kStatisticsExportCommand,
 };
 
 }  // namespace tovik::winapp

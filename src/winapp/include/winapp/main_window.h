@@ -7,12 +7,15 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "presenter/main_presenter.h"
 #include "presenter/main_view.h"
 #include "run/program.h"
 #include "winapp/about_window.h"
+#include "winapp/layout.h"
 #include "winapp/progress_window.h"
+#include "winapp/timeline_window.h"
 #include "winapp/win_dialogs.h"
 #include "winapp/window_thread.h"
 
@@ -33,6 +36,10 @@ public:
     // The controls, for the scripted test mode.
     HWND userList() const { return userList_; }
     HWND sessionList() const { return sessionList_; }
+    // The timeline window opened last, while it is open; null otherwise.
+    WinTimelineWindow* timelineWindow() const;
+    // The smallest size of the window that cuts none of its controls, frame and menu included.
+    SIZE minimumSize() const;
 
     // MainView
     void showFolder(std::string_view text) override;
@@ -63,6 +70,11 @@ private:
     void buildMenus();
     void buildControls();
     void placeControls();
+    void keepMinimumSize(MINMAXINFO& info) const;
+    // Moved to a screen of another resolution: the place Windows suggests, the controls again.
+    void dpiChanged(const RECT& suggested);
+    // The top of the users and sessions panel, under the folder box.
+    static int panelTop(const Layout& layout);
     void command(int id);
     void listEvent(int id, int code);
     void workDone();
@@ -87,6 +99,7 @@ private:
     HACCEL accelerators_ = nullptr;
     int panelTop_ = 0;
     AboutWindow about_;
+    std::vector<std::unique_ptr<WinTimelineWindow>> timelines_;
     HWND focusBeforeRun_ = nullptr;
     bool pressedOnChosenUser_ = false;
 

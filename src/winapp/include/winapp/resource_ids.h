@@ -4,3 +4,5 @@
 
 #define TOVIK_ICON_RESOURCE 1
 #define TOVIK_LOGO_BITMAP 2
+// The logo drawn at three times its size, scaled down to the screen's resolution.
+#define TOVIK_LOGO_LARGE_BITMAP 3

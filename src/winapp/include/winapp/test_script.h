@@ -5,6 +5,10 @@
 //   wait-file PATH   waits until the file exists (the test is ready for the next steps)
 //   user NAME        chooses the user, as a click on it
 //   all-sessions     selects every session
+//   session LINE     selects that session line alone
+//   lock PATH        opens the file (made when missing) for no one else to write or replace, as
+//                    a spreadsheet showing it does, until the program ends
+//   size W H         asks the main window to be W x H pixels (it keeps its least size)
 //   save PATH        the next save dialog is answered with PATH without being shown
 //   menu COMMAND     global, per-session, timeline, quit, delete-report, help, about
 // A step that cannot be played ends the program with exit status 3.
@@ -36,6 +40,8 @@ private:
     void tick();
     // False when the step cannot be played; `done` false when it must be tried again later.
     bool play(const std::wstring& step, bool& done);
+    // The steps on the window's controls and the file system; nullopt when `verb` is none of them.
+    std::optional<bool> playOnWindow(const std::wstring& verb, const std::wstring& argument);
 
     std::vector<std::wstring> steps_;
     std::size_t next_ = 0;
