@@ -1,7 +1,10 @@
 #include "engines/decode_url_text.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
+#include "text/cp1252.h"
 #include "text/text.h"
 
 namespace tovik {
@@ -67,13 +70,72 @@ bool lookUp(char high, char low, char& value) {
 
 constexpr std::string_view kQuoteCode = "%22";
 
+bool isHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+int hexOf(char c) {
+    return hexValue(upperCase(c));
+}
+
+// The length of the run of "%XX" codes that starts at `at` (0 when none does).
+std::size_t codeRunLength(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end + 2 < text.size() && text[end] == '%' && isHex(text[end + 1]) &&
+           isHex(text[end + 2]))
+        end += 3;
+    return end - at;
+}
+
+// A run of codes whose bytes spell UTF-8 characters that Windows-1252 holds, as the codes of
+// those characters' Windows-1252 bytes; nullopt when the run is anything else.
+std::optional<std::string> asCp1252Codes(std::string_view run) {
+    std::string bytes;
+    bool wide = false;
+    for (std::size_t i = 0; i < run.size(); i += 3) {
+        const auto b = static_cast<unsigned char>(hexOf(run[i + 1]) * 16 + hexOf(run[i + 2]));
+        wide = wide || b >= 0x80;
+        bytes += static_cast<char>(b);
+    }
+    std::string cp1252;
+    if (!wide || !fromUtf8(bytes, cp1252)) return std::nullopt;
+    std::string codes;
+    for (char c : cp1252) {
+        const auto b = static_cast<unsigned char>(c);
+        codes += '%';
+        codes += hexDigit(b / 16);
+        codes += hexDigit(b % 16);
+    }
+    return codes;
+}
+
+// Engines of today encode a query in UTF-8, those of the recorder's time in Windows-1252: a run
+// of codes that spells UTF-8 characters is read as those characters. A lone code of a byte from
+// 0x80 up is never UTF-8, so the addresses of the recorder's time decode as they always did.
+std::string utf8CodesAsCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = codeRunLength(text, i);
+        if (length == 0) {
+            out += text[i++];
+            continue;
+        }
+        const std::string_view run = text.substr(i, length);
+        const std::optional<std::string> codes = asCp1252Codes(run);
+        out += codes ? *codes : std::string(run);
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace
 
 // Decoding always restarts at the first "%" left in the text. Everything before it is final, and
 // only %25 gives a new "%" (followed by the next two characters of the text), so one pass from left
 // to right gives the same result in linear time.
 std::string decodeUrlText(std::string_view text) {
-    std::string plain = replaceChar(text, '+', ' ');
+    std::string plain = replaceChar(utf8CodesAsCp1252(text), '+', ' ');
 
     std::string unquoted;
     unquoted.reserve(plain.size());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "import/import_files.h"
 #include "import/import_history.h"
@@ -15,7 +16,7 @@ namespace tovik {
 namespace {
 
 constexpr std::string_view kUserLockName = "verrou_analyse.lock";
-constexpr std::chrono::milliseconds kLockWait{5000};
+constexpr std::string_view kUsersLockName = "verrou_utilisateurs.lock";
 
 using Written = std::vector<std::string>;
 
@@ -40,22 +41,23 @@ bool writeWhole(Env& env, const std::string& target, std::string_view bytes, Wri
     return false;
 }
 
-// A folder the import writes into, made when missing; false after a message when it is a link
-// (the files would land wherever whoever planted it wanted) or cannot be made.
-bool prepareFolder(Env& env, const std::string& folder) {
-    if (env.fs.isLink(folder)) {
+// A folder the import writes into, made when missing, then held: the files go where the check
+// looked, whatever happens to the name afterwards. False after a message when it is a link (the
+// files would land wherever whoever planted it wanted) or cannot be made.
+bool holdFolder(Env& env, HeldFileSystem& held, const std::string& folder) {
+    FsStatus status = held.createFolder(folder);
+    if (status.ok() || status.cause == FsCause::NotRegularFile)
+        status = held.hold(folder, HeldFileSystem::OwnLink::Refused);
+    if (status.ok()) return true;
+    if (status.cause == FsCause::NotRegularFile)
         env.dialogs.message("Le dossier " + shownPaths(folder) +
                                 std::string(" est un lien vers un autre emplacement : l'import "
                                             "n'y écrit aucun fichier."_cp),
                             Icon::Error, kImportTitle);
-        return false;
-    }
-    if (env.fs.folderExists(folder)) return true;
-    const FsStatus status = env.fs.createFolder(folder);
-    if (status.ok()) return true;
-    env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + shownPaths(folder) +
-                            writeFailureCause(status, shownPaths(folder)),
-                        Icon::Error, kImportTitle);
+    else
+        env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + shownPaths(folder) +
+                                writeFailureCause(status, shownPaths(folder)),
+                            Icon::Error, kImportTitle);
     return false;
 }
 
@@ -74,8 +76,17 @@ std::string usersItem(const std::string& name) {
     return (quote ? "\"" + name + "\"" : name) + "\r\n";
 }
 
+// Two imports at once would each add their names to the list they read: the second would drop
+// the first one's. The list is read and replaced under a lock of its own.
 bool addToUsersList(Env& env, std::string_view usersFolder, const PreparedImport& prepared,
                     Written& written) {
+    LockResult lock = env.fs.lock(joinPath(usersFolder, kUsersLockName), prepared.request.lockWait);
+    if (lock.busy) {
+        env.dialogs.message(std::string("Un autre import met à jour la liste Users.txt : les "
+                                        "noms importés n'y ont pas été ajoutés."_cp),
+                            Icon::Error, kImportTitle);
+        return false;
+    }
     const std::vector<std::string> listed = listedUsers(env, usersFolder);
     const std::string path = joinPath(usersFolder, "Users.txt");
     std::string bytes;
@@ -94,20 +105,20 @@ bool addToUsersList(Env& env, std::string_view usersFolder, const PreparedImport
     return writeWhole(env, path, bytes, written);
 }
 
-bool writeUser(Env& env, std::string_view usersFolder, const PreparedImport& prepared,
-               const ImportPart& part, Written& written) {
+bool writeUser(Env& env, HeldFileSystem& held, std::string_view usersFolder,
+               const PreparedImport& prepared, const ImportPart& part, Written& written) {
     const std::string folder = joinPath(usersFolder, part.name);
     const std::string html = joinPath(folder, "html");
-    if (!prepareFolder(env, folder)) return false;
+    if (!holdFolder(env, held, folder)) return false;
     // No analysis of the user reads its files while they are replaced.
-    LockResult lock = env.fs.lock(joinPath(folder, kUserLockName), kLockWait);
+    LockResult lock = env.fs.lock(joinPath(folder, kUserLockName), prepared.request.lockWait);
     if (lock.busy) {
         env.dialogs.message("Une analyse de l'utilisateur " + part.name +
                                 std::string(" est en cours : l'import n'a rien écrit pour lui."_cp),
                             Icon::Warning, kImportTitle);
         return false;
     }
-    if (!prepareFolder(env, html)) return false;
+    if (!holdFolder(env, held, html)) return false;
     const UserFiles files = importFiles(prepared, part);
     for (const auto& [name, bytes] : files.pageCopies)
         if (!writeWhole(env, joinPath(html, name), bytes, written)) return false;
@@ -134,10 +145,14 @@ std::vector<std::string> existingImportUsers(Env& env, std::string_view usersFol
 
 std::optional<std::vector<std::string>> writeImport(Env& env, std::string_view usersFolder,
                                                     const PreparedImport& prepared) {
+    // Every file is reached from folders held open, as an analysis reaches them.
+    const std::unique_ptr<HeldFileSystem> held = env.fs.holdFolders();
+    static_cast<void>(held->hold(usersFolder, HeldFileSystem::OwnLink::Followed));
+    Env heldEnv{env.dialogs, *held, env.clock, env.progress};
     Written written;
     for (const ImportPart& part : prepared.parts)
-        if (!writeUser(env, usersFolder, prepared, part, written)) return std::nullopt;
-    if (!addToUsersList(env, usersFolder, prepared, written)) return std::nullopt;
+        if (!writeUser(heldEnv, *held, usersFolder, prepared, part, written)) return std::nullopt;
+    if (!addToUsersList(heldEnv, usersFolder, prepared, written)) return std::nullopt;
     return written;
 }
 

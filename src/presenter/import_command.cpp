@@ -9,8 +9,9 @@ namespace tovik {
 std::optional<std::string> runImportCommand(Program& program, ImportDialog& dialog,
                                             const ProfileRoots& roots) {
     Env& env = program.env;
-    const auto request = dialog.ask(findBrowserProfiles(env.fs, roots));
+    auto request = dialog.ask(findBrowserProfiles(env.fs, roots));
     if (!request) return std::nullopt;
+    request->lockWait = program.analysis.userLockWait;
     const std::string& users = program.config.savePathUsers;
     SqliteVisitSource source(env.fs, request->browser, request->profile);
     env.dialogs.setBusy(true);

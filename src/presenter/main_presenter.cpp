@@ -80,7 +80,7 @@ void MainPresenter::readAnalysesReport() {
 }
 
 void MainPresenter::importHistory(ImportDialog& dialog) {
-    if (running_) return;
+    if (busy_) return;
     const auto report = runImportCommand(program_, dialog, hostProfileRoots());
     if (!report) return;
     // The new users show in the list; the report of the import in a box of its own.

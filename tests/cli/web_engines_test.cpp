@@ -65,8 +65,9 @@ const std::vector<Expected> kCases = {
      "Simple", "volcano", "20"},
     {"https://fr.wikipedia.org/wiki/Volcan", "", "", "", ""},
     {"https://www.youtube.com/", "YouTube", "Appel", "", ""},
+    // Today's engines encode in UTF-8: the query reads as typed.
     {"https://www.youtube.com/results?search_query=%C3%A9ruption+etna", "YouTube", "Simple",
-     "Ã©ruption etna", "1"},
+     "éruption etna", "1"},
     {"https://www.youtube.com/watch?v=abc123", "", "", "", ""},
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 #include <string>
 
 #include "text/cp1252.h"
@@ -38,6 +39,15 @@ TEST(decodeUrlText, DecodesTheCodesOfItsTable) {
         {"%%%%", "...%"},
         {"%zz%", "...%"},
         {"+%2B+", " + "},
+        // Today's engines encode in UTF-8: a run of codes that spells UTF-8 characters is read as
+        // them, whatever case its digits; what is no UTF-8 decodes code by code as above.
+        {"caf%C3%A9+cr%C3%A8me", std::string("café crème"_cp)},
+        {"%c3%a0%20la", std::string("à la"_cp)},
+        {"%C5%93uvre", std::string("...uvre")},  // œ is 0x9C in Windows-1252, not in the table
+        {"%C3%A9%E9", std::string("Ã©é"_cp)},    // one run, not UTF-8 as a whole
+        {"%C3", std::string("Ã"_cp)},
+        {"%E2%82%AC", "..."},                    // €: 0x80, not in the table
+        {"%E4%B8%AD", std::string("ä¸..."_cp)},  // a character Windows-1252 lacks
     };
     for (const Case& c : cases) EXPECT_EQ(decodeUrlText(c.encoded), c.decoded) << c.encoded;
 }
@@ -85,15 +95,31 @@ std::string decodeStepByStep(std::string text) {
     return text.substr(1);
 }
 
+// Whether some run of codes of `text` spells UTF-8 beyond ASCII: the table above covers those.
+bool spellsUtf8(const std::string& text) {
+    static const std::regex run("(%[0-9A-Fa-f]{2})+");
+    for (std::sregex_iterator m(text.begin(), text.end(), run), end; m != end; ++m) {
+        std::string bytes, cp1252;
+        for (std::size_t i = 0; i < m->str().size(); i += 3)
+            bytes += static_cast<char>(std::stoi(m->str().substr(i + 1, 2), nullptr, 16));
+        if (fromUtf8(bytes, cp1252) && cp1252 != bytes) return true;
+    }
+    return false;
+}
+
 TEST(decodeUrlText, AgreesWithTheStepByStepDecoding) {
     const std::string alphabet = "%%%2258AEFacf+ \xE9";
     std::mt19937 random(20020317);
+    int compared = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         for (std::size_t n = random() % 14; n > 0; --n)
             text += alphabet[random() % alphabet.size()];
+        if (spellsUtf8(text)) continue;
         ASSERT_EQ(decodeUrlText(text), decodeStepByStep(text)) << text;
+        ++compared;
     }
+    EXPECT_GT(compared, 19000);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // holds.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,43 @@ TEST(ImportHistoryTest, RefusedNamesWriteNothing) {
         EXPECT_FALSE(f.run(browsing(3, 3), requestFor(name))) << name;
         EXPECT_EQ(f.dialogs.messages.size(), 1u) << name;
         EXPECT_EQ(f.users.names(""), std::vector<std::string>{}) << name;
+    }
+}
+
+// A folder the import writes into that is a link would take the participant's files elsewhere;
+// a user whose analysis runs keeps its files. Nothing is written then, in the folder or beyond.
+TEST(ImportHistoryTest, LinkedFoldersAndARunningAnalysisKeepEveryFile) {
+    const struct {
+        std::string_view name, linked, expected;
+    } cases[] = {
+        {"UserFolder", "ana", "est un lien vers un autre emplacement"},
+        {"PageCopies", "ana/html", "est un lien vers un autre emplacement"},
+        {"Running", "", "est en cours"},
+    };
+    for (const auto& c : cases) {
+        ImportFixture f;
+        TempDir elsewhere;
+        f.users.makeFolder("ana");
+        std::unique_ptr<FileLock> running;
+        if (c.linked.empty()) {
+            running =
+                f.fs.lock(f.users.path() + "/ana/verrou_analyse.lock", std::chrono::milliseconds(0))
+                    .lock;
+            ASSERT_TRUE(running) << c.name;
+        } else {
+            std::filesystem::remove(f.users.path() + "/" + std::string(c.linked));
+            std::filesystem::create_directory_symlink(elsewhere.path(),
+                                                      f.users.path() + "/" + std::string(c.linked));
+        }
+        ImportRequest request = requestFor("ana");
+        request.lockWait = std::chrono::milliseconds(100);
+        EXPECT_FALSE(f.run(browsing(3, 3), request)) << c.name;
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.name;
+        EXPECT_NE(f.dialogs.messages[0].text.find(c.expected), std::string::npos)
+            << c.name << ": " << f.dialogs.messages[0].text;
+        EXPECT_EQ(elsewhere.names(""), std::vector<std::string>{}) << c.name;
+        EXPECT_FALSE(f.users.exists("ana/ana.csv")) << c.name;
+        EXPECT_FALSE(f.users.exists("Users.txt")) << c.name;
     }
 }
 

@@ -58,7 +58,7 @@ struct CliCommand {
 };
 
 // In the order of the usage line.
-inline constexpr std::array<CliCommand, 8> kCliCommands{{
+inline constexpr std::array<CliCommand, 9> kCliCommands{{
     {"users", "users", "les noms de Users.txt, dans l'ordre du fichier, un par ligne",
      checkUsersArgs, commandUsers},
     {"sessions", "sessions UTILISATEUR",

@@ -5,6 +5,7 @@
 // write.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,8 @@ struct ImportRequest {
     std::int64_t gapMinutes = 30;
     std::optional<std::string> excludeFile;  // logical path
     bool replace = false;
+    // How long a running analysis of the user, or another import, is waited for.
+    std::chrono::milliseconds lockWait{5000};
 };
 
 // "AAAA-MM-JJ" or "JJ/MM/AAAA", a date of the calendar; nullopt otherwise.
