@@ -119,9 +119,8 @@ void BM_Synthesis(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         bool analysisFailed = false;
-        SynthesisRun run{
-            env,    bar, panel, !perSession, joinPath(folder.path, "bilan.csv"), analysisFailed,
-            nullptr};
+        SynthesisRun run{env,           bar, panel, !perSession, joinPath(folder.path, "bilan.csv"),
+                         analysisFailed};
         double start = cpuSeconds();
         synthesizeSessions(run, eventPath, chosen);
         total += cpuSeconds() - start;
