@@ -39,8 +39,9 @@ pids+=($!)
 [ -f "$WINEPREFIX/system.reg" ] || { wineboot -i >/dev/null 2>&1; wineserver -w; }
 
 mkdir -p "$work/prog"
-cp -r "$bin/tovik-at.exe" "$bin/tovik-at-cli.exe" "$bin/Moteurs" "$bin/pub.txt" \
-    "$bin/Lisezmoi.txt" "$work/prog/"
+# The program with its scripted test mode, under the shipped program's name.
+cp "$bin/tovik-at-scripted.exe" "$work/prog/tovik-at.exe"
+cp -r "$bin/tovik-at-cli.exe" "$bin/Moteurs" "$bin/pub.txt" "$bin/Lisezmoi.txt" "$work/prog/"
 [ -d "$bin/aide" ] && cp -r "$bin/aide" "$work/prog/"
 cp -r "$source_dir/examples/Users" "$work/Users"
 # A user with many sessions, so that the progress window stays long enough to be seen: martin's

@@ -18,13 +18,16 @@
 #include "winapp/main_window.h"
 #include "winapp/progress_window.h"
 #include "winapp/single_instance.h"
+#ifdef TOVIK_TEST_SCRIPT
 #include "winapp/test_script.h"
+#endif
 #include "winapp/win_dialogs.h"
 #include "winapp/win_text.h"
 
 namespace {
 
-// The file given after --test-script, when given.
+#ifdef TOVIK_TEST_SCRIPT
+// The file given after --test-script, when given (tovik-at-scripted.exe, for the tests only).
 std::optional<std::wstring> testScriptArgument() {
     int count = 0;
     LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
@@ -34,6 +37,7 @@ std::optional<std::wstring> testScriptArgument() {
     ::LocalFree(arguments);
     return file;
 }
+#endif
 
 // Why the program cannot start from where it is.
 std::wstring programFolderProblem(const tovik::ProgramFolderChoice& folder) {
@@ -70,11 +74,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     dialogs.setProgressWindow(&progress);
     tovik::Program program(tovik::Env{dialogs, fs, clock, progress});
 
+#ifdef TOVIK_TEST_SCRIPT
     std::optional<tovik::TestScript> script;
     if (const auto file = testScriptArgument()) {
         script = tovik::TestScript::load(*file);
         if (!script) return 3;
     }
+#endif
 
     tovik::SingleInstance instance;
     const tovik::ProgramFolderChoice folder = tovik::chooseWindowsProgramFolder(
@@ -98,7 +104,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     tovik::WinMainWindow window(program, dialogs, progress);
     if (!window.create(showCommand)) return 1;
     dialogs.setOwner(window.window());
+#ifdef TOVIK_TEST_SCRIPT
     if (script) script->start(window, dialogs);
+#endif
 
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

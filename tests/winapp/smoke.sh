@@ -54,8 +54,9 @@ fi
 # A program folder of its own (a copy of the build's), whose tovik.ini names a copy of the example
 # users folder: the build tree's tovik.ini and the checked-in examples stay untouched.
 mkdir -p "$work/prog"
-cp -r "$bin/tovik-at.exe" "$bin/tovik-at-cli.exe" "$bin/Moteurs" "$bin/pub.txt" \
-    "$bin/Lisezmoi.txt" "$work/prog/"
+# The program with its scripted test mode, under the shipped program's name.
+cp "$bin/tovik-at-scripted.exe" "$work/prog/tovik-at.exe"
+cp -r "$bin/tovik-at-cli.exe" "$bin/Moteurs" "$bin/pub.txt" "$bin/Lisezmoi.txt" "$work/prog/"
 [ -d "$bin/aide" ] && cp -r "$bin/aide" "$work/prog/"
 cp -r "$source_dir/examples/Users" "$work/Users"
 users=$(winepath -w "$work/Users" 2>/dev/null)
