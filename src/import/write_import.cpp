@@ -130,16 +130,27 @@ bool writeUser(Env& env, HeldFileSystem& held, std::string_view usersFolder,
 
 }  // namespace
 
+namespace {
+
+bool userExists(const Env& env, std::string_view usersFolder,
+                const std::vector<std::string>& listed, const std::string& name) {
+    const std::string trace = joinPath(joinPath(usersFolder, name), name + ".csv");
+    return std::find(listed.begin(), listed.end(), name) != listed.end() ||
+           env.fs.fileExists(trace);
+}
+
+}  // namespace
+
+bool importUserExists(Env& env, std::string_view usersFolder, const std::string& name) {
+    return userExists(env, usersFolder, listedUsers(env, usersFolder), name);
+}
+
 std::vector<std::string> existingImportUsers(Env& env, std::string_view usersFolder,
                                              const PreparedImport& prepared) {
     const std::vector<std::string> listed = listedUsers(env, usersFolder);
     std::vector<std::string> existing;
-    for (const ImportPart& part : prepared.parts) {
-        const std::string trace = joinPath(joinPath(usersFolder, part.name), part.name + ".csv");
-        if (std::find(listed.begin(), listed.end(), part.name) != listed.end() ||
-            env.fs.fileExists(trace))
-            existing.push_back(part.name);
-    }
+    for (const ImportPart& part : prepared.parts)
+        if (userExists(env, usersFolder, listed, part.name)) existing.push_back(part.name);
     return existing;
 }
 

@@ -6,34 +6,44 @@
 
 namespace tovik {
 
-std::optional<std::string> runImportCommand(Program& program, ImportDialog& dialog,
-                                            const ProfileRoots& roots) {
+std::optional<ImportRequest> askImport(Program& program, ImportDialog& dialog,
+                                       const ProfileRoots& roots) {
     Env& env = program.env;
     auto request = dialog.ask(findBrowserProfiles(env.fs, roots));
     if (!request) return std::nullopt;
     request->lockWait = program.analysis.userLockWait;
-    const std::string& users = program.config.savePathUsers;
-    SqliteVisitSource source(env.fs, request->browser, request->profile);
-    env.dialogs.setBusy(true);
-    auto prepared = prepareImport(env, source, *request, *hostTimeZone());
-    env.dialogs.setBusy(false);
-    if (!prepared) return std::nullopt;
-    const std::vector<std::string> existing = existingImportUsers(env, users, *prepared);
-    if (!existing.empty()) {
-        std::string names;
-        for (const std::string& n : existing) names += (names.empty() ? "" : ", ") + n;
-        if (!dialog.confirm("L'utilisateur " + names +
-                                std::string(" existe déjà.\r\nLe remplacer par l'historique "
-                                            "importé ?"_cp),
-                            kImportTitle))
-            return std::nullopt;
-    }
-    const auto written = writeImport(env, users, *prepared);
+    // A name that cannot be a user's is refused by the import itself, with its reason.
+    if (refusedImportName(request->user) ||
+        !importUserExists(env, program.config.savePathUsers, request->user))
+        return request;
+    if (!dialog.confirm("L'utilisateur " + request->user +
+                            std::string(" existe déjà.\r\nLe remplacer par l'historique "
+                                        "importé ?"_cp),
+                        kImportTitle))
+        return std::nullopt;
+    // The users that continue a history too long for one trace (NAME_2…) go with it.
+    request->replace = true;
+    return request;
+}
+
+std::optional<std::string> runImport(Env& env, const std::string& usersFolder,
+                                     const ImportRequest& request) {
+    SqliteVisitSource source(env.fs, request.browser, request.profile);
+    PreparedImport prepared;
+    const auto written =
+        importHistory(env, usersFolder, source, request, *hostTimeZone(), &prepared);
     if (!written) return std::nullopt;
-    std::string report = importReportText(*prepared);
+    std::string report = importReportText(prepared);
     report += std::string("Fichiers écrits :\r\n"_cp);
     for (const std::string& path : *written) report += shownPaths(path) + "\r\n";
     return report;
+}
+
+std::optional<std::string> runImportCommand(Program& program, ImportDialog& dialog,
+                                            const ProfileRoots& roots) {
+    const auto request = askImport(program, dialog, roots);
+    if (!request) return std::nullopt;
+    return runImport(program.env, program.config.savePathUsers, *request);
 }
 
 }  // namespace tovik

@@ -7,6 +7,7 @@
 #include "presenter/class_job.h"
 #include "presenter/export_job.h"
 #include "presenter/help_command.h"
+#include "presenter/import_job.h"
 #include "presenter/sort_user_names.h"
 #include "presenter/timeline_job.h"
 #include "run/analysis_command.h"
@@ -81,11 +82,9 @@ void MainPresenter::readAnalysesReport() {
 
 void MainPresenter::importHistory(ImportDialog& dialog) {
     if (busy_) return;
-    const auto report = runImportCommand(program_, dialog, hostProfileRoots());
-    if (!report) return;
-    // The new users show in the list; the report of the import in a box of its own.
-    readUsers();
-    program_.env.dialogs.message(*report, Icon::Information, kImportTitle);
+    auto request = askImport(program_, dialog, hostProfileRoots());
+    if (!request) return;
+    startJob(std::make_unique<ImportJob>(program_.config.savePathUsers, std::move(*request)));
 }
 
 void MainPresenter::deleteAnalysesReport() {
@@ -162,7 +161,10 @@ void MainPresenter::startJob(std::unique_ptr<WorkerJob> job) {
 void MainPresenter::workFinished(std::unique_ptr<WorkerJob> job) {
     program_.env.progress.close();
     busy_.reset();
-    if (job) job->finish(program_, view_);
+    if (!job) return;
+    // The new users show in the list before the job's box.
+    if (job->changesUsers()) readUsers();
+    job->finish(program_, view_);
 }
 
 // Finding or analysing the session's rows goes on the worker, as a run does.

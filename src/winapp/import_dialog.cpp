@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <shobjidl.h>
+
 #include "text/cp1252.h"
 #include "winapp/win_text.h"
 
@@ -17,6 +19,8 @@ enum FieldId : WORD {
     kUntilId,
     kGapId,
     kExcludeId,
+    kBrowseProfileId,
+    kBrowseExcludeId,
 };
 // The predefined classes of a dialog template, by their atoms.
 constexpr WORD kButtonClass = 0x0080;
@@ -95,6 +99,30 @@ std::optional<ImportRequest> readFields(HWND dialog, std::string& why) {
     return r;
 }
 
+// A folder (the profile) or a file (the list of domains) chosen in the shell's dialog, written
+// into the field; the field is left as it was on cancel.
+void browse(HWND dialog, int field, bool folder) {
+    IFileOpenDialog* picker = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_PPV_ARGS(&picker))))
+        return;
+    FILEOPENDIALOGOPTIONS options = 0;
+    picker->GetOptions(&options);
+    picker->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST |
+                       (folder ? FOS_PICKFOLDERS : FOS_FILEMUSTEXIST));
+    picker->SetTitle(folder ? L"Dossier du profil du navigateur"
+                            : toWide("Liste des domaines à exclure"_cp).c_str());
+    IShellItem* item = nullptr;
+    PWSTR path = nullptr;
+    if (SUCCEEDED(picker->Show(dialog)) && SUCCEEDED(picker->GetResult(&item)) &&
+        SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+        ::SetDlgItemTextW(dialog, field, path);
+        ::CoTaskMemFree(path);
+    }
+    if (item) item->Release();
+    picker->Release();
+}
+
 void initFields(HWND dialog, const std::vector<BrowserProfile>& found) {
     ::SetWindowTextW(dialog, toWide(kImportTitle).c_str());
     HWND browser = ::GetDlgItem(dialog, kBrowserId);
@@ -127,6 +155,9 @@ INT_PTR CALLBACK importProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         if (index >= 0 && static_cast<std::size_t>(index) < state->found.size())
             ::SendDlgItemMessageW(dialog, kBrowserId, CB_SETCURSEL,
                                   state->found[index].browser == Browser::Firefox ? 1 : 0, 0);
+    } else if (id == kBrowseProfileId || id == kBrowseExcludeId) {
+        browse(dialog, id == kBrowseProfileId ? kProfileId : kExcludeId, id == kBrowseProfileId);
+        return TRUE;
     } else if (id == IDOK) {
         std::string why;
         state->request = readFields(dialog, why);
@@ -147,7 +178,7 @@ DialogTemplate importTemplate() {
     DialogTemplate t;
     t.dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
     t.dword(0);
-    t.word(16);  // controls
+    t.word(18);  // controls
     for (short value : {short(0), short(0), short(320), short(166)})
         t.word(static_cast<WORD>(value));
     t.word(0);  // no menu
@@ -168,13 +199,20 @@ DialogTemplate importTemplate() {
     for (const auto& [label, id] : rows) {
         t.control(SS_LEFT | SS_NOPREFIX, 7, static_cast<short>(y + 2), 110, 9, 0xFFFF, kStaticClass,
                   toWide(label));
+        // The profile and the list of domains have a "Parcourir…" button beside them.
+        const bool browsed = id == kProfileId || id == kExcludeId;
+        const short width = browsed ? 139 : 193;
         if (id == kBrowserId || id == kProfileId)
             t.control((id == kBrowserId ? CBS_DROPDOWNLIST : CBS_DROPDOWN) | CBS_AUTOHSCROLL |
                           WS_VSCROLL | WS_TABSTOP,
-                      120, y, 193, 100, id, kComboClass, L"");
+                      120, y, width, 100, id, kComboClass, L"");
         else
             t.control(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | (id == kGapId ? ES_NUMBER : 0), 120,
-                      y, 193, 13, id, kEditClass, L"");
+                      y, width, 13, id, kEditClass, L"");
+        if (browsed)
+            t.control(BS_PUSHBUTTON | WS_TABSTOP, 263, y, 50, 13,
+                      id == kProfileId ? kBrowseProfileId : kBrowseExcludeId, kButtonClass,
+                      toWide("Parcourir…"_cp));
         y = static_cast<short>(y + 19);
     }
     t.control(BS_DEFPUSHBUTTON | WS_TABSTOP, 209, 145, 50, 14, IDOK, kButtonClass, L"OK");

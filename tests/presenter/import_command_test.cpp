@@ -56,6 +56,7 @@ protected:
         dialog.answer->profile = temp.path() + "/home/.config/chromium/Profile 2";
         dialog.answer->user = "ana";
         view.presenter = &presenter;
+        view.workerEnv = &env;
     }
 
     TempDir temp;
@@ -89,9 +90,12 @@ TEST_F(ImportCommandTest, AnExistingUserIsReplacedOnlyAfterYes) {
     dialog.replace = true;
     presenter.importHistory(dialog);
     EXPECT_NE(temp.read("users/ana/ana.csv"), "version 4.3\r\nana\r\n");
+    // The import ran as a job of the worker: the list was read again before its box.
+    EXPECT_EQ(view.jobsStarted, 1);
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().title, std::string(kImportTitle));
     EXPECT_EQ(view.users, std::vector<std::string>{"ana"});
+    EXPECT_FALSE(presenter.running());
 }
 
 TEST_F(ImportCommandTest, ACancelledDialogWritesNothing) {

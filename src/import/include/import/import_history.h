@@ -68,6 +68,9 @@ std::optional<PreparedImport> prepareImport(Env& env, VisitSource& source,
                                             const ImportRequest& request,
                                             const LocalTimeZone& zone);
 
+// Whether a user of that name is listed in Users.txt or has a trace in its folder.
+bool importUserExists(Env& env, std::string_view usersFolder, const std::string& name);
+
 // The users the import would replace: listed in Users.txt, or with a trace in their folder.
 std::vector<std::string> existingImportUsers(Env& env, std::string_view usersFolder,
                                              const PreparedImport& prepared);

@@ -24,9 +24,17 @@ public:
     virtual bool confirm(std::string_view text, std::string_view title) = 0;
 };
 
-// The whole command: the dialog, the import, the question when users would be replaced; the
-// report of the import (what was read, kept, left out, and the files written) when it was
-// written, nullopt when cancelled or refused (a message said why).
+// On the window thread: the dialog, then the question when the chosen user exists already. The
+// request (its `replace` set when the operator said Yes), or nullopt when cancelled.
+std::optional<ImportRequest> askImport(Program& program, ImportDialog& dialog,
+                                       const ProfileRoots& roots);
+
+// On a worker: the import of `request` into the users folder. The report (what was read, kept,
+// left out, and the files written), or nullopt when refused or failed (a message said why).
+std::optional<std::string> runImport(Env& env, const std::string& usersFolder,
+                                     const ImportRequest& request);
+
+// Both, one after the other.
 std::optional<std::string> runImportCommand(Program& program, ImportDialog& dialog,
                                             const ProfileRoots& roots);
 

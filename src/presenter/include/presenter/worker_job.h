@@ -20,6 +20,8 @@ public:
     // On the window thread once run has returned: what lives on after the job goes back to the
     // program, and what the job has to show.
     virtual void finish(Program& program, MainView& view) = 0;
+    // Whether the users list is to be read again before `finish` (the job added users).
+    virtual bool changesUsers() const { return false; }
 };
 
 // The worker side of every job: whatever escapes the job (memory run out, a fault of the
