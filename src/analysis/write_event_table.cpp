@@ -13,6 +13,7 @@
 #include "io/replacing_file.h"
 #include "io/text_file.h"
 #include "io/write_failure_cause.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/text.h"
@@ -140,7 +141,7 @@ void reportTableFailure(Dialogs& dialogs, const FsStatus& status, const std::str
                             "\r\n\r\nCause probable : ce fichier est ouvert par une autre "
                             "application." +
                             cause,
-                        Icon::Information, "Analyse des traces");
+                        Icon::Information, kAnalysisTitle);
     } else {
         dialogs.message(
             std::string("Erreur détectée lors de la création du fichier "_cp) + table + cause,

@@ -20,22 +20,6 @@
 
 namespace tovik {
 
-namespace {
-
-QMenu* addMenu(QMenuBar* bar, const char* name, std::string_view caption) {
-    QMenu* menu = bar->addMenu(toQString(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-QAction* addItem(QMenu* menu, const char* name, std::string_view caption) {
-    QAction* action = menu->addAction(toQString(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-}  // namespace
-
 MainWindow::MainWindow(Program& program, HelpViewer helpViewer)
     : program_(program), helpViewer_(std::move(helpViewer)), presenter_(program, *this) {
     initAppResources();
@@ -74,52 +58,35 @@ MainWindow::~MainWindow() {
     if (aboutWindow_) aboutWindow_->close();
 }
 
+namespace {
+
+QString latin1Name(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
 void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    analysisMenu = addMenu(bar, "MenuAnalyse", "Analyse");
-    globalSynthesisAction =
-        addItem(analysisMenu, "MenuAnalyseGlobaleSeule", "Synthèse générale"_cp);
-    perSessionSynthesisAction = addItem(analysisMenu, "MenuAnalyseGlobaleEtSessions",
-                                        "Synthèse générale et par sessions"_cp);
-    classSynthesisAction = addItem(analysisMenu, "MenuSyntheseClasse", "Synthèse de la classe"_cp);
-    timelineAction = addItem(analysisMenu, "MenuChronologie", "Chronologie de la session");
-    quitAction = addItem(analysisMenu, "MenuQuitter", "Quitter");
+    for (const Menu& model : kMainMenus) {
+        QMenu* menu = menuBar()->addMenu(toQString(model.caption));
+        menu->setObjectName(latin1Name(model.name));
+        menus.push_back(menu);
+        for (const MenuItem& item : model.items) {
+            QAction* action = menu->addAction(toQString(item.caption));
+            action->setObjectName(latin1Name(item.name));
+            connect(action, &QAction::triggered, this,
+                    [this, command = item.command] { presenter_.command(command); });
+            actions_[item.command] = action;
+        }
+    }
+}
 
-    folderMenu = addMenu(bar, "MenuFolder", "Dossier");
-    changeFolderAndSaveAction = addItem(folderMenu, "MenuChangeFolderWithSauvegarde",
-                                        "Changer de dossier et enregistrer ce changement");
-    changeFolderWithoutSaveAction = addItem(folderMenu, "MenuChangeFolderWithoutSauvegarde",
-                                            "Changer de dossier sans enregistrer ce changement");
-    QAction* importAction =
-        addItem(folderMenu, "MenuImporterHistorique", "Importer un historique de navigateur…"_cp);
-    connect(importAction, &QAction::triggered, this, [this] {
-        QtImportDialog dialog(this);
-        presenter_.importHistory(dialog);
-    });
+QAction* MainWindow::action(MenuCommand command) const {
+    return actions_.at(command);
+}
 
-    reportMenu = addMenu(bar, "MenuRapport", "Rapport");
-    statisticsExportAction =
-        addItem(reportMenu, "MenuExporterStatistiques", "Exporter pour les statistiques…"_cp);
-    deleteReportAction = addItem(reportMenu, "MenuSupprimerRapport", "Supprimer le rapport");
-
-    infoMenu = addMenu(bar, "MenuInformations", "?");
-    helpAction = addItem(infoMenu, "MenuAide", "Aide");
-    aboutAction = addItem(infoMenu, "MenuAproposDuLogiciel", "A propos du logiciel");
-
-    const auto forward = [this](QAction* action, void (MainPresenter::*command)()) {
-        connect(action, &QAction::triggered, this, [this, command] { (presenter_.*command)(); });
-    };
-    forward(globalSynthesisAction, &MainPresenter::globalSynthesis);
-    forward(perSessionSynthesisAction, &MainPresenter::perSessionSynthesis);
-    forward(classSynthesisAction, &MainPresenter::classSynthesis);
-    forward(timelineAction, &MainPresenter::sessionTimeline);
-    forward(quitAction, &MainPresenter::quit);
-    forward(changeFolderAndSaveAction, &MainPresenter::changeFolderAndSave);
-    forward(changeFolderWithoutSaveAction, &MainPresenter::changeFolderWithoutSave);
-    forward(statisticsExportAction, &MainPresenter::statisticsExport);
-    forward(deleteReportAction, &MainPresenter::deleteAnalysesReport);
-    forward(helpAction, &MainPresenter::help);
-    forward(aboutAction, &MainPresenter::about);
+std::unique_ptr<ImportDialog> MainWindow::makeImportDialog() {
+    return std::make_unique<QtImportDialog>(this);
 }
 
 // The rule along the top of the client area, then the users folder: its label and the box.
@@ -215,8 +182,7 @@ void MainWindow::appendReport(std::string_view text) {
 }
 
 void MainWindow::setMenusEnabled(bool enabled) {
-    for (QMenu* menu : {analysisMenu, folderMenu, reportMenu, infoMenu})
-        menu->menuAction()->setEnabled(enabled);
+    for (QMenu* menu : menus) menu->menuAction()->setEnabled(enabled);
 }
 
 void MainWindow::setListsEnabled(bool enabled) {
@@ -227,7 +193,7 @@ void MainWindow::setListsEnabled(bool enabled) {
 }
 
 void MainWindow::setTimelineEnabled(bool enabled) {
-    timelineAction->setEnabled(enabled);
+    action(MenuCommand::Timeline)->setEnabled(enabled);
 }
 
 // The job goes on a worker thread while this thread keeps the windows painted; every box, the
@@ -288,7 +254,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
-            presenter_.help();
+            presenter_.command(kF1Command);
             return true;
         }
     }

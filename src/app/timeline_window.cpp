@@ -21,6 +21,7 @@
 #include "app/qt_text.h"
 #include "app/screen_fit.h"
 #include "run/timeline_command.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -489,7 +490,7 @@ bool TimelineWindow::saveImage(const std::string& path) {
     }
     if (image.save(QString::fromStdString(env_.fs.nativePath(path)), "PNG")) return true;
     env_.dialogs.message(std::string("Impossible d'écrire le fichier "_cp) + path, Icon::Error,
-                         "Chronologie de la session");
+                         kTimelineTitle);
     return false;
 }
 

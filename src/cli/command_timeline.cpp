@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "run/timeline_command.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "trace/analyses_report.h"
@@ -31,7 +32,7 @@ int commandTimeline(CliRun& run) {
         path = *proposed;
     } else {
         program.env.dialogs.message(std::string("Séance au format inattendu : "_cp) + line,
-                                    Icon::Error, "Chronologie de la session");
+                                    Icon::Error, kTimelineTitle);
         return 1;
     }
     // The pipeline writes the picture, whole, in the folders it holds.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -10,7 +11,6 @@ namespace tovik {
 
 namespace {
 
-constexpr std::string_view kClassTitle = "Synthèse de la classe"_cp;
 // A box can be long: the summary keeps its beginning.
 constexpr std::size_t kReasonLength = 200;
 

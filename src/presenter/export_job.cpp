@@ -3,16 +3,13 @@
 #include <utility>
 
 #include "presenter/class_job.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 
 namespace tovik {
 
-namespace {
-
-constexpr std::string_view kExportTitle = "Export pour les statistiques";
-
-}  // namespace
+namespace {}  // namespace
 
 ExportJob::ExportJob(const Program& program, std::string folder)
     : values_(program.env), folder_(std::move(folder)) {

@@ -12,6 +12,7 @@
 #include "presenter/timeline_job.h"
 #include "run/analysis_command.h"
 #include "run/timeline_command.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -80,6 +81,37 @@ void MainPresenter::readAnalysesReport() {
         shownPaths(tovik::readAnalysesReport(program_.env.fs, program_.config.savePathUsers)));
 }
 
+void MainPresenter::command(MenuCommand command) {
+    if (busy_) return;
+    switch (command) {
+        case MenuCommand::GlobalSynthesis:
+            return globalSynthesis();
+        case MenuCommand::PerSessionSynthesis:
+            return perSessionSynthesis();
+        case MenuCommand::ClassSynthesis:
+            return classSynthesis();
+        case MenuCommand::Timeline:
+            return sessionTimeline();
+        case MenuCommand::Quit:
+            return quit();
+        case MenuCommand::ChangeFolderAndSave:
+            return changeFolderAndSave();
+        case MenuCommand::ChangeFolderWithoutSave:
+            return changeFolderWithoutSave();
+        case MenuCommand::ImportHistory:
+            if (auto dialog = view_.makeImportDialog()) importHistory(*dialog);
+            return;
+        case MenuCommand::StatisticsExport:
+            return statisticsExport();
+        case MenuCommand::DeleteReport:
+            return deleteAnalysesReport();
+        case MenuCommand::Help:
+            return help();
+        case MenuCommand::About:
+            return about();
+    }
+}
+
 void MainPresenter::importHistory(ImportDialog& dialog) {
     if (busy_) return;
     auto request = askImport(program_, dialog, hostProfileRoots());
@@ -125,7 +157,7 @@ void MainPresenter::classSynthesis() {
         program_.config.savePathUsers, "synthese_classe", "Fichiers csv (*.csv)", "*.csv"});
     if (overview.empty()) {
         program_.env.dialogs.message("Abandon de la synthèse de la classe."_cp, Icon::Information,
-                                     "Synthèse de la classe"_cp);
+                                     kClassTitle);
         return;
     }
     startJob(std::make_unique<ClassJob>(program_, overview));
@@ -137,7 +169,7 @@ void MainPresenter::statisticsExport() {
         program_.env.dialogs.chooseFolder("Dossier de l'export pour les statistiques");
     if (folder.empty()) {
         program_.env.dialogs.message("Abandon de l'export pour les statistiques.",
-                                     Icon::Information, "Export pour les statistiques");
+                                     Icon::Information, kExportTitle);
         return;
     }
     startJob(std::make_unique<ExportJob>(program_, folder));

@@ -1,5 +1,6 @@
 #include "run/analysis_command.h"
 
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "trace/read_sessions.h"
@@ -7,11 +8,7 @@
 
 namespace tovik {
 
-namespace {
-
-constexpr std::string_view kAnalysisTitle = "Analyse des traces";
-
-}  // namespace
+namespace {}  // namespace
 
 std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_view user) {
     const std::string at = joinPath(joinPath(savePathUsers, user), "at");

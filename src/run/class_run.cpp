@@ -15,6 +15,7 @@
 #include "run/run_pipeline.h"
 #include "synthesis/class_overview.h"
 #include "synthesis/search_measures.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/failure.h"
@@ -29,7 +30,6 @@ namespace tovik {
 namespace {
 
 constexpr std::string_view kOverviewName = "synthese_classe.csv";
-constexpr std::string_view kClassTitle = "Synthèse de la classe"_cp;
 
 // The boxes of one user's analysis are kept for the front end; the save dialog answers with the
 // name a single analysis of the user proposes.

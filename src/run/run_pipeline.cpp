@@ -15,6 +15,7 @@
 #include "run/user_search_sessions.h"
 #include "synthesis/build_search_sessions.h"
 #include "synthesis/synthesize_sessions.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "timeline/build_session_timeline.h"
@@ -26,9 +27,6 @@ namespace tovik {
 
 namespace {
 
-constexpr std::string_view kAnalysisTitle = "Analyse des traces";
-constexpr std::string_view kTimelineTitle = "Chronologie de la session";
-constexpr std::string_view kExportTitle = "Export pour les statistiques";
 constexpr std::string_view kUserLockName = "verrou_analyse.lock";
 
 using Output = PipelineRequest::Output;

@@ -7,6 +7,7 @@
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
 #include "run/run_pipeline.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -16,8 +17,6 @@
 namespace tovik {
 
 namespace {
-
-constexpr std::string_view kExportTitle = "Export pour les statistiques";
 
 // The boxes of one user are kept for the front end, as in a class run: in the window they would
 // pile up user after user.

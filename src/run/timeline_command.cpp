@@ -4,6 +4,7 @@
 #include "io/write_failure_cause.h"
 #include "run/run_pipeline.h"
 #include "synthesis/session_file_name.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "timeline/write_timeline_svg.h"
@@ -13,8 +14,6 @@
 namespace tovik {
 
 namespace {
-
-constexpr std::string_view kTimelineTitle = "Chronologie de la session";
 
 // The picture's only reader is whoever opens it: no report block goes anywhere.
 class NoReport final : public ResultPanel {

@@ -11,6 +11,7 @@
 #include "synthesis/sequence_synthesis.h"
 #include "synthesis/site_synthesis.h"
 #include "synthesis/split_session_lines.h"
+#include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/paths.h"
@@ -32,7 +33,7 @@ void reportFailure(SynthesisFiles& f, const FsStatus& status, const FileShown& s
     if (status.error == FsError::AccessDenied) {
         std::string text = std::string("Erreur dans la création du fichier "_cp) + shown.name;
         text += "\r\n\r\nCause probable : ce fichier est ouvert par une autre application.";
-        f.run.env.dialogs.message(text + cause, Icon::Information, "Analyse des traces");
+        f.run.env.dialogs.message(text + cause, Icon::Information, kAnalysisTitle);
     } else {
         std::string text =
             std::string("Erreur détectée lors de la création du fichier "_cp) + shown.name;

@@ -36,16 +36,6 @@ int folderBoxTop(const Layout& layout) {
     return kFrameTop + layout.px(45) + layout.px(kLabelHeight) + 1;
 }
 
-void addItem(HMENU menu, int id, std::string_view caption) {
-    ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), toWide(caption).c_str());
-}
-
-HMENU addMenu(HMENU bar, std::string_view caption) {
-    HMENU menu = ::CreatePopupMenu();
-    ::AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), toWide(caption).c_str());
-    return menu;
-}
-
 HWND makeControl(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                  int id, DWORD exStyle = 0) {
     return ::CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0,
@@ -112,6 +102,10 @@ WinMainWindow::~WinMainWindow() {
     if (accelerators_) ::DestroyAcceleratorTable(accelerators_);
 }
 
+int menuCommandId(MenuCommand command) {
+    return kFirstMenuCommandId + static_cast<int>(command);
+}
+
 bool WinMainWindow::create(int showCommand) {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
     static const bool registered = registerClass(instance, procedure);
@@ -132,7 +126,7 @@ bool WinMainWindow::create(int showCommand) {
     buildMenus();
     buildControls();
 
-    ACCEL help{FVIRTKEY, VK_F1, static_cast<WORD>(kHelpCommand)};
+    ACCEL help{FVIRTKEY, VK_F1, static_cast<WORD>(menuCommandId(kF1Command))};
     accelerators_ = ::CreateAcceleratorTableW(&help, 1);
 
     ::ShowWindow(window_, showCommand);
@@ -145,26 +139,14 @@ bool WinMainWindow::create(int showCommand) {
 
 void WinMainWindow::buildMenus() {
     menuBar_ = ::CreateMenu();
-    HMENU analysis = addMenu(menuBar_, "Analyse");
-    addItem(analysis, kGlobalSynthesisCommand, "Synthèse générale"_cp);
-    addItem(analysis, kPerSessionSynthesisCommand, "Synthèse générale et par sessions"_cp);
-    addItem(analysis, kClassSynthesisCommand, "Synthèse de la classe"_cp);
-    addItem(analysis, kTimelineCommand, "Chronologie de la session");
-    addItem(analysis, kQuitCommand, "Quitter");
-
-    HMENU folder = addMenu(menuBar_, "Dossier");
-    addItem(folder, kChangeFolderAndSaveCommand, "Changer de dossier et enregistrer ce changement");
-    addItem(folder, kChangeFolderWithoutSaveCommand,
-            "Changer de dossier sans enregistrer ce changement");
-    addItem(folder, kImportHistoryCommand, "Importer un historique de navigateur…"_cp);
-
-    HMENU report = addMenu(menuBar_, "Rapport");
-    addItem(report, kStatisticsExportCommand, "Exporter pour les statistiques…"_cp);
-    addItem(report, kDeleteReportCommand, "Supprimer le rapport");
-
-    HMENU info = addMenu(menuBar_, "?");
-    addItem(info, kHelpCommand, "Aide");
-    addItem(info, kAboutCommand, "A propos du logiciel");
+    for (const Menu& model : kMainMenus) {
+        HMENU menu = ::CreatePopupMenu();
+        for (const MenuItem& item : model.items)
+            ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(menuCommandId(item.command)),
+                          toWide(item.caption).c_str());
+        ::AppendMenuW(menuBar_, MF_POPUP, reinterpret_cast<UINT_PTR>(menu),
+                      toWide(model.caption).c_str());
+    }
     ::SetMenu(window_, menuBar_);
 }
 
@@ -344,50 +326,13 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void WinMainWindow::command(int id) {
-    switch (id) {
-        case kGlobalSynthesisCommand:
-            presenter_.globalSynthesis();
-            break;
-        case kPerSessionSynthesisCommand:
-            presenter_.perSessionSynthesis();
-            break;
-        case kClassSynthesisCommand:
-            presenter_.classSynthesis();
-            break;
-        case kTimelineCommand:
-            presenter_.sessionTimeline();
-            break;
-        case kQuitCommand:
-            presenter_.quit();
-            break;
-        case kChangeFolderAndSaveCommand:
-            presenter_.changeFolderAndSave();
-            break;
-        case kChangeFolderWithoutSaveCommand:
-            presenter_.changeFolderWithoutSave();
-            break;
-        case kStatisticsExportCommand:
-            presenter_.statisticsExport();
-            break;
-        case kDeleteReportCommand:
-            presenter_.deleteAnalysesReport();
-            break;
-        case kImportHistoryCommand: {
-            WinImportDialog dialog(window_);
-            presenter_.importHistory(dialog);
-            break;
-        }
-        case kHelpCommand:
-            // F1 comes through here too, also while a run has the menus off: like the menu, it
-            // waits for the run's end.
-            if (!presenter_.running()) presenter_.help();
-            break;
-        case kAboutCommand:
-            presenter_.about();
-            break;
-        default:
-            break;
-    }
+    const int index = id - kFirstMenuCommandId;
+    if (index < 0 || index > static_cast<int>(MenuCommand::About)) return;
+    presenter_.command(static_cast<MenuCommand>(index));
+}
+
+std::unique_ptr<ImportDialog> WinMainWindow::makeImportDialog() {
+    return std::make_unique<WinImportDialog>(window_);
 }
 
 void WinMainWindow::listEvent(int id, int code) {
@@ -499,7 +444,8 @@ void WinMainWindow::setListsEnabled(bool enabled) {
 }
 
 void WinMainWindow::setTimelineEnabled(bool enabled) {
-    ::EnableMenuItem(menuBar_, kTimelineCommand, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    ::EnableMenuItem(menuBar_, static_cast<UINT>(menuCommandId(MenuCommand::Timeline)),
+                     MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 // The job goes on a worker thread while this thread keeps the windows painted; every box, the

@@ -76,7 +76,6 @@ bool TestScript::play(const std::wstring& step, bool& done) {
     const std::size_t space = step.find(L' ');
     const std::wstring verb = step.substr(0, space);
     const std::wstring argument = space == std::wstring::npos ? L"" : step.substr(space + 1);
-    MainPresenter& presenter = window_->presenter();
     if (verb == L"wait-file") {
         done = ::GetFileAttributesW(argument.c_str()) != INVALID_FILE_ATTRIBUTES;
         return true;
@@ -87,23 +86,21 @@ bool TestScript::play(const std::wstring& step, bool& done) {
         return true;
     }
     if (verb != L"menu") return false;
-    if (argument == L"global")
-        presenter.globalSynthesis();
-    else if (argument == L"per-session")
-        presenter.perSessionSynthesis();
-    else if (argument == L"timeline")
-        presenter.sessionTimeline();
-    else if (argument == L"quit")
-        presenter.quit();
-    else if (argument == L"delete-report")
-        presenter.deleteAnalysesReport();
-    else if (argument == L"help")
-        presenter.help();
-    else if (argument == L"about")
-        presenter.about();
-    else
-        return false;
-    return true;
+    // Through the window's own dispatch, as a click in the menu goes.
+    static const std::pair<const wchar_t*, MenuCommand> kVerbs[] = {
+        {L"global", MenuCommand::GlobalSynthesis},
+        {L"per-session", MenuCommand::PerSessionSynthesis},
+        {L"timeline", MenuCommand::Timeline},
+        {L"quit", MenuCommand::Quit},
+        {L"delete-report", MenuCommand::DeleteReport},
+        {L"help", MenuCommand::Help},
+        {L"about", MenuCommand::About}};
+    for (const auto& [name, command] : kVerbs) {
+        if (argument != name) continue;
+        ::SendMessageW(window_->window(), WM_COMMAND, MAKEWPARAM(menuCommandId(command), 0), 0);
+        return true;
+    }
+    return false;
 }
 
 std::optional<bool> TestScript::playOnWindow(const std::wstring& verb,

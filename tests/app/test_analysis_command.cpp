@@ -35,8 +35,7 @@ public:
     void open() override {
         offWindowThread |= !onWindowThread();
         RecordingProgress::open();
-        for (QMenu* menu :
-             {window->analysisMenu, window->folderMenu, window->reportMenu, window->infoMenu})
+        for (QMenu* menu : window->menus)
             menusEnabledWhileOpen.push_back(menu->menuAction()->isEnabled());
         menusEnabledWhileOpen.push_back(window->selectionPanel->userList->isEnabled());
     }
@@ -105,9 +104,9 @@ class AnalysisCommandTest : public QObject {
 private Q_SLOTS:
     void withoutUserOrSessionNothingIsAnalysed() {
         ExampleRun run;
-        run.window->globalSynthesisAction->trigger();
+        run.window->action(MenuCommand::GlobalSynthesis)->trigger();
         run.window->selectionPanel->userList->item(0)->setSelected(true);
-        run.window->perSessionSynthesisAction->trigger();
+        run.window->action(MenuCommand::PerSessionSynthesis)->trigger();
         QCOMPARE(run.dialogs.messages.size(), std::size_t(2));
         for (const auto& box : run.dialogs.messages) {
             QCOMPARE(box.icon, Icon::Information);
@@ -125,7 +124,7 @@ private Q_SLOTS:
         run.selectUserAndSessions({0, 1});
         QCOMPARE(run.window->selectionPanel->sessionList->count(), 2);
         run.dialogs.saveAnswers.push_back(run.atFolder() + "/bilan.csv");
-        run.window->perSessionSynthesisAction->trigger();
+        run.window->action(MenuCommand::PerSessionSynthesis)->trigger();
 
         QCOMPARE(run.dialogs.saveRequests.size(), std::size_t(1));
         const SaveFileRequest& asked = run.dialogs.saveRequests[0];
@@ -141,7 +140,7 @@ private Q_SLOTS:
         // The menus and the lists were off while the progress window showed, and are back.
         QVERIFY(!run.progress.menusEnabledWhileOpen.empty());
         for (bool enabled : run.progress.menusEnabledWhileOpen) QVERIFY(!enabled);
-        QVERIFY(run.window->analysisMenu->menuAction()->isEnabled());
+        QVERIFY(run.window->menus.front()->menuAction()->isEnabled());
         QVERIFY(run.window->selectionPanel->userList->isEnabled());
         QVERIFY(!run.window->analysisRunning());
         QCOMPARE(run.progress.events.back(), std::string("close"));
@@ -157,7 +156,7 @@ private Q_SLOTS:
         ExampleRun run;
         run.selectUserAndSessions({1});
         run.dialogs.saveAnswers.push_back(run.atFolder() + "/martin_synt.csv");
-        run.window->globalSynthesisAction->trigger();
+        run.window->action(MenuCommand::GlobalSynthesis)->trigger();
         QVERIFY(run.t.temp.exists("users/martin/at/martin_synt.csv"));
         QVERIFY(run.t.temp.exists("users/martin/at/martin_event.csv"));
         QVERIFY(!run.t.temp.exists("users/martin/at/martin_synt_261105_143000.csv"));
@@ -173,12 +172,12 @@ private Q_SLOTS:
     void cancellingTheSaveDialogAbandons() {
         ExampleRun run;
         run.selectUserAndSessions({0});
-        run.window->globalSynthesisAction->trigger();
+        run.window->action(MenuCommand::GlobalSynthesis)->trigger();
         QCOMPARE(run.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(run.dialogs.messages[0].text, std::string("Abandon de l'analyse pour : martin"));
         QVERIFY(run.t.temp.exists("users/martin/at"));
         QVERIFY(run.window->selectionPanel->reportBox->toPlainText().isEmpty());
-        QVERIFY(run.window->analysisMenu->menuAction()->isEnabled());
+        QVERIFY(run.window->menus.front()->menuAction()->isEnabled());
     }
 };
 

@@ -107,7 +107,7 @@ private Q_SLOTS:
         MainWindow window(t.program, t.recordingViewer());
         QCOMPARE(window.selectionPanel->reportBox->toPlainText(),
                  QStringLiteral("\nancienne analyse"));
-        window.deleteReportAction->trigger();
+        window.action(MenuCommand::DeleteReport)->trigger();
         QVERIFY(!t.temp.exists("users/analyses.txt"));
         QVERIFY(window.selectionPanel->reportBox->toPlainText().isEmpty());
         QVERIFY(t.dialogs.messages.empty());
@@ -133,7 +133,9 @@ private Q_SLOTS:
 
         const std::string chosen = t.temp.path() + "/classe2";
         t.dialogs.folderAnswers.push_back(chosen);
-        (save ? window.changeFolderAndSaveAction : window.changeFolderWithoutSaveAction)->trigger();
+        window
+            .action(save ? MenuCommand::ChangeFolderAndSave : MenuCommand::ChangeFolderWithoutSave)
+            ->trigger();
         QCOMPARE(t.dialogs.folderPrompts,
                  std::vector<std::string>{std::string("Sélectionner un dossier :"_cp)});
         QVERIFY(t.dialogs.messages.empty());
@@ -156,13 +158,13 @@ private Q_SLOTS:
         const std::string before = t.program.config.savePathUsers;
         MainWindow window(t.program, t.recordingViewer());
 
-        window.changeFolderWithoutSaveAction->trigger();  // cancelled
+        window.action(MenuCommand::ChangeFolderWithoutSave)->trigger();  // cancelled
         QVERIFY(t.dialogs.messages.empty());
 
         t.temp.makeFolder("lecture_seule");
         t.fs.failPathContaining = "lecture_seule";
         t.dialogs.folderAnswers.push_back(t.temp.path() + "/lecture_seule");
-        window.changeFolderAndSaveAction->trigger();
+        window.action(MenuCommand::ChangeFolderAndSave)->trigger();
         QCOMPARE(t.dialogs.messages.size(), std::size_t(1));
         QCOMPARE(t.dialogs.messages[0].title, std::string("Sélection d'un dossier"_cp));
         QCOMPARE(t.program.config.savePathUsers, before);
@@ -196,7 +198,7 @@ private Q_SLOTS:
         TestProgram t;
         t.temp.write("program/aide/tovik-at.chm", "ITSF");
         MainWindow window(t.program, t.recordingViewer());
-        window.helpAction->trigger();
+        window.action(MenuCommand::Help)->trigger();
         QVERIFY(t.dialogs.messages.empty());
         QCOMPARE(t.viewed, std::vector<std::string>{t.temp.path() + "/program/aide/tovik-at.chm"});
     }
@@ -258,7 +260,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        window.aboutAction->trigger();
+        window.action(MenuCommand::About)->trigger();
         QPointer<AboutWindow> about = window.aboutWindow();
         QVERIFY(about);
         QVERIFY(about->isVisible());
@@ -268,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(about));
 
         // Asking again brings the same window forward.
-        window.aboutAction->trigger();
+        window.action(MenuCommand::About)->trigger();
         QCOMPARE(window.aboutWindow(), about.data());
 
         window.activateWindow();
@@ -301,9 +303,9 @@ private Q_SLOTS:
         TestProgram t;
         MainWindow window(t.program, t.recordingViewer());
         window.show();
-        window.aboutAction->trigger();
+        window.action(MenuCommand::About)->trigger();
         QPointer<AboutWindow> about = window.aboutWindow();
-        window.quitAction->trigger();
+        window.action(MenuCommand::Quit)->trigger();
         QVERIFY(!window.isVisible());
         QVERIFY(about && about->isVisible());
         about->close();

@@ -63,7 +63,7 @@ class TimelineWindowTest : public QObject {
 private Q_SLOTS:
     void itemNeedsOneUserAndExactlyOneSession() {
         ExampleUser e;
-        QAction* item = e.window->timelineAction;
+        QAction* item = e.window->action(MenuCommand::Timeline);
         QCOMPARE(item->text(), QStringLiteral("Chronologie de la session"));
         QVERIFY(!item->isEnabled());
         e.select({});
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void windowDrawsTheSessionAnalysedForIt() {
         ExampleUser e;
         e.select({0});
-        e.window->timelineAction->trigger();
+        e.window->action(MenuCommand::Timeline)->trigger();
         TimelineWindow* w = e.window->timelineWindow();
         QVERIFY(w);
         QVERIFY(e.t.dialogs.messages.empty());
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(!e.t.temp.exists("users/martin/at/martin_event.csv"));
         QVERIFY(!e.t.temp.exists("users/martin/at/martin_chrono_261104_090000.tmp"));
         QVERIFY(!e.t.temp.exists("users/analyses.txt"));
-        QVERIFY(e.window->analysisMenu->menuAction()->isEnabled());
+        QVERIFY(e.window->menus.front()->menuAction()->isEnabled());
         const SessionTimeline& timeline = w->timeline();
         QCOMPARE(timeline.sessionLine, std::string("04/11/2026 09:00:00"));
         QVERIFY(!timeline.pages.empty());
@@ -134,7 +134,7 @@ private Q_SLOTS:
     void opensWholeInsideTheScreenAndZoomsWithTheKeys() {
         ExampleUser e;
         e.select({0});
-        e.window->timelineAction->trigger();
+        e.window->action(MenuCommand::Timeline)->trigger();
         TimelineWindow* w = e.window->timelineWindow();
         QVERIFY(w);
         w->show();
@@ -181,7 +181,7 @@ private Q_SLOTS:
     void savesTheSvgOfTheCoreOrAPng() {
         ExampleUser e;
         e.select({0});
-        e.window->timelineAction->trigger();
+        e.window->action(MenuCommand::Timeline)->trigger();
         TimelineWindow* w = e.window->timelineWindow();
         QVERIFY(w);
         e.window->show();

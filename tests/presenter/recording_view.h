@@ -46,6 +46,10 @@ public:
         requests.push_back("help " + nativePath);
     }
     void closeWindow() override { requests.emplace_back("close window"); }
+    std::unique_ptr<ImportDialog> makeImportDialog() override {
+        requests.emplace_back("import dialog");
+        return nullptr;
+    }
 
     // Runs the pending job as a worker would, then hands it back.
     void finishWork() {

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "app/about_window.h"
@@ -32,21 +34,9 @@ public:
     GuardedTextBox* folderBox;
     SelectionPanel* selectionPanel;
 
-    QMenu* analysisMenu;
-    QAction* globalSynthesisAction;
-    QAction* perSessionSynthesisAction;
-    QAction* classSynthesisAction;
-    QAction* timelineAction;
-    QAction* quitAction;
-    QMenu* folderMenu;
-    QAction* changeFolderAndSaveAction;
-    QAction* changeFolderWithoutSaveAction;
-    QMenu* reportMenu;
-    QAction* statisticsExportAction;
-    QAction* deleteReportAction;
-    QMenu* infoMenu;
-    QAction* helpAction;
-    QAction* aboutAction;
+    // The menus in the order of the bar, and the item of each command.
+    std::vector<QMenu*> menus;
+    QAction* action(MenuCommand command) const;
 
     MainPresenter& presenter() { return presenter_; }
     // The About window while it is open.
@@ -72,6 +62,7 @@ public:
     void closeAbout() override;
     void openHelp(const std::string& nativePath) override;
     void closeWindow() override;
+    std::unique_ptr<ImportDialog> makeImportDialog() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +82,7 @@ private:
     QPointer<TimelineWindow> timelineWindow_;
     // Where the keyboard was when the lists went off for a run.
     QPointer<QWidget> focusBeforeRun_;
+    std::map<MenuCommand, QAction*> actions_;
 };
 
 }  // namespace tovik

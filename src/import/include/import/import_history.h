@@ -19,10 +19,9 @@
 #include "import/select_page_views.h"
 #include "import/visit_source.h"
 #include "platform/env.h"
+#include "text/box_titles.h"
 
 namespace tovik {
-
-inline constexpr std::string_view kImportTitle = "Importer un historique de navigateur";
 
 struct ImportDate {
     int year = 0, month = 0, day = 0;

@@ -15,6 +15,7 @@
 
 #include "presenter/import_command.h"
 #include "presenter/main_view.h"
+#include "presenter/menu_model.h"
 #include "presenter/worker_job.h"
 #include "run/program.h"
 #include "trace/result_panel.h"
@@ -30,6 +31,10 @@ public:
     void init();
 
     // The menu commands.
+    // A command of the menus (presenter/menu_model.h), or F1; none while a job runs (the menus are
+    // off then, and F1 waits for the run's end like the menu).
+    void command(MenuCommand command);
+
     void globalSynthesis() { analyse(true); }
     void perSessionSynthesis() { analyse(false); }
     // Every user of Users.txt and the class overview, saved where the operator says.

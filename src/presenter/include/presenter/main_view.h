@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "presenter/import_command.h"
 #include "presenter/worker_job.h"
 #include "timeline/session_timeline.h"
 
@@ -52,6 +53,8 @@ public:
     virtual void openHelp(const std::string& nativePath) = 0;
     // The main window closes.
     virtual void closeWindow() = 0;
+    // The dialog of "Importer un historique de navigateur…", drawn by the window's toolkit.
+    virtual std::unique_ptr<ImportDialog> makeImportDialog() = 0;
 };
 
 }  // namespace tovik

@@ -13,19 +13,8 @@ enum ControlId : int {
     kReportBoxId,
 };
 
-enum CommandId : int {
-    kGlobalSynthesisCommand = 201,
-    kPerSessionSynthesisCommand,
-    kClassSynthesisCommand,
-    kTimelineCommand,
-    kQuitCommand,
-    kChangeFolderAndSaveCommand,
-    kChangeFolderWithoutSaveCommand,
-    kDeleteReportCommand,
-    kHelpCommand,
-    kAboutCommand,
-    kImportHistoryCommand,
-    kStatisticsExportCommand,
-};
+// The commands of the menus (presenter/menu_model.h) take the identifiers from here up, in the
+// order of MenuCommand.
+inline constexpr int kFirstMenuCommandId = 201;
 
 }  // namespace tovik::winapp

@@ -21,6 +21,9 @@
 
 namespace tovik {
 
+// The identifier of a menu command in WM_COMMAND.
+int menuCommandId(MenuCommand command);
+
 class WinMainWindow final : public MainView {
 public:
     WinMainWindow(Program& program, WinDialogs& dialogs, WinProgressView& progress);
@@ -58,6 +61,7 @@ public:
     void closeAbout() override;
     void openHelp(const std::string& nativePath) override;
     void closeWindow() override;
+    std::unique_ptr<ImportDialog> makeImportDialog() override;
 
 private:
     // The message that tells the window thread the worker is done.
