@@ -199,8 +199,9 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
     numberServers(rows, run.runServers, &EventRow::runServerNumber);
     computePageDurations(rows);
     fillPageTitles(rows, sessionKey, run.userFolder, run.history, run.context.env.fs);
-    writeEventRows(rows, out, run.linesWritten);
-    run.built.addSession(std::move(rows));
+    std::vector<TableRow> texts;
+    writeEventRows(rows, out, run.linesWritten, texts);
+    run.built.addSession(std::move(texts), !rows.empty() && isSessionHeader(rows.front()));
 }
 
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,

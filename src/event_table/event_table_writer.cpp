@@ -37,31 +37,34 @@ void writeOrThrow(BufferedOutput& out, std::string_view text) {
 
 }  // namespace
 
-std::array<std::string, kEventTableColumns - 1> rowTexts(const EventRow& r) {
-    std::optional<std::int32_t> code;
-    if (r.code) code = toNumber(*r.code);
-    return {r.date,
-            r.time,
-            numberText(code),
-            std::string(r.code ? codeLabel(*r.code) : std::string_view()),
-            r.targetFrame,
-            numberText(r.window),
-            r.linkType,
-            r.server,
-            numberText(r.sessionServerNumber),
-            numberText(r.runServerNumber),
-            r.url,
-            numberText(r.sessionPageNumber),
-            numberText(r.runPageNumber),
-            timeText(r.timeInSession),
-            timeText(r.timeInSequence),
-            displayText(r.pageDuration),
-            r.pageTitle,
-            r.level,
-            r.engineName,
-            r.queryType,
-            r.searchEquation,
-            r.packetNumber};
+TableRow tableRowOf(const EventRow& r) {
+    TableRow t;
+    if (r.traceRef) t.traceRef = *r.traceRef;
+    t.date = r.date;
+    t.time = r.time;
+    if (r.code) {
+        t.code = std::to_string(toNumber(*r.code));
+        t.actionLabel = codeLabel(*r.code);
+    }
+    t.targetFrame = r.targetFrame;
+    t.window = numberText(r.window);
+    t.linkType = r.linkType;
+    t.server = r.server;
+    t.sessionServerNumber = numberText(r.sessionServerNumber);
+    t.runServerNumber = numberText(r.runServerNumber);
+    t.url = r.url;
+    t.sessionPageNumber = numberText(r.sessionPageNumber);
+    t.runPageNumber = numberText(r.runPageNumber);
+    t.timeInSession = timeText(r.timeInSession);
+    t.timeInSequence = timeText(r.timeInSequence);
+    t.pageDuration = displayText(r.pageDuration);
+    t.pageTitle = r.pageTitle;
+    t.level = r.level;
+    t.engineName = r.engineName;
+    t.queryType = r.queryType;
+    t.searchEquation = r.searchEquation;
+    t.packetNumber = r.packetNumber;
+    return t;
 }
 
 void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
@@ -71,19 +74,22 @@ void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
     writeOrThrow(out, line.line());
 }
 
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten) {
+void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
+                    std::vector<TableRow>& texts) {
     std::string text;
     auto append = [&text](const std::string& field) {
         text += '"';
         text += field;
         text += '"';
     };
+    texts.reserve(texts.size() + rows.size());
     for (const EventRow& r : rows) {
         ++linesWritten;
-        if (r.traceRef) append(*r.traceRef);  // nothing at all when unset
-        for (const std::string& field : rowTexts(r)) {
+        TableRow& t = texts.emplace_back(tableRowOf(r));
+        if (r.traceRef) append(t.traceRef);  // nothing at all when unset
+        for (std::size_t i = 1; i < kTableRowColumns.size(); ++i) {
             text += ',';
-            append(field);
+            append(t.*kTableRowColumns[i]);
         }
         text += kCrLf;
     }

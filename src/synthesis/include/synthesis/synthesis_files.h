@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,7 @@ std::string writeSynthesisBody(const RetainedRows& rows);
 // which takes its place when f.batch commits,
 // `fileName`, beside the grouped file. The rows are selected before the file is created, so a
 // file that fails never costs the grouped file its rows. Failures are reported here.
-void writeSessionSynthesis(SynthesisFiles& f, std::vector<TableRow>& rows, RetainedRows& retained,
+void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows, RetainedRows& retained,
                            const std::string& fileName, const std::string& sessionLabel);
 
 // Writes the grouped file at synthesisFile, in both modes. Failures are reported here.
