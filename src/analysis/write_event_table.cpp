@@ -199,9 +199,10 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
     numberServers(rows, run.runServers, &EventRow::runServerNumber);
     computePageDurations(rows);
     fillPageTitles(rows, sessionKey, run.userFolder, run.history, run.context.env.fs);
+    const bool headed = !rows.empty() && isSessionHeader(rows.front());
     std::vector<TableRow> texts;
     writeEventRows(rows, out, run.linesWritten, texts);
-    run.built.addSession(std::move(texts), !rows.empty() && isSessionHeader(rows.front()));
+    run.built.addSession(std::move(texts), headed);
 }
 
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,

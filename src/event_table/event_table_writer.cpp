@@ -35,37 +35,36 @@ void writeOrThrow(BufferedOutput& out, std::string_view text) {
     if (!out.write(text)) throw AnalysisError{};
 }
 
-}  // namespace
-
-TableRow tableRowOf(const EventRow& r) {
-    TableRow t;
-    if (r.traceRef) t.traceRef = *r.traceRef;
-    t.date = r.date;
-    t.time = r.time;
+// The texts of a row exactly as the table's file holds them, taken from the row.
+void moveTexts(EventRow&& r, TableRow& t) {
+    if (r.traceRef) t.traceRef = std::move(*r.traceRef);
+    t.date = std::move(r.date);
+    t.time = std::move(r.time);
     if (r.code) {
         t.code = std::to_string(toNumber(*r.code));
         t.actionLabel = codeLabel(*r.code);
     }
-    t.targetFrame = r.targetFrame;
+    t.targetFrame = std::move(r.targetFrame);
     t.window = numberText(r.window);
-    t.linkType = r.linkType;
-    t.server = r.server;
+    t.linkType = std::move(r.linkType);
+    t.server = std::move(r.server);
     t.sessionServerNumber = numberText(r.sessionServerNumber);
     t.runServerNumber = numberText(r.runServerNumber);
-    t.url = r.url;
+    t.url = std::move(r.url);
     t.sessionPageNumber = numberText(r.sessionPageNumber);
     t.runPageNumber = numberText(r.runPageNumber);
     t.timeInSession = timeText(r.timeInSession);
     t.timeInSequence = timeText(r.timeInSequence);
     t.pageDuration = displayText(r.pageDuration);
-    t.pageTitle = r.pageTitle;
-    t.level = r.level;
-    t.engineName = r.engineName;
-    t.queryType = r.queryType;
-    t.searchEquation = r.searchEquation;
-    t.packetNumber = r.packetNumber;
-    return t;
+    t.pageTitle = std::move(r.pageTitle);
+    t.level = std::move(r.level);
+    t.engineName = std::move(r.engineName);
+    t.queryType = std::move(r.queryType);
+    t.searchEquation = std::move(r.searchEquation);
+    t.packetNumber = std::move(r.packetNumber);
 }
+
+}  // namespace
 
 void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
     CsvLine line;
@@ -74,22 +73,32 @@ void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
     writeOrThrow(out, line.line());
 }
 
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
+void writeEventRows(SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
                     std::vector<TableRow>& texts) {
+    const std::size_t first = texts.size();
+    texts.resize(first + rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ++linesWritten;
+        moveTexts(std::move(rows[i]), texts[first + i]);
+    }
+    // Each field in quotes after its comma, the reference only when set: the lines' exact size,
+    // so that the text of a session of thousands of rows is never moved while it grows.
+    std::size_t size = 0;
+    for (std::size_t i = first; i < texts.size(); ++i)
+        for (std::string TableRow::*column : kTableRowColumns) size += (texts[i].*column).size() + 3;
     std::string text;
+    text.reserve(size + rows.size() * kCrLf.size());
     auto append = [&text](const std::string& field) {
         text += '"';
         text += field;
         text += '"';
     };
-    texts.reserve(texts.size() + rows.size());
-    for (const EventRow& r : rows) {
-        ++linesWritten;
-        TableRow& t = texts.emplace_back(tableRowOf(r));
-        if (r.traceRef) append(t.traceRef);  // nothing at all when unset
-        for (std::size_t i = 1; i < kTableRowColumns.size(); ++i) {
+    for (std::size_t i = first; i < texts.size(); ++i) {
+        const TableRow& t = texts[i];
+        if (rows[i - first].traceRef) append(t.traceRef);  // nothing at all when unset
+        for (std::size_t c = 1; c < kTableRowColumns.size(); ++c) {
             text += ',';
-            append(t.*kTableRowColumns[i]);
+            append(t.*kTableRowColumns[c]);
         }
         text += kCrLf;
     }

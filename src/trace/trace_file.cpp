@@ -19,10 +19,11 @@ bool readNumber(TextReader& file, Parse parse, T& value) {
 }
 
 bool readContent(TextReader& file, int parts, std::string& content) {
+    if (!readText(file, content)) return false;
     std::string field;
-    for (int i = 0; i < parts; ++i) {
+    for (int i = 1; i < parts; ++i) {
         if (!readText(file, field)) return false;
-        if (i > 0) content += ';';
+        content += ';';
         content += field;
     }
     return true;
@@ -44,7 +45,12 @@ int contentParts(EventCode code) {
 }  // namespace
 
 bool readEvent(TextReader& file, TraceEvent& event) {
-    event = TraceEvent{};
+    // The texts keep their room from one event to the next: a trace has thousands.
+    event.date.clear();
+    event.time.clear();
+    event.code = EventCode{};
+    event.window = 0;
+    event.content.clear();
     std::string shortName;
     return readText(file, event.date) && readText(file, event.time) && readCode(file, event.code) &&
            readText(file, shortName) && readNumber(file, parseInt16, event.window) &&

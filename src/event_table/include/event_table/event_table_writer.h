@@ -15,12 +15,10 @@ namespace tovik {
 // Line 3: the column titles.
 void writeTableHeader(BufferedOutput& out, Counter16& linesWritten);
 
-// One line per row, in order; `texts` receives each row's texts, as written. Throws a Failure
-// when the counter passes its limit (nothing of the list is written then) or the write fails.
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
+// One line per row, in order; each row's texts, as written, move to `texts`, and the rows keep
+// only whether they had a trace reference. Throws a Failure when the counter passes its limit
+// (nothing of the list is written then) or the write fails.
+void writeEventRows(SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
                     std::vector<TableRow>& texts);
-
-// The texts of a row exactly as the table's file holds them.
-TableRow tableRowOf(const EventRow& row);
 
 }  // namespace tovik
