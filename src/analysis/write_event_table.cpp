@@ -56,15 +56,15 @@ void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
         event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
     if (isIgnoredUrl(address)) return;
     row.window = event.window;
-    row.server = splitUrl(address).server;
-    row.url = address;
-    EngineResult engine =
-        analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, address);
+    const UrlParts parts = splitUrl(address);
+    row.server = parts.server;
+    EngineResult engine = analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, parts);
+    row.url = std::move(address);
     if (engine.isEngine) {
-        row.engineName = engine.engineName;
-        row.queryType = engine.queryType;
-        row.searchEquation = engine.searchEquation;
-        row.packetNumber = engine.packet;
+        row.engineName = std::move(engine.engineName);
+        row.queryType = std::move(engine.queryType);
+        row.searchEquation = std::move(engine.searchEquation);
+        row.packetNumber = std::move(engine.packet);
         row.level = row.searchEquation.empty() ? "Appel" : "Résultats"_cp;
     } else {
         row.level = nonEngineLevel(run, row.url);
