@@ -52,8 +52,8 @@ std::string nonEngineLevel(const TableRun& run, const std::string& url) {
 // Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
 void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
-    std::string address =
-        event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
+    std::string address(event.code == EventCode::PageEnd ? std::string_view(event.content)
+                                                         : pageAddress(event.content));
     if (isIgnoredUrl(address)) return;
     row.window = event.window;
     const UrlParts parts = splitUrl(address);

@@ -58,18 +58,21 @@ bool readEvent(TextReader& file, TraceEvent& event) {
 }
 
 void appendTraceFields(CsvLine& line, const TraceEvent& event, std::string_view name) {
-    line.text(quotesToApostrophes(event.date))
-        .text(quotesToApostrophes(event.time))
+    line.recordedText(event.date)
+        .recordedText(event.time)
         .number(toNumber(event.code))
-        .text(quotesToApostrophes(name))
+        .recordedText(name)
         .number(event.window);
-    const std::string content = quotesToApostrophes(event.content);
+    // The parts are taken before the quotes go: a quote is no separator, so they are the same.
+    const std::string_view content = event.content;
     if (isPageEvent(event.code)) {
-        line.text(pageOrigin(content)).text(pageFrame(content)).text(pageAddress(content));
+        line.recordedText(pageOrigin(content))
+            .recordedText(pageFrame(content))
+            .recordedText(pageAddress(content));
     } else if (isMouseEvent(event.code)) {
-        line.text(mouseTag(content)).text(mouseAddress(content));
+        line.recordedText(mouseTag(content)).recordedText(mouseAddress(content));
     } else {
-        line.text(content);
+        line.recordedText(content);
     }
 }
 
