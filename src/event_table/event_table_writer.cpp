@@ -1,5 +1,8 @@
 #include "event_table/event_table_writer.h"
 
+#include <algorithm>
+#include <span>
+
 #include "event_table/analysis_error.h"
 #include "event_table/code_label.h"
 #include "text/csv_line.h"
@@ -64,6 +67,33 @@ void moveTexts(EventRow&& r, TableRow& t) {
     t.packetNumber = std::move(r.packetNumber);
 }
 
+// The lines of rows: each field in quotes after its comma, the reference only when the row has
+// one. Made in one piece at most the lines' size, as a session can hold thousands of rows.
+std::string tableLines(const SessionRows& rows, std::span<const TableRow> texts) {
+    std::size_t size = rows.size() * kCrLf.size();
+    for (const TableRow& t : texts)
+        for (std::string TableRow::*column : kTableRowColumns) size += (t.*column).size() + 3;
+    std::string text(size, '\0');
+    char* at = text.data();
+    auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (rows[i].traceRef) {  // nothing at all when unset
+            *at++ = '"';
+            put(texts[i].traceRef);
+            *at++ = '"';
+        }
+        for (std::size_t c = 1; c < kTableRowColumns.size(); ++c) {
+            *at++ = ',';
+            *at++ = '"';
+            put(texts[i].*kTableRowColumns[c]);
+            *at++ = '"';
+        }
+        put(kCrLf);
+    }
+    text.resize(static_cast<std::size_t>(at - text.data()));
+    return text;
+}
+
 }  // namespace
 
 void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
@@ -81,28 +111,7 @@ void writeEventRows(SessionRows& rows, BufferedOutput& out, Counter16& linesWrit
         ++linesWritten;
         moveTexts(std::move(rows[i]), texts[first + i]);
     }
-    // Each field in quotes after its comma, the reference only when set: the lines' exact size,
-    // so that the text of a session of thousands of rows is never moved while it grows.
-    std::size_t size = 0;
-    for (std::size_t i = first; i < texts.size(); ++i)
-        for (std::string TableRow::*column : kTableRowColumns) size += (texts[i].*column).size() + 3;
-    std::string text;
-    text.reserve(size + rows.size() * kCrLf.size());
-    auto append = [&text](const std::string& field) {
-        text += '"';
-        text += field;
-        text += '"';
-    };
-    for (std::size_t i = first; i < texts.size(); ++i) {
-        const TableRow& t = texts[i];
-        if (rows[i - first].traceRef) append(t.traceRef);  // nothing at all when unset
-        for (std::size_t c = 1; c < kTableRowColumns.size(); ++c) {
-            text += ',';
-            append(t.*kTableRowColumns[c]);
-        }
-        text += kCrLf;
-    }
-    writeOrThrow(out, text);
+    writeOrThrow(out, tableLines(rows, std::span<const TableRow>(texts).subspan(first)));
 }
 
 }  // namespace tovik
