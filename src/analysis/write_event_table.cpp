@@ -58,7 +58,8 @@ void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     row.window = event.window;
     const UrlParts parts = splitUrl(address);
     row.server = parts.server;
-    EngineResult engine = analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, parts);
+    EngineResult engine =
+        analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, parts);
     row.url = std::move(address);
     if (engine.isEngine) {
         row.engineName = std::move(engine.engineName);

@@ -105,8 +105,9 @@ std::string writeSynthesisBody(const RetainedRows& rows) {
     return out;
 }
 
-void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows, RetainedRows& retained,
-                           const std::string& fileName, const std::string& sessionLabel) {
+void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows,
+                           RetainedRows& retained, const std::string& fileName,
+                           const std::string& sessionLabel) {
     retainSynthesisRows(rows, retained);
     // In grouped-only mode no file is opened: one of that name is left as it is.
     if (f.run.groupedOnly) return;
