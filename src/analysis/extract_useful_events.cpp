@@ -104,8 +104,7 @@ void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
             static_cast<void>(fs.removeFile(joinPath(userFolder, name)));
 }
 
-bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, TraceEvent& event) {
-    event.content = quotesToApostrophes(event.content);
+bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, const TraceEvent& event) {
     CsvLine line;
     line.text(reference);
     appendTraceFields(line, event, codeLabel(event.code));

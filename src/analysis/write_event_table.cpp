@@ -53,19 +53,20 @@ std::string nonEngineLevel(const TableRun& run, const std::string& url) {
 // Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
 void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
-    std::string address =
-        event.code == EventCode::PageEnd ? event.content : pageAddress(event.content);
+    std::string address(event.code == EventCode::PageEnd ? std::string_view(event.content)
+                                                         : pageAddress(event.content));
     if (isIgnoredUrl(address)) return;
     row.window = event.window;
-    row.server = splitUrl(address).server;
-    row.url = address;
+    const UrlParts parts = splitUrl(address);
+    row.server = parts.server;
     EngineResult engine =
-        analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, address);
+        analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, parts);
+    row.url = std::move(address);
     if (engine.isEngine) {
-        row.engineName = engine.engineName;
-        row.queryType = engine.queryType;
-        row.searchEquation = engine.searchEquation;
-        row.packetNumber = engine.packet;
+        row.engineName = std::move(engine.engineName);
+        row.queryType = std::move(engine.queryType);
+        row.searchEquation = std::move(engine.searchEquation);
+        row.packetNumber = std::move(engine.packet);
         row.level = row.searchEquation.empty() ? "Appel" : "Résultats"_cp;
     } else {
         row.level = nonEngineLevel(run, row.url);
@@ -200,8 +201,10 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
     numberServers(rows, run.runServers, &EventRow::runServerNumber);
     computePageDurations(rows);
     fillPageTitles(rows, sessionKey, run.userFolder, run.history, run.context.env.fs);
-    writeEventRows(rows, out, run.linesWritten);
-    run.built.addSession(std::move(rows));
+    const bool headed = !rows.empty() && isSessionHeader(rows.front());
+    std::vector<TableRow> texts;
+    writeEventRows(rows, out, run.linesWritten, texts);
+    run.built.addSession(std::move(texts), headed);
 }
 
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,

@@ -24,8 +24,12 @@ bool isIgnoredUrl(std::string_view address) {
 
 EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch& last,
                               std::string_view address) {
+    return analyseEngineUrl(engines, last, splitUrl(address));
+}
+
+EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch& last,
+                              const UrlParts& parts) {
     EngineResult result;
-    const UrlParts parts = splitUrl(address);
     const std::string rest = parts.rest();
     std::string name;
     if (!isValidUrl(engines, name, parts.server, rest)) return result;

@@ -1,7 +1,5 @@
 #include "io/replacing_file.h"
 
-#include <vector>
-
 #include "text/paths.h"
 
 namespace tovik {
@@ -37,17 +35,14 @@ ReplacingFile::~ReplacingFile() {
 }
 
 std::unique_ptr<OutputFile> ReplacingFile::create(FsStatus& status) {
-    const std::string folder = folderPart(target_);
-    const std::string name = namePart(target_);
-    std::vector<std::string> names;
     // Only one run of a user at a time: what its earlier, killed runs left is nobody's now.
-    if (fs_.listFiles(folder, names).ok())
-        for (const std::string& other : names)
-            if (isTemporaryNameOf(other, name))
-                static_cast<void>(fs_.removeFile(joinPath(folder, other)));
+    TemporaryLeftovers own(fs_);
+    TemporaryLeftovers& leftovers = leftovers_ ? *leftovers_ : own;
+    leftovers.removeFor(target_);
     temporary_ = target_ + "." + fs_.uniqueToken() + std::string(kTemporaryEnd);
     auto file = fs_.openWrite(temporary_, WriteMode::CreateNew, status);
     created_ = file != nullptr;
+    if (created_) leftovers.note(temporary_);
     return file;
 }
 

@@ -107,7 +107,7 @@ Origin originOf(const TableRow& call, const TraceLines& trace, std::string& text
     text.clear();
     const TraceEvent* event = trace.atReference(call.traceRef);
     if (!event || !isPageEvent(event->code)) return Origin::Unknown;
-    const std::string recorded = pageOrigin(event->content);
+    const std::string recorded(pageOrigin(event->content));
     std::string_view origin = trimSpaces(recorded);
     // The recorded form is "origine : lien"; a bare word is taken as it stands.
     if (startsWith(toLower(origin), kOriginPrefix)) origin.remove_prefix(kOriginPrefix.size());

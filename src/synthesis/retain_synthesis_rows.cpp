@@ -48,8 +48,12 @@ RetainedRow copyOf(const TableRow& row) {
 
 void retainSynthesisRows(std::vector<TableRow>& rows, RetainedRows& retained) {
     std::erase_if(rows, [](const TableRow& row) { return !isRetained(row); });
-    retained.reserve(retained.size() + rows.size());
-    for (const auto& row : rows) retained.push_back(copyOf(row));
+    retainSynthesisRows(std::span<const TableRow>(rows), retained);
+}
+
+void retainSynthesisRows(std::span<const TableRow> rows, RetainedRows& retained) {
+    for (const TableRow& row : rows)
+        if (isRetained(row)) retained.push_back(copyOf(row));
 }
 
 }  // namespace tovik

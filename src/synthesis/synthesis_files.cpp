@@ -47,7 +47,7 @@ void reportFailure(SynthesisFiles& f, const FsStatus& status, const FileShown& s
 void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileShown& shown,
                         const std::string& header, const RetainedRows& rows) {
     FsStatus status;
-    auto replacing = std::make_unique<ReplacingFile>(f.run.env.fs, path);
+    auto replacing = f.batch.replacing(path);
     std::unique_ptr<OutputFile> file = replacing->create(status);
     if (!file) {
         reportFailure(f, status, shown);
@@ -106,8 +106,9 @@ std::string writeSynthesisBody(const RetainedRows& rows) {
     return out;
 }
 
-void writeSessionSynthesis(SynthesisFiles& f, std::vector<TableRow>& rows, RetainedRows& retained,
-                           const std::string& fileName, const std::string& sessionLabel) {
+void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows,
+                           RetainedRows& retained, const std::string& fileName,
+                           const std::string& sessionLabel) {
     retainSynthesisRows(rows, retained);
     // In grouped-only mode no file is opened: one of that name is left as it is.
     if (f.run.groupedOnly) return;

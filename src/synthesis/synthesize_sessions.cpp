@@ -1,6 +1,8 @@
 #include "synthesis/synthesize_sessions.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "event_table/event_table_reader.h"
@@ -66,12 +68,16 @@ private:
 
         auto fileName = sessionFileName(table_.headerLine2(), line);
         if (!fileName) throw SynthesisFailure("session not in the expected form");
-        std::vector<TableRow> rows;
-        if (!table_.sessionRows(rows, label_))
-            throw SynthesisFailure("rows of the session cannot be read");
+        std::vector<TableRow> read;
+        std::optional<std::span<const TableRow>> rows = table_.heldSessionRows(label_);
+        if (!rows) {
+            if (!table_.sessionRows(read, label_))
+                throw SynthesisFailure("rows of the session cannot be read");
+            rows = read;
+        }
 
         RetainedRows retained;
-        writeSessionSynthesis(files_, rows, retained, *fileName, label_);
+        writeSessionSynthesis(files_, *rows, retained, *fileName, label_);
         if (!run_.groupedOnly)
             written_.push_back(joinPath(folderPart(run_.synthesisFile), *fileName));
         grouped_.insert(grouped_.end(), std::make_move_iterator(retained.begin()),

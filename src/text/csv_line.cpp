@@ -1,5 +1,7 @@
 #include "text/csv_line.h"
 
+#include <algorithm>
+
 #include "text/text.h"
 
 namespace tovik {
@@ -13,6 +15,16 @@ CsvLine& CsvLine::text(std::string_view s) {
     separate();
     fields_ += '"';
     fields_ += s;
+    fields_ += '"';
+    return *this;
+}
+
+CsvLine& CsvLine::recordedText(std::string_view s) {
+    separate();
+    fields_ += '"';
+    const std::size_t start = fields_.size();
+    fields_ += s;
+    std::replace(fields_.begin() + static_cast<std::ptrdiff_t>(start), fields_.end(), '"', '\'');
     fields_ += '"';
     return *this;
 }

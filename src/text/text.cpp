@@ -1,6 +1,8 @@
 #include "text/text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace tovik {
@@ -39,6 +41,23 @@ constexpr std::array<unsigned char, 256> makeUpper() {
 
 constexpr auto kLower = makeLower();
 constexpr auto kUpper = makeUpper();
+
+// Every character folds to itself or is the upper case of what it folds to: a folded character
+// stands for at most two characters.
+constexpr bool foldsInPairs() {
+    for (int c = 0; c < 256; ++c) {
+        const unsigned char folded = kLower[c];
+        if (c != folded && c != kUpper[folded]) return false;
+    }
+    return true;
+}
+static_assert(foldsInPairs());
+
+// Where `c` next stands in `hay` from `from` on, before `end`; `end` when nowhere.
+std::size_t nextByte(std::string_view hay, char c, std::size_t from, std::size_t end) {
+    const void* p = std::memchr(hay.data() + from, c, end - from);
+    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - hay.data()) : end;
+}
 
 template <typename T>
 std::optional<T> parseInt(std::string_view s) {
@@ -92,14 +111,23 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 std::size_t findNoCase(std::string_view hay, std::string_view needle, std::size_t from) {
     if (needle.empty() || needle.size() > hay.size()) return std::string_view::npos;
-    const char first = foldCase(needle[0]);
-    for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
-        if (foldCase(hay[i]) != first) continue;
-        std::size_t k = 1;
-        while (k < needle.size() && foldCase(hay[i + k]) == foldCase(needle[k])) ++k;
-        if (k == needle.size()) return i;
+    const std::size_t end = hay.size() - needle.size() + 1;  // past the last place a match starts
+    if (from >= end) return std::string_view::npos;
+    // The first character has at most two forms: each is found with memchr, and only there is
+    // the rest compared.
+    const char lower = foldCase(needle[0]);
+    const char upper = upperCase(lower);
+    std::size_t atLower = nextByte(hay, lower, from, end);
+    std::size_t atUpper = lower == upper ? end : nextByte(hay, upper, from, end);
+    for (;;) {
+        const std::size_t i = std::min(atLower, atUpper);
+        if (i == end) return std::string_view::npos;
+        if (equalsNoCase(hay.substr(i + 1, needle.size() - 1), needle.substr(1))) return i;
+        if (i == atLower)
+            atLower = nextByte(hay, lower, i + 1, end);
+        else
+            atUpper = nextByte(hay, upper, i + 1, end);
     }
-    return std::string_view::npos;
 }
 
 bool containsNoCase(std::string_view hay, std::string_view needle) {

@@ -47,33 +47,33 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 }
 
-std::string pageOrigin(std::string_view c) {
-    return std::string(c.substr(0, c.find(';')));
+std::string_view pageOrigin(std::string_view c) {
+    return c.substr(0, c.find(';'));
 }
 
-std::string pageFrame(std::string_view c) {
+std::string_view pageFrame(std::string_view c) {
     std::size_t first = c.find(';');
     if (first == npos) return {};
     std::size_t second = c.find(';', first + 1);
-    if (second == npos) return std::string(c.substr(first + 1));
-    return std::string(c.substr(first + 1, second - first - 1));
+    if (second == npos) return c.substr(first + 1);
+    return c.substr(first + 1, second - first - 1);
 }
 
-std::string pageAddress(std::string_view c) {
+std::string_view pageAddress(std::string_view c) {
     std::size_t first = c.find(';');
     std::size_t second = first == npos ? npos : c.find(';', first + 1);
-    if (second == npos) return std::string(c);
-    return std::string(c.substr(second + 1));
+    if (second == npos) return c;
+    return c.substr(second + 1);
 }
 
-std::string mouseTag(std::string_view c) {
-    return std::string(c.substr(0, c.find(';')));
+std::string_view mouseTag(std::string_view c) {
+    return c.substr(0, c.find(';'));
 }
 
-std::string mouseAddress(std::string_view c) {
+std::string_view mouseAddress(std::string_view c) {
     std::size_t first = c.find(';');
-    if (first == npos) return std::string(c);
-    return std::string(c.substr(first + 1));
+    if (first == npos) return c;
+    return c.substr(first + 1);
 }
 
 }  // namespace tovik

@@ -19,10 +19,11 @@ bool readNumber(TextReader& file, Parse parse, T& value) {
 }
 
 bool readContent(TextReader& file, int parts, std::string& content) {
+    if (!readText(file, content)) return false;
     std::string field;
-    for (int i = 0; i < parts; ++i) {
+    for (int i = 1; i < parts; ++i) {
         if (!readText(file, field)) return false;
-        if (i > 0) content += ';';
+        content += ';';
         content += field;
     }
     return true;
@@ -44,7 +45,12 @@ int contentParts(EventCode code) {
 }  // namespace
 
 bool readEvent(TextReader& file, TraceEvent& event) {
-    event = TraceEvent{};
+    // The texts keep their room from one event to the next: a trace has thousands.
+    event.date.clear();
+    event.time.clear();
+    event.code = EventCode{};
+    event.window = 0;
+    event.content.clear();
     std::string shortName;
     return readText(file, event.date) && readText(file, event.time) && readCode(file, event.code) &&
            readText(file, shortName) && readNumber(file, parseInt16, event.window) &&
@@ -52,18 +58,21 @@ bool readEvent(TextReader& file, TraceEvent& event) {
 }
 
 void appendTraceFields(CsvLine& line, const TraceEvent& event, std::string_view name) {
-    line.text(quotesToApostrophes(event.date))
-        .text(quotesToApostrophes(event.time))
+    line.recordedText(event.date)
+        .recordedText(event.time)
         .number(toNumber(event.code))
-        .text(quotesToApostrophes(name))
+        .recordedText(name)
         .number(event.window);
-    const std::string content = quotesToApostrophes(event.content);
+    // The parts are taken before the quotes go: a quote is no separator, so they are the same.
+    const std::string_view content = event.content;
     if (isPageEvent(event.code)) {
-        line.text(pageOrigin(content)).text(pageFrame(content)).text(pageAddress(content));
+        line.recordedText(pageOrigin(content))
+            .recordedText(pageFrame(content))
+            .recordedText(pageAddress(content));
     } else if (isMouseEvent(event.code)) {
-        line.text(mouseTag(content)).text(mouseAddress(content));
+        line.recordedText(mouseTag(content)).recordedText(mouseAddress(content));
     } else {
-        line.text(content);
+        line.recordedText(content);
     }
 }
 

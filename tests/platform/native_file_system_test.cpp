@@ -13,6 +13,7 @@
 #include <chrono>
 #include <set>
 
+#include "io/replacement_batch.h"
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
 #include "support/faulty_file_system.h"
@@ -289,6 +290,32 @@ TEST(ReplacingFileTest, TargetIsThePreviousFileOrTheNewWholeOne) {
     }
     EXPECT_EQ(dir.read("table.csv"), "nouvelle");
     EXPECT_EQ(dir.names("").size(), 3u);
+}
+
+// The files of a batch share one listing of their folder: each still removes what killed runs
+// left for it alone, and a target written twice in the batch leaves no temporary file behind.
+TEST(ReplacingFileTest, FilesOfABatchRemoveTheirOwnLeftoversOnly) {
+    TempDir dir;
+    LocalFileSystem fs;
+    dir.write("a.csv.1-x.tmp", "reste");
+    dir.write("b.csv.2-y.tmp", "reste");
+    dir.write("b.csv.3-z.tmp", "reste");
+    dir.write("c.csv.4-w.tmp", "autre");
+    dir.write("a.csv.tmp", "autre");
+    {
+        ReplacementBatch batch(fs);
+        for (const char* name : {"a.csv", "b.csv", "a.csv"}) {
+            auto file = batch.replacing(dir.path() + "\\" + name);
+            FsStatus status;
+            auto out = file->create(status);
+            ASSERT_TRUE(out);
+            ASSERT_TRUE(out->write(name) && out->close());
+            batch.add(std::move(file), [](const FsStatus&) { FAIL() << "not replaced"; });
+        }
+        batch.commit();
+    }
+    EXPECT_EQ(dir.names(""),
+              (std::vector<std::string>{"a.csv", "a.csv.tmp", "b.csv", "c.csv.4-w.tmp"}));
 }
 
 // Linux and Windows name the same cause, whatever their own error: a folder stands there.

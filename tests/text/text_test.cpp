@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/paths.h"
@@ -50,6 +53,29 @@ TEST(TextTest, FindWithoutRegardToCase) {
     EXPECT_EQ(findNoCase("", ""), std::string_view::npos);
     EXPECT_EQ(findNoCase("ab", "abc"), std::string_view::npos);
     EXPECT_EQ(findNoCase("aXbxb", "XB", 2), 3u);
+    EXPECT_EQ(findNoCase("abcabc", "abc", 4), std::string_view::npos);
+    EXPECT_EQ(findNoCase("abc", "c", 9), std::string_view::npos);
+}
+
+// Every text of up to four characters over letters of both forms (accented ones, and the pair
+// whose forms lie far apart, included): the first match, whichever form stands first.
+TEST(TextTest, FindWithoutRegardToCaseAgreesWithComparingEveryPlace) {
+    const std::string_view alphabet = "aAbB\xC9\xE9\x9F\xFF\xDF.-";
+    std::vector<std::string> texts = {""};
+    for (std::size_t from = 0; texts.size() < 20000; ++from)
+        for (char c : alphabet) texts.push_back(texts[from] + c);
+    const std::vector<std::string> needles = {"a", "B", "\xE9", "\xFF", "\x9F\xDF", "ab", "Ba"};
+    for (const std::string& hay : texts) {
+        for (const std::string& needle : needles) {
+            std::size_t expected = std::string_view::npos;
+            for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i)
+                if (equalsNoCase(std::string_view(hay).substr(i, needle.size()), needle)) {
+                    expected = i;
+                    break;
+                }
+            EXPECT_EQ(findNoCase(hay, needle), expected) << toUtf8(hay) << " / " << toUtf8(needle);
+        }
+    }
 }
 
 TEST(TextTest, TrimRemovesSpacesOnly) {

@@ -29,9 +29,9 @@ std::string extractUsefulEvents(const AnalysisContext& context, std::string_view
                                 std::string_view userFolder, std::string_view userName,
                                 std::string_view traceFile);
 
-// One line of the temporary file; the event's content keeps its double quotes turned into
-// apostrophes. False when the write fails.
+// One line of the temporary file, the double quotes of the event's texts turned into apostrophes.
+// False when the write fails.
 [[nodiscard]] bool writeUsefulEvent(BufferedOutput& out, const std::string& reference,
-                                    TraceEvent& event);
+                                    const TraceEvent& event);
 
 }  // namespace tovik

@@ -51,7 +51,8 @@ struct EventTableOutcome {
                                                 std::string_view tableFile,
                                                 std::string_view userFolder);
 
-// Completes the rows of a session (numbers, display times, titles) and writes them.
+// Completes the rows of a session (numbers, display times, titles) and writes them; their texts
+// go to the table built in memory, the rows are left emptied.
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
                   BufferedOutput& out);
 

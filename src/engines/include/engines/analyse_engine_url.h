@@ -8,6 +8,7 @@
 
 #include "engines/engine_definitions.h"
 #include "engines/last_simple_search.h"
+#include "engines/split_url.h"
 
 namespace tovik {
 
@@ -27,5 +28,8 @@ struct EngineResult {
 // empty engine name. `last` carries the last simple query from one address to the next.
 EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch& last,
                               std::string_view address);
+// The same for an address already split (the event table splits each address once).
+EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch& last,
+                              const UrlParts& parts);
 
 }  // namespace tovik

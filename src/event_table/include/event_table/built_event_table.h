@@ -15,15 +15,18 @@ namespace tovik {
 class BuiltEventTable final : public SessionRowSource {
 public:
     void setHeaderLines(std::string line1, std::string line2);
-    // The rows of one closed session, its header row first (as written to the file). A label met
-    // again is looked up to its first rows, as a look-up in the file finds the first.
-    void addSession(SessionRows&& rows);
+    // The texts of one closed session's rows as written to the file; `headed`: the first is the
+    // session's header row. A label met again is looked up to its first rows, as a look-up in the
+    // file finds the first.
+    void addSession(std::vector<TableRow>&& rows, bool headed);
 
     // A table that failed before its header lines holds nothing that could be read back.
     bool ready() override { return headed_; }
     const std::string& headerLine1() const override { return line1_; }
     const std::string& headerLine2() const override { return line2_; }
     bool sessionRows(std::vector<TableRow>& rows, const std::string& label) const override;
+    std::optional<std::span<const TableRow>> heldSessionRows(
+        const std::string& label) const override;
     std::size_t rowCount() const override { return rowCount_; }
     // Every row in table order, session header rows included, as the file holds them.
     void allRows(std::vector<TableRow>& rows) const;
@@ -31,12 +34,12 @@ public:
 private:
     std::string line1_, line2_;
     bool headed_ = false;
-    std::vector<std::vector<EventRow>> sessions_;           // in table order
+    std::vector<std::vector<TableRow>> sessions_;           // in table order
     std::unordered_map<std::string, std::size_t> firstOf_;  // label → its first session
     std::size_t rowCount_ = 0;
 };
 
-// The texts of a row exactly as the table's file holds them.
-TableRow tableRowOf(const EventRow& row);
+// A session's header row: no trace reference, and its label in the date column.
+bool isSessionHeader(const EventRow& row);
 
 }  // namespace tovik

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "event_table/session_rows.h"
+#include "event_table/table_row.h"
 #include "io/buffered_output.h"
 #include "text/counter16.h"
 
@@ -13,11 +15,10 @@ namespace tovik {
 // Line 3: the column titles.
 void writeTableHeader(BufferedOutput& out, Counter16& linesWritten);
 
-// One line per row, in order. Throws a Failure when the counter passes its limit (nothing of the
-// list is written then) or the write fails.
-void writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten);
-
-// The 22 texts after the trace reference, in column order.
-std::array<std::string, kEventTableColumns - 1> rowTexts(const EventRow& row);
+// One line per row, in order; each row's texts, as written, move to `texts`, and the rows keep
+// only whether they had a trace reference. Throws a Failure when the counter passes its limit
+// (nothing of the list is written then) or the write fails.
+void writeEventRows(SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
+                    std::vector<TableRow>& texts);
 
 }  // namespace tovik

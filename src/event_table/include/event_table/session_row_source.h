@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,13 @@ public:
     // table ends inside a row that the reading reaches.
     [[nodiscard]] virtual bool sessionRows(std::vector<TableRow>& rows,
                                            const std::string& label) const = 0;
+    // The same rows where the source holds them already, read in place; nullopt when they would
+    // have to be read (sessionRows then reads them).
+    virtual std::optional<std::span<const TableRow>> heldSessionRows(
+        const std::string& label) const {
+        static_cast<void>(label);
+        return std::nullopt;
+    }
     // How many rows the table holds, headers included (a hint for reserving room).
     virtual std::size_t rowCount() const = 0;
 };

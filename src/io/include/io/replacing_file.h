@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/temporary_leftovers.h"
 #include "platform/file_system.h"
 
 namespace tovik {
@@ -14,6 +15,9 @@ namespace tovik {
 class ReplacingFile {
 public:
     ReplacingFile(FileSystem& fs, std::string_view target) : fs_(fs), target_(target) {}
+    // One of many files a step writes: the folders are listed once for all of them.
+    ReplacingFile(FileSystem& fs, std::string_view target, TemporaryLeftovers& leftovers)
+        : fs_(fs), target_(target), leftovers_(&leftovers) {}
     // The temporary file goes unless it took the target's place or was kept.
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
@@ -36,6 +40,7 @@ private:
     FileSystem& fs_;
     std::string target_;
     std::string temporary_;
+    TemporaryLeftovers* leftovers_ = nullptr;
     bool created_ = false;
     bool kept_ = false;
 };

@@ -2,6 +2,7 @@
 // eight blocks (quantitative part, qualitative part) computed from the retained rows.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,9 @@ std::string writeSynthesisBody(const RetainedRows& rows);
 // which takes its place when f.batch commits,
 // `fileName`, beside the grouped file. The rows are selected before the file is created, so a
 // file that fails never costs the grouped file its rows. Failures are reported here.
-void writeSessionSynthesis(SynthesisFiles& f, std::vector<TableRow>& rows, RetainedRows& retained,
-                           const std::string& fileName, const std::string& sessionLabel);
+void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows,
+                           RetainedRows& retained, const std::string& fileName,
+                           const std::string& sessionLabel);
 
 // Writes the grouped file at synthesisFile, in both modes. Failures are reported here.
 void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,

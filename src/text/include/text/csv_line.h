@@ -11,6 +11,8 @@ namespace tovik {
 class CsvLine {
 public:
     CsvLine& text(std::string_view s);
+    // A text of recorded content: its double quotes become apostrophes as it is written.
+    CsvLine& recordedText(std::string_view s);
     CsvLine& number(long long n);
     // A field written as it stands (already quoted, or left empty on purpose).
     CsvLine& raw(std::string_view s);

@@ -55,13 +55,13 @@ std::string_view eventShortName(EventCode code);
 
 // Page events. A content lacking the separators (never built by the reader) gives: the whole
 // text as origin, an empty frame (the text after a lone ";" when there is one) and the whole text
-// as address.
-std::string pageOrigin(std::string_view c);
-std::string pageFrame(std::string_view c);
-std::string pageAddress(std::string_view c);
+// as address. Each is a part of `c`.
+std::string_view pageOrigin(std::string_view c);
+std::string_view pageFrame(std::string_view c);
+std::string_view pageAddress(std::string_view c);
 
 // Mouse events; without a ";" the tag and the address are both the whole text.
-std::string mouseTag(std::string_view c);
-std::string mouseAddress(std::string_view c);
+std::string_view mouseTag(std::string_view c);
+std::string_view mouseAddress(std::string_view c);
 
 }  // namespace tovik
