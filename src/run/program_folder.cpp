@@ -66,20 +66,30 @@ ProgramFolder portableFolder(const std::string& folder) {
     return {folder, joinPath(folder, "aide"), {}};
 }
 
+// The folder given with --program-dir, or the refusal of an executable's folder that a
+// Windows-1252 path cannot name: true when `choice` is decided; otherwise `executableFolder` is
+// the executable's folder as the program's paths write it.
+bool decidedBeforeTheExecutable(const std::optional<std::string>& programDirOption,
+                                const std::string& nativeExecutableFolder,
+                                ProgramFolderChoice& choice, std::string& executableFolder) {
+    if (programDirOption) {
+        choice.folder = portableFolder(*programDirOption);
+        return true;
+    }
+    if (fromUtf8(nativeExecutableFolder, executableFolder)) return false;
+    choice.error = ProgramFolderError::NotRepresentable;
+    choice.nativeFolder = nativeExecutableFolder;
+    return true;
+}
+
 }  // namespace
 
 ProgramFolderChoice chooseProgramFolder(const FileSystem& fs, const ProgramFolderSources& sources) {
     ProgramFolderChoice choice;
-    if (sources.programDirOption) {
-        choice.folder = portableFolder(*sources.programDirOption);
-        return choice;
-    }
     std::string executableFolder;
-    if (!fromUtf8(sources.executableFolder, executableFolder)) {
-        choice.error = ProgramFolderError::NotRepresentable;
-        choice.nativeFolder = sources.executableFolder;
+    if (decidedBeforeTheExecutable(sources.programDirOption, sources.executableFolder, choice,
+                                   executableFolder))
         return choice;
-    }
     if (fs.folderExists(joinPath(executableFolder, kEnginesFolder))) {
         choice.folder = portableFolder(executableFolder);
         return choice;
@@ -106,16 +116,10 @@ ProgramFolderChoice chooseProgramFolder(const FileSystem& fs, const ProgramFolde
 ProgramFolderChoice chooseWindowsProgramFolder(FileSystem& fs,
                                                const WindowsFolderSources& sources) {
     ProgramFolderChoice choice;
-    if (sources.programDirOption) {
-        choice.folder = portableFolder(*sources.programDirOption);
-        return choice;
-    }
     std::string executableFolder;
-    if (!fromUtf8(sources.executableFolder, executableFolder)) {
-        choice.error = ProgramFolderError::NotRepresentable;
-        choice.nativeFolder = sources.executableFolder;
+    if (decidedBeforeTheExecutable(sources.programDirOption, sources.executableFolder, choice,
+                                   executableFolder))
         return choice;
-    }
     if (!fs.folderExists(joinPath(executableFolder, kEnginesFolder))) {
         choice.error = ProgramFolderError::NoEngines;
         choice.nativeFolder = sources.executableFolder;
