@@ -5,6 +5,7 @@
 #include <shobjidl.h>
 
 #include "text/cp1252.h"
+#include "winapp/dialog_template.h"
 #include "winapp/win_text.h"
 
 namespace tovik {
@@ -22,42 +23,6 @@ enum FieldId : WORD {
     kBrowseProfileId,
     kBrowseExcludeId,
 };
-// The predefined classes of a dialog template, by their atoms.
-constexpr WORD kButtonClass = 0x0080;
-constexpr WORD kEditClass = 0x0081;
-constexpr WORD kStaticClass = 0x0082;
-constexpr WORD kComboClass = 0x0085;
-
-// A dialog template built in memory: WORDs, with DWORD alignment before each control.
-class DialogTemplate {
-public:
-    void dword(DWORD value) {
-        words_.push_back(LOWORD(value));
-        words_.push_back(HIWORD(value));
-    }
-    void word(WORD value) { words_.push_back(value); }
-    void text(const std::wstring& value) {
-        for (wchar_t c : value) words_.push_back(static_cast<WORD>(c));
-        words_.push_back(0);
-    }
-    void control(DWORD style, short x, short y, short cx, short cy, WORD id, WORD windowClass,
-                 const std::wstring& caption) {
-        if (words_.size() % 2) words_.push_back(0);
-        dword(style | WS_CHILD | WS_VISIBLE);
-        dword(0);
-        for (short value : {x, y, cx, cy}) word(static_cast<WORD>(value));
-        word(id);
-        word(0xFFFF);
-        word(windowClass);
-        text(caption);
-        word(0);  // no creation data
-    }
-    const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
-private:
-    std::vector<WORD> words_;
-};
-
 struct DialogState {
     const std::vector<BrowserProfile>& found;
     std::optional<ImportRequest> request;
@@ -176,16 +141,7 @@ INT_PTR CALLBACK importProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 DialogTemplate importTemplate() {
     DialogTemplate t;
-    t.dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
-    t.dword(0);
-    t.word(18);  // controls
-    for (short value : {short(0), short(0), short(320), short(166)})
-        t.word(static_cast<WORD>(value));
-    t.word(0);  // no menu
-    t.word(0);  // the dialog class
-    t.text(L"");
-    t.word(8);
-    t.text(L"MS Shell Dlg");
+    t.header(18, 320, 166);
     const std::vector<std::pair<std::string_view, WORD>> rows{
         {"Navigateur :", kBrowserId},
         {"Profil ou historique :", kProfileId},

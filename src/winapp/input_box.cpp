@@ -4,50 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "winapp/dialog_template.h"
+
 namespace tovik {
 
 namespace {
 
 constexpr int kPromptId = 100;
 constexpr int kAnswerId = 101;
-// The predefined classes of a dialog template, by their atoms.
-constexpr WORD kButtonClass = 0x0080;
-constexpr WORD kEditClass = 0x0081;
-constexpr WORD kStaticClass = 0x0082;
-
-// A dialog template built in memory: WORDs, with DWORD alignment before each control.
-class DialogTemplate {
-public:
-    void dword(DWORD value) {
-        words_.push_back(LOWORD(value));
-        words_.push_back(HIWORD(value));
-    }
-    void word(WORD value) { words_.push_back(value); }
-    void text(const wchar_t* value) {
-        for (; *value; ++value) words_.push_back(static_cast<WORD>(*value));
-        words_.push_back(0);
-    }
-    void align() {
-        if (words_.size() % 2) words_.push_back(0);
-    }
-    void control(DWORD style, short x, short y, short cx, short cy, WORD id, WORD windowClass,
-                 const wchar_t* caption) {
-        align();
-        dword(style | WS_CHILD | WS_VISIBLE);
-        dword(0);
-        for (short value : {x, y, cx, cy}) word(static_cast<WORD>(value));
-        word(id);
-        word(0xFFFF);
-        word(windowClass);
-        text(caption);
-        word(0);  // no creation data
-    }
-    const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
-private:
-    std::vector<WORD> words_;
-};
-
 struct InputState {
     const std::wstring& prompt;
     const std::wstring& title;
@@ -106,16 +70,7 @@ std::optional<std::wstring> showInputBox(HWND owner, const std::wstring& prompt,
     const short buttonY = static_cast<short>(answerY + 22);
 
     DialogTemplate dialog;
-    dialog.dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
-    dialog.dword(0);
-    dialog.word(4);
-    for (short value : {short(0), short(0), short(230), short(buttonY + 21)})
-        dialog.word(static_cast<WORD>(value));
-    dialog.word(0);  // no menu
-    dialog.word(0);  // the dialog class
-    dialog.text(L"");
-    dialog.word(8);
-    dialog.text(L"MS Shell Dlg");
+    dialog.header(4, 230, static_cast<short>(buttonY + 21));
     dialog.control(SS_LEFT | SS_NOPREFIX, 7, 7, 216, promptHeight, kPromptId, kStaticClass, L"");
     dialog.control(ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, answerY, 216, 14,
                    kAnswerId, kEditClass, L"");

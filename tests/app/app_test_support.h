@@ -19,6 +19,19 @@
 
 namespace tovik::testing {
 
+// Runs `answer` on the next modal window that opens (a box or dialog the code under test shows and
+// waits on).
+inline void whenModalOpens(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModalOpens(answer);
+            return;
+        }
+        answer(modal);
+    });
+}
+
 struct TestProgram {
     TestProgram() : program(Env{dialogs, fs, clock, progress}) {
         temp.makeFolder("program/aide");

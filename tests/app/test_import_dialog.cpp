@@ -15,18 +15,6 @@ using namespace tovik::testing;
 
 namespace {
 
-// Runs `answer` on the next modal window that opens.
-void whenModalOpens(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            whenModalOpens(answer);
-            return;
-        }
-        answer(modal);
-    });
-}
-
 template <typename W>
 W* field(QWidget* dialog, const char* name) {
     return dialog->findChild<W*>(QString::fromLatin1(name));

@@ -18,21 +18,7 @@
 using namespace tovik;
 using namespace tovik::testing;
 
-namespace {
-
-// Runs `answer` on the next modal window that opens.
-void whenModalOpens(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            whenModalOpens(answer);
-            return;
-        }
-        answer(modal);
-    });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class QtDialogsTest : public QObject {
     Q_OBJECT
