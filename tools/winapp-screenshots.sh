@@ -3,8 +3,9 @@
 # window, a message box ("Action impossible", no user chosen), the save dialog, the progress window
 # of a long run, a box of a run above the progress window (the synthesis file held open, as by a
 # spreadsheet), the timeline window (fitted, with a tooltip, zoomed), the main window at its least
-# size, the box of a help that cannot be shown, the About window (also at 144 dots per inch, in a
-# Wine prefix of its own) and the access-code box, left in ARTEFACTS_DIR as winapp_*.png.
+# size, the box of a help that cannot be shown, the About window, the main window and the About
+# window again at 144 dots per inch (in a Wine prefix of its own) and the access-code box, left in
+# ARTEFACTS_DIR as winapp_*.png.
 # Not a test: the pictures are looked at by people.
 #   tools/winapp-screenshots.sh [PROGRAM_DIR [ARTEFACTS_DIR]]   (build-win/bin, build-win/artefacts)
 set -uo pipefail
@@ -224,6 +225,8 @@ wineserver -w
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
     wineserver -w
     cat >"$work/script3.txt" <<SCRIPT
+touch $w\\ready3m
+wait-file $w\\go9m
 menu about
 touch $w\\ready3
 wait-file $w\\go9
@@ -231,6 +234,11 @@ menu quit
 SCRIPT
     wine "$work/prog/tovik-at.exe" --test-script "$(winepath -w "$work/script3.txt")" \
         >/dev/null 2>&1 &
+    # The main window first: on this 768-pixel screen it must end above the screen's bottom.
+    for _ in $(seq 240); do [ -f "$work/ready3m" ] && break; sleep 0.25; done
+    sleep 3
+    shot main_window_144dpi
+    touch "$work/go9m"
     for _ in $(seq 240); do [ -f "$work/ready3" ] && break; sleep 0.25; done
     sleep 3
     shot about_window_144dpi

@@ -116,12 +116,15 @@ bool WinMainWindow::create(int showCommand) {
     const DWORD style = kMainWindowStyle;
     RECT frame{0, 0, layout.px(kFormWidth), layout.px(kFormHeight) - ::GetSystemMetrics(SM_CYMENU)};
     ::AdjustWindowRectEx(&frame, style, TRUE, 0);
-    const int width = frame.right - frame.left;
     RECT area{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    // At 144 dots per inch the drawn form is taller than a 768-pixel screen: the window then takes
+    // the screen's height and the report box, which alone gives height, is shorter.
+    const int width = std::min(frame.right - frame.left, area.right - area.left);
+    const int height = std::min(frame.bottom - frame.top, area.bottom - area.top);
     window_ = ::CreateWindowExW(0, kMainWindowClass, toWide(kAppTitle).c_str(), style,
                                 area.left + (area.right - area.left - width) / 2, area.top, width,
-                                frame.bottom - frame.top, nullptr, nullptr, instance, this);
+                                height, nullptr, nullptr, instance, this);
     if (!window_) return false;
     buildMenus();
     buildControls();
