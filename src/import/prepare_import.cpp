@@ -50,10 +50,6 @@ bool readExclusions(Env& env, const ImportRequest& request, std::vector<std::str
     return true;
 }
 
-std::string partName(const std::string& name, std::size_t index) {
-    return index == 0 ? name : name + "_" + std::to_string(index + 1);
-}
-
 // The sessions shared out into users whose event tables stay within the analysis' counters, in
 // order; nullopt with the reason when one session alone is too long.
 std::optional<std::vector<ImportPart>> splitIntoUsers(const Mapping& mapping,
@@ -83,6 +79,10 @@ std::optional<std::vector<ImportPart>> splitIntoUsers(const Mapping& mapping,
 }
 
 }  // namespace
+
+std::string partName(const std::string& name, std::size_t index) {
+    return index == 0 ? name : name + "_" + std::to_string(index + 1);
+}
 
 std::optional<ImportDate> parseImportDate(std::string_view text) {
     std::optional<int> a, b, c;

@@ -141,8 +141,37 @@ bool userExists(const Env& env, std::string_view usersFolder,
 
 }  // namespace
 
-bool importUserExists(Env& env, std::string_view usersFolder, const std::string& name) {
-    return userExists(env, usersFolder, listedUsers(env, usersFolder), name);
+namespace {
+
+// Whether `candidate` is `name` followed by "_" and a number from 2 up, as the later users of an
+// import too long for one trace are named.
+bool isLaterPartOf(std::string_view candidate, std::string_view name) {
+    if (candidate.size() <= name.size() + 1 || candidate.substr(0, name.size()) != name ||
+        candidate[name.size()] != '_')
+        return false;
+    const std::string_view number = candidate.substr(name.size() + 1);
+    const bool digits =
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && number[0] != '0' && number != "1";
+}
+
+}  // namespace
+
+std::vector<std::string> importUsersOfName(Env& env, std::string_view usersFolder,
+                                           const std::string& name) {
+    const std::vector<std::string> listed = listedUsers(env, usersFolder);
+    std::vector<std::string> found;
+    if (userExists(env, usersFolder, listed, name)) found.push_back(name);
+    for (const std::string& user : listed)
+        if (isLaterPartOf(user, name) && std::find(found.begin(), found.end(), user) == found.end())
+            found.push_back(user);
+    // A folder left out of Users.txt by hand is found while the numbers follow on.
+    for (std::size_t index = 1;; ++index) {
+        const std::string later = partName(name, index);
+        if (!userExists(env, usersFolder, listed, later)) break;
+        if (std::find(found.begin(), found.end(), later) == found.end()) found.push_back(later);
+    }
+    return found;
 }
 
 std::vector<std::string> existingImportUsers(Env& env, std::string_view usersFolder,

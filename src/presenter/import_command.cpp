@@ -6,6 +6,20 @@
 
 namespace tovik {
 
+namespace {
+
+std::string replaceQuestion(const std::vector<std::string>& users) {
+    std::string names;
+    for (const std::string& user : users) names += (names.empty() ? "" : ", ") + user;
+    if (users.size() == 1)
+        return "L'utilisateur " + names +
+               std::string(" existe déjà.\r\nLe remplacer par l'historique importé ?"_cp);
+    return "Les utilisateurs " + names +
+           std::string(" existent déjà.\r\nLes remplacer par l'historique importé ?"_cp);
+}
+
+}  // namespace
+
 std::optional<ImportRequest> askImport(Program& program, ImportDialog& dialog,
                                        const ProfileRoots& roots) {
     Env& env = program.env;
@@ -13,15 +27,13 @@ std::optional<ImportRequest> askImport(Program& program, ImportDialog& dialog,
     if (!request) return std::nullopt;
     request->lockWait = program.analysis.userLockWait;
     // A name that cannot be a user's is refused by the import itself, with its reason.
-    if (refusedImportName(request->user) ||
-        !importUserExists(env, program.config.savePathUsers, request->user))
-        return request;
-    if (!dialog.confirm("L'utilisateur " + request->user +
-                            std::string(" existe déjà.\r\nLe remplacer par l'historique "
-                                        "importé ?"_cp),
-                        kImportTitle))
-        return std::nullopt;
-    // The users that continue a history too long for one trace (NAME_2…) go with it.
+    if (refusedImportName(request->user)) return request;
+    // The users that continue a history too long for one trace (NAME_2…) are named too: the
+    // import may write them even where NAME itself is gone.
+    const std::vector<std::string> existing =
+        importUsersOfName(env, program.config.savePathUsers, request->user);
+    if (existing.empty()) return request;
+    if (!dialog.confirm(replaceQuestion(existing), kImportTitle)) return std::nullopt;
     request->replace = true;
     return request;
 }

@@ -6,11 +6,13 @@
 #include <sqlite3.h>
 
 #include "import/browser_schemas.h"
+#include "import/import_history.h"
 #include "io/local_file_system.h"
 #include "presenter/main_presenter.h"
 #include "presenter/recording_view.h"
 #include "support/fixtures.h"
 #include "support/recording_dialogs.h"
+#include "text/cp1252.h"
 
 namespace tovik::testing {
 namespace {
@@ -96,6 +98,25 @@ TEST_F(ImportCommandTest, AnExistingUserIsReplacedOnlyAfterYes) {
     EXPECT_EQ(dialogs.messages.back().title, std::string(kImportTitle));
     EXPECT_EQ(view.users, std::vector<std::string>{"ana"});
     EXPECT_FALSE(presenter.running());
+}
+
+// A hand-made folder may hold the later users of an earlier import (ana_2…) without ana: the
+// question names them, so the window never shows the command line's refusal.
+TEST_F(ImportCommandTest, TheLaterUsersOfAnEarlierImportAreNamedInTheQuestion) {
+    temp.write("users/Users.txt", "ana_2\r\nana_02\r\nana_1\r\nana_x\r\nanab_3\r\n");
+    temp.write("users/ana_3/ana_3.csv", "version 4.3\r\nana_3\r\n");
+    EXPECT_EQ(importUsersOfName(env, program.config.savePathUsers, "ana"),
+              (std::vector<std::string>{"ana_2", "ana_3"}));
+    EXPECT_FALSE(runImportCommand(program, dialog, {}));
+    ASSERT_EQ(dialog.questions.size(), 1u);
+    EXPECT_EQ(dialog.questions[0],
+              "Les utilisateurs ana_2, ana_3 existent déjà.\r\nLes remplacer par l'historique "
+              "importé ?"_cp);
+    EXPECT_FALSE(temp.exists("users/ana"));
+    dialog.replace = true;
+    ASSERT_TRUE(runImportCommand(program, dialog, {}));
+    EXPECT_TRUE(temp.exists("users/ana/ana.csv"));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ImportCommandTest, ACancelledDialogWritesNothing) {

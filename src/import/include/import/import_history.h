@@ -52,6 +52,9 @@ struct ImportPart {
     std::size_t firstSession = 0, sessionCount = 0;
 };
 
+// The name of the import's user at `index`: `name`, then `name_2`, `name_3`…
+std::string partName(const std::string& name, std::size_t index);
+
 struct PreparedImport {
     ImportRequest request;
     std::string database;  // what was read, as the source describes it
@@ -67,8 +70,10 @@ std::optional<PreparedImport> prepareImport(Env& env, VisitSource& source,
                                             const ImportRequest& request,
                                             const LocalTimeZone& zone);
 
-// Whether a user of that name is listed in Users.txt or has a trace in its folder.
-bool importUserExists(Env& env, std::string_view usersFolder, const std::string& name);
+// The users an import under `name` would replace: `name` and its later parts (`name_2`…) that
+// are listed in Users.txt or have a trace in their folder, `name` first.
+std::vector<std::string> importUsersOfName(Env& env, std::string_view usersFolder,
+                                           const std::string& name);
 
 // The users the import would replace: listed in Users.txt, or with a trace in their folder.
 std::vector<std::string> existingImportUsers(Env& env, std::string_view usersFolder,
