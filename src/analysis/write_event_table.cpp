@@ -16,6 +16,7 @@
 #include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/text.h"
+#include "text/time_text.h"
 
 namespace tovik {
 
@@ -24,22 +25,23 @@ namespace {
 constexpr std::string_view kSavingComment =
     "Sauvegarde du fichiers des événements utiles.\r\nVeuiller patienter ..."_cp;
 
-// The session being read: its key, its start, the start of the current sequence and its rows.
+// The session being read: its key, its start, the start of the current sequence (times of day,
+// in seconds; none when the text is no time) and its rows.
 struct CurrentSession {
     std::string key;
-    std::string sessionStart;
-    std::string sequenceStart;
+    std::optional<long long> sessionStart;
+    std::optional<long long> sequenceStart;
     SessionRows rows;
 };
 
-std::chrono::seconds requireElapsed(std::string_view start, std::string_view end) {
+std::chrono::seconds requireElapsed(std::optional<long long> start, std::optional<long long> end) {
     auto elapsed = elapsedTime(start, end);
     if (!elapsed) throw AnalysisError{};  // a time that cannot be read as a time
     return *elapsed;
 }
 
 std::string nonEngineLevel(const TableRun& run, const std::string& url) {
-    if (url == reportPage(run.userFolder)) return "Rapport";
+    if (url == run.reportAddress) return "Rapport";
     const std::string& users = run.context.usersFolder;
     if (url.size() >= users.size() &&
         equalsNoCase(std::string_view(url).substr(0, users.size()), users))
@@ -87,12 +89,12 @@ void openSession(TableRun& run, const TraceEvent& event, CurrentSession& session
     }
     if (session.key != key) {
         session.key = key;
-        session.sessionStart = event.time;
+        session.sessionStart = readTimeText(event.time);
         EventRow header;
         header.date = "session du " + key;
         session.rows.push_back(std::move(header));
     }
-    session.sequenceStart = event.time;
+    session.sequenceStart = readTimeText(event.time);
 }
 
 EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& session) {
@@ -102,8 +104,9 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
         row.date = event.date;
         row.time = event.time;
         row.code = code;
-        row.timeInSequence = requireElapsed(session.sequenceStart, event.time);
-        row.timeInSession = requireElapsed(session.sessionStart, event.time);
+        const std::optional<long long> at = readTimeText(event.time);
+        row.timeInSequence = requireElapsed(session.sequenceStart, at);
+        row.timeInSession = requireElapsed(session.sessionStart, at);
     }
     if (isPageEvent(code) || code == EventCode::PageEnd) fillPageColumns(run, event, row);
     if (isPageEvent(code)) row.targetFrame = extractTargetFrame(pageFrame(event.content));
@@ -121,7 +124,7 @@ void readUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& events, Buf
         bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
         if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
         if (event.code == EventCode::NavigationStart || event.code == EventCode::NoteTakingStart)
-            session.sequenceStart = event.time;
+            session.sequenceStart = readTimeText(event.time);
         EventRow row = eventRow(run, event, session);
         row.traceRef = std::to_string(useful.reference);
         session.rows.push_back(std::move(row));

@@ -23,10 +23,11 @@ namespace tovik {
 // What the table keeps from one session to the next.
 struct TableRun {
     TableRun(const AnalysisContext& c, std::string_view folder, const History& h)
-        : context(c), userFolder(folder), history(h) {}
+        : context(c), userFolder(folder), reportAddress(reportPage(folder)), history(h) {}
 
     const AnalysisContext& context;
     std::string userFolder;
+    std::string reportAddress;  // the report page, compared with every page address
     SessionHistoryIndex history;
     PageNumbering runPages;  // runPages.counter: the last run-wide page number
     ServerNumbering runServers;
