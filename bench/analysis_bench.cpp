@@ -121,10 +121,9 @@ void BM_GlobalAnalysis(benchmark::State& state) {
         History history;
         history.readFromFile(program.env, joinPath(userFolder, "bench_Histo.csv"));
         const AnalysisContext context = analysisContext(program);
-        const std::string usefulFile =
-            extractUsefulEvents(context, chosen, userFolder, "bench", traceFile);
+        const UsefulEvents useful = extractUsefulEvents(context, chosen, traceFile);
         const bool written =
-            writeEventTable(context, history, usefulFile, eventTableFile, userFolder).written;
+            writeEventTable(context, history, useful, eventTableFile, userFolder).written;
         total += cpuSeconds() - start;
         if (!written || dialogs.messages > 0)
             state.SkipWithError("the analysis reported a failure");

@@ -9,7 +9,11 @@ constexpr std::chrono::seconds kDay = std::chrono::hours(24);
 }  // namespace
 
 std::optional<std::chrono::seconds> elapsedTime(std::string_view start, std::string_view end) {
-    auto a = readTimeText(start), b = readTimeText(end);
+    return elapsedTime(readTimeText(start), readTimeText(end));
+}
+
+std::optional<std::chrono::seconds> elapsedTime(std::optional<long long> a,
+                                                std::optional<long long> b) {
     if (!a || !b) return std::nullopt;
     std::chrono::seconds difference{*b - *a};
     if (difference < std::chrono::seconds::zero()) difference += kDay;

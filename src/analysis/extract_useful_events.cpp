@@ -1,13 +1,13 @@
 #include "analysis/extract_useful_events.h"
 
+#include <algorithm>
+
 #include "config/load_ad_filter.h"
 #include "event_table/analysis_error.h"
 #include "event_table/code_label.h"
 #include "io/replacing_file.h"
 #include "io/text_file.h"
-#include "io/write_failure_cause.h"
 #include "text/counter16.h"
-#include "text/csv_line.h"
 #include "text/paths.h"
 #include "text/text.h"
 #include "text/text_reader.h"
@@ -20,9 +20,9 @@ namespace {
 struct Extraction {
     const AnalysisContext& context;
     std::string_view chosenSessions;
-    std::string usefulFile;
+    UsefulEvents& kept;
     Counter16 reference{};  // the line number in the trace
-    Counter16 total{};      // the lines of the temporary file, the progress total
+    Counter16 total{};      // 2 + the events kept, the progress total
     bool barOpen = false;
 };
 
@@ -35,16 +35,21 @@ bool isAdvertisement(const AdFilter& adFilter, std::string_view content) {
 // The selection switch follows the last session opening: on when its date and time, followed by
 // CR LF, occur in the chosen-sessions text.
 bool isChosenSession(std::string_view chosenSessions, const TraceEvent& opening) {
-    std::string line = opening.date + " " + opening.time + std::string(kCrLf);
+    std::string line;
+    line.reserve(opening.date.size() + opening.time.size() + 3);
+    line.append(opening.date).append(" ").append(opening.time).append(kCrLf);
     return containsNoCase(chosenSessions, line);
 }
 
-// A failed write of the temporary file: its cause, when known, is told.
-AnalysisError writeFailure(const BufferedOutput& out) {
-    return AnalysisError{FsStatus::failure(FsError::Other, out.failure().cause)};
+// The table's texts never hold a double quote: the recorded ones become apostrophes, as when the
+// event is written in the trace's layout. A page or mouse content read from a trace always holds
+// its separators, so its parts join back into the same text.
+void dropQuotes(TraceEvent& event) {
+    for (std::string* text : {&event.date, &event.time, &event.content})
+        std::replace(text->begin(), text->end(), '"', '\'');
 }
 
-void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
+void keepUsefulEvents(Extraction& x, TextReader& trace) {
     bool selected = false;
     TraceEvent event;
     while (!trace.atEnd()) {
@@ -55,44 +60,33 @@ void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
         if (!selected || isAdvertisement(x.context.adFilter, event.content) ||
             !isUsefulCode(event.code))
             continue;
-        if (!writeUsefulEvent(out, std::to_string(x.reference), event)) throw writeFailure(out);
         ++x.total;
         x.context.waitBar.total = x.total;
+        dropQuotes(event);
+        x.kept.events.push_back(UsefulEvent{x.reference, std::move(event)});
     }
     if (trace.failed()) throw AnalysisError{};
 }
 
-void extract(Extraction& x, std::string_view traceFile, std::unique_ptr<BufferedOutput>& out) {
+void extract(Extraction& x, std::string_view traceFile) {
     WaitBar& bar = x.context.waitBar;
-    FileSystem& fs = x.context.env.fs;
     FsStatus status;
-    auto trace = openTextReader(fs, traceFile, status);
+    auto trace = openTextReader(x.context.env.fs, traceFile, status);
     if (!trace) throw AnalysisError{};
-    // A name of the run's own: never an existing file, nor a link planted under that name.
-    auto file = fs.openWrite(x.usefulFile, WriteMode::CreateNew, status);
-    if (!file) throw AnalysisError{status};
-    out = std::make_unique<BufferedOutput>(std::move(file));
     std::string line;
     for (int i = 0; i < 2; ++i) {
         if (!trace->readLine(line) || trace->failed()) throw AnalysisError{};
         ++x.reference;
-        if (!out->write(line + std::string(kCrLf))) throw writeFailure(*out);
+        x.kept.headerLines.push_back(line);
     }
     x.total = Counter16{2};
     bar.total = 2;
     bar.open();  // shown, not advanced, during the extraction
     x.barOpen = true;
-    copyUsefulEvents(x, *trace, *out);
-    if (!out->close()) throw writeFailure(*out);
+    keepUsefulEvents(x, *trace);
 }
 
 }  // namespace
-
-std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName,
-                                 std::string_view token) {
-    return joinPath(userFolder,
-                    "temporaire1_de_" + std::string(userName) + "." + std::string(token) + ".tmp");
-}
 
 void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
                                 std::string_view userName) {
@@ -104,32 +98,21 @@ void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
             static_cast<void>(fs.removeFile(joinPath(userFolder, name)));
 }
 
-bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, const TraceEvent& event) {
-    CsvLine line;
-    line.text(reference);
-    appendTraceFields(line, event, codeLabel(event.code));
-    return out.write(line.line());
-}
-
-std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
-                                std::string_view userFolder, std::string_view userName,
-                                std::string_view traceFile) {
-    removeLeftoverUsefulEvents(context.env.fs, userFolder, userName);
-    Extraction x{context, chosenSessions,
-                 usefulEventsFileName(userFolder, userName, context.env.fs.uniqueToken())};
-    std::unique_ptr<BufferedOutput> out;
+UsefulEvents extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+                                 std::string_view traceFile) {
+    UsefulEvents kept;
+    Extraction x{context, chosenSessions, kept};
     try {
-        extract(x, traceFile, out);
-    } catch (const Failure& error) {
-        if (out) out->close();  // the lines already written stay
+        extract(x, traceFile);
+    } catch (const Failure&) {
+        // The events kept so far stay for the table. Nothing is written here: no cause to tell.
         if (x.barOpen) context.waitBar.close();
-        context.env.dialogs.message(std::string("Problème rencontré (garder_evt_utiles)"_cp) +
-                                        writeFailureCause(statusOf(error), x.usefulFile),
+        context.env.dialogs.message(std::string("Problème rencontré (garder_evt_utiles)"_cp),
                                     Icon::Error);
-        return x.usefulFile;
+        return kept;
     }
     context.waitBar.close();
-    return x.usefulFile;
+    return kept;
 }
 
 }  // namespace tovik

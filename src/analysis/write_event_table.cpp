@@ -11,14 +11,12 @@
 #include "event_table/analysis_error.h"
 #include "event_table/code_label.h"
 #include "io/replacing_file.h"
-#include "io/text_file.h"
 #include "io/write_failure_cause.h"
 #include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/text.h"
-#include "text/text_reader.h"
-#include "trace/trace_file.h"
+#include "text/time_text.h"
 
 namespace tovik {
 
@@ -27,22 +25,23 @@ namespace {
 constexpr std::string_view kSavingComment =
     "Sauvegarde du fichiers des événements utiles.\r\nVeuiller patienter ..."_cp;
 
-// The session being read: its key, its start, the start of the current sequence and its rows.
+// The session being read: its key, its start, the start of the current sequence (times of day,
+// in seconds; none when the text is no time) and its rows.
 struct CurrentSession {
     std::string key;
-    std::string sessionStart;
-    std::string sequenceStart;
+    std::optional<long long> sessionStart;
+    std::optional<long long> sequenceStart;
     SessionRows rows;
 };
 
-std::chrono::seconds requireElapsed(std::string_view start, std::string_view end) {
+std::chrono::seconds requireElapsed(std::optional<long long> start, std::optional<long long> end) {
     auto elapsed = elapsedTime(start, end);
     if (!elapsed) throw AnalysisError{};  // a time that cannot be read as a time
     return *elapsed;
 }
 
 std::string nonEngineLevel(const TableRun& run, const std::string& url) {
-    if (url == reportPage(run.userFolder)) return "Rapport";
+    if (url == run.reportAddress) return "Rapport";
     const std::string& users = run.context.usersFolder;
     if (url.size() >= users.size() &&
         equalsNoCase(std::string_view(url).substr(0, users.size()), users))
@@ -90,12 +89,12 @@ void openSession(TableRun& run, const TraceEvent& event, CurrentSession& session
     }
     if (session.key != key) {
         session.key = key;
-        session.sessionStart = event.time;
+        session.sessionStart = readTimeText(event.time);
         EventRow header;
         header.date = "session du " + key;
         session.rows.push_back(std::move(header));
     }
-    session.sequenceStart = event.time;
+    session.sequenceStart = readTimeText(event.time);
 }
 
 EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& session) {
@@ -105,8 +104,9 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
         row.date = event.date;
         row.time = event.time;
         row.code = code;
-        row.timeInSequence = requireElapsed(session.sequenceStart, event.time);
-        row.timeInSession = requireElapsed(session.sessionStart, event.time);
+        const std::optional<long long> at = readTimeText(event.time);
+        row.timeInSequence = requireElapsed(session.sequenceStart, at);
+        row.timeInSession = requireElapsed(session.sessionStart, at);
     }
     if (isPageEvent(code) || code == EventCode::PageEnd) fillPageColumns(run, event, row);
     if (isPageEvent(code)) row.targetFrame = extractTargetFrame(pageFrame(event.content));
@@ -114,24 +114,21 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
     return row;
 }
 
-void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
+void readUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& events, BufferedOutput& out) {
     WaitBar& bar = run.context.waitBar;
     CurrentSession session;
-    std::string reference;
-    TraceEvent event;
-    while (!in.atEnd()) {
+    for (const UsefulEvent& useful : events) {
+        const TraceEvent& event = useful.event;
         ++run.linesRead;
         if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
         bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
-        if (!in.readField(reference) || in.failed() || !readEvent(in, event)) throw AnalysisError{};
         if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
         if (event.code == EventCode::NavigationStart || event.code == EventCode::NoteTakingStart)
-            session.sequenceStart = event.time;
+            session.sequenceStart = readTimeText(event.time);
         EventRow row = eventRow(run, event, session);
-        row.traceRef = reference;
+        row.traceRef = std::to_string(useful.reference);
         session.rows.push_back(std::move(row));
     }
-    if (in.failed()) throw AnalysisError{};
     closeSession(run, session.key, session.rows, out);
 }
 
@@ -164,24 +161,19 @@ void writeOrThrow(BufferedOutput& out, std::string_view line) {
 }
 
 // Writes the whole table into `table`'s temporary file; throws AnalysisError on the first
-// failure.
-void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile* table,
+// failure. Header lines missing (the trace ended or failed before them) fail the table.
+void writeTable(TableRun& run, const UsefulEvents& useful, ReplacingFile* table,
                 std::unique_ptr<BufferedOutput>& out) {
-    FileSystem& fs = run.context.env.fs;
     FsStatus status;
     std::unique_ptr<OutputFile> file = table ? table->create(status) : std::make_unique<NoFile>();
     if (!file) throw AnalysisError{status};
     out = std::make_unique<BufferedOutput>(std::move(file));
-    auto in = openTextReader(fs, usefulFile, status);
-    if (!in) throw AnalysisError{};
-    std::string headerLines[2];
-    for (std::string& header : headerLines) {
-        if (!in->readLine(header) || in->failed()) throw AnalysisError{};
-        writeOrThrow(*out, header + std::string(kCrLf));
-    }
-    run.built.setHeaderLines(headerLines[0], headerLines[1]);
+    const std::vector<std::string>& headers = useful.headerLines;
+    for (const std::string& header : headers) writeOrThrow(*out, header + std::string(kCrLf));
+    if (headers.size() < 2) throw AnalysisError{};
+    run.built.setHeaderLines(headers[0], headers[1]);
     writeTableHeader(*out, run.linesWritten);
-    readUsefulEvents(run, *in, *out);
+    readUsefulEvents(run, useful.events, *out);
     if (!out->close()) throw AnalysisError{FsStatus::failure(FsError::Other, out->failure().cause)};
     if (!table) return;
     status = table->commit();
@@ -208,7 +200,7 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
 }
 
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,
-                                  std::string_view usefulFile, std::string_view tableFile,
+                                  const UsefulEvents& useful, std::string_view tableFile,
                                   std::string_view userFolder) {
     WaitBar& bar = context.waitBar;
     TableRun run(context, userFolder, history);
@@ -219,7 +211,7 @@ EventTableOutcome writeEventTable(const AnalysisContext& context, const History&
         if (!tableFile.empty()) table.emplace(context.env.fs, tableFile);
         std::unique_ptr<BufferedOutput> out;
         try {
-            writeTable(run, usefulFile, table ? &*table : nullptr, out);
+            writeTable(run, useful, table ? &*table : nullptr, out);
         } catch (const Failure& error) {
             failure = statusOf(error);
             // The table itself stays as the previous run left it; the sessions already closed
@@ -227,8 +219,6 @@ EventTableOutcome writeEventTable(const AnalysisContext& context, const History&
             if (out) out->close();
         }
     }
-    // A temporary file left behind is removed by the next run of the same user.
-    static_cast<void>(context.env.fs.removeFile(usefulFile));
     EventTableOutcome outcome{false, std::move(run.built)};
     if (failure) {
         // The progress window stays: the synthesis, which runs next, opens and closes it.

@@ -146,15 +146,16 @@ private:
                 program_.config.savePathUsers};
     }
 
-    // The history, the temporary trace of the chosen sessions' useful events, then the table:
+    // The history, the chosen sessions' useful events, then the table:
     // written to `tableFile` (empty: not written) and handed on in memory.
     EventTableOutcome buildTable(const std::string& chosenSessions, const std::string& tableFile) {
         History history;
         history.readFromFile(env_, user_.historyFilePath());
         const AnalysisContext steps = context();
-        const std::string usefulFile = extractUsefulEvents(steps, chosenSessions, user_.savePath(),
-                                                           user_.name(), user_.traceFilePath());
-        return writeEventTable(steps, history, usefulFile, tableFile, user_.savePath());
+        removeLeftoverUsefulEvents(*fs_, user_.savePath(), user_.name());
+        const UsefulEvents useful =
+            extractUsefulEvents(steps, chosenSessions, user_.traceFilePath());
+        return writeEventTable(steps, history, useful, tableFile, user_.savePath());
     }
 
     // The search sessions of the rows built, with the user's trace read through the held folder.

@@ -2,10 +2,12 @@
 
 #include "analysis/extract_useful_events.h"
 #include "analysis/write_event_table.h"
+#include "event_table/code_label.h"
 #include "text/csv_line.h"
 #include "text/paths.h"
 #include "text/text_reader.h"
 #include "trace/trace_event.h"
+#include "trace/trace_file.h"
 
 namespace tovik::testing {
 
@@ -88,8 +90,7 @@ void AnalysisTest::writeHtml(const std::string& name, const std::string& bytes) 
 void AnalysisTest::extract(const std::string& sessions) {
     history = History{};
     history.readFromFile(program.env, userFolder + "\\dupont_Histo.csv");
-    usefulFile = extractUsefulEvents(analysisContext(program), sessions, userFolder, "dupont",
-                                     userFolder + "\\dupont.csv");
+    useful = extractUsefulEvents(analysisContext(program), sessions, userFolder + "\\dupont.csv");
 }
 
 std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
@@ -100,13 +101,21 @@ std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
 
 void AnalysisTest::writeTable() {
     EventTableOutcome outcome =
-        writeEventTable(analysisContext(program), history, usefulFile, eventTableFile, userFolder);
+        writeEventTable(analysisContext(program), history, useful, eventTableFile, userFolder);
     tableFailed = !outcome.written;
     tableKept = std::move(outcome.table);
 }
 
-std::string AnalysisTest::tempFile() const {
-    return "Users/dupont/" + namePart(usefulFile);
+std::string AnalysisTest::keptLines() const {
+    std::string lines;
+    for (const std::string& header : useful.headerLines) lines += header + "\r\n";
+    for (const UsefulEvent& kept : useful.events) {
+        CsvLine line;
+        line.text(std::to_string(kept.reference));
+        appendTraceFields(line, kept.event, codeLabel(kept.event.code));
+        lines += line.line();
+    }
+    return lines;
 }
 
 }  // namespace tovik::testing

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/extract_useful_events.h"
 #include "event_table/built_event_table.h"
 #include "run/program.h"
 #include "support/faulty_file_system.h"
@@ -82,15 +83,16 @@ protected:
     void writeHistory(const std::vector<std::string>& records);
     void writeHtml(const std::string& name, const std::string& bytes);
 
-    // The history read, then the extraction (the temporary file stays).
+    // The history read, then the extraction (its events stay in `useful`).
     void extract(const std::string& sessions);
     // The history read, the extraction and the event table; the table's rows.
     std::vector<Row> runTable(const std::string& sessions);
-    // The event table from the temporary file of the last extraction.
+    // The event table from the useful events of the last extraction.
     void writeTable();
 
-    // The temporary file of useful events of the last extraction.
-    std::string tempFile() const;
+    // The useful events of the last extraction in the trace's layout, each line led by its
+    // reference and with the event's label in place of its short name.
+    std::string keptLines() const;
     // Whether the user folder or its "at" folder holds a temporary file.
     bool temporaryFilesLeft() const {
         return dir.holdsTemporaryFile("Users/dupont") || dir.holdsTemporaryFile("Users/dupont/at");
@@ -109,7 +111,7 @@ protected:
     Program program{Env{dialogs, fs, clock, progress}};
     std::string users, userFolder;
     History history;             // the history of the last extraction
-    std::string usefulFile;      // the temporary file of the last extraction
+    UsefulEvents useful;         // the useful events of the last extraction
     std::string eventTableFile;  // where the event table is written
     bool tableFailed = false;
     BuiltEventTable tableKept;  // what the synthesis reads after the last table

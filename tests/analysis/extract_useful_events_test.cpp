@@ -34,7 +34,7 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(
-        dir.read(tempFile()),
+        keptLines(),
         crlf({
             "version 4.3",
             "dupont",
@@ -47,10 +47,13 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
             R"("14","12/03/2002","12:00:00",1,"Ouverture Session",0,"ouverture")",
             R"("15","12/mar/2002","13:00:00",1,"Ouverture Session",0,"ouverture")",
         }));
-    // A name of the run's own: "temporaire1_de_dupont", a token, ".tmp".
-    EXPECT_TRUE(usefulFile.starts_with(userFolder + "\\temporaire1_de_dupont.")) << usefulFile;
-    EXPECT_TRUE(isTemporaryNameOf(namePart(usefulFile), "temporaire1_de_dupont")) << usefulFile;
-    EXPECT_EQ(program.analysis.waitBar.total, 9);  // the lines of the temporary file
+    // The table reads the texts without their double quotes; the parts join back unchanged.
+    ASSERT_EQ(useful.events.size(), 7u);
+    EXPECT_EQ(useful.events[1].event.content, "origine : lien;vers cadre : - ;http://a.fr/x'y");
+    EXPECT_EQ(useful.events[2].event.content, "balise : A;B;http://a.fr/b.htm");
+    EXPECT_EQ(program.analysis.waitBar.total, 9);  // 2 + the events kept
+    // Nothing is written beside the trace.
+    EXPECT_FALSE(temporaryFilesLeft());
     // Shown but not advanced during the extraction.
     EXPECT_EQ(progress.events, (std::vector<std::string>{"open", "close"}));
 }
@@ -76,9 +79,8 @@ TEST_F(Extraction, LabelsEveryUsefulCode) {
 struct ExtractionFailure {
     const char* name;
     std::string trace;        // the trace file's bytes; empty: no trace file
-    std::string failingPath;  // a path text whose writes fail
-    std::string kept;         // what the temporary file holds afterwards ("-": no file)
-    std::string cause;        // the line that the message gains, CR LF first
+    std::string failingPath;  // a path text whose every operation fails
+    std::string kept;         // the events kept afterwards, as keptLines gives them
 };
 
 class ExtractionFailures : public AnalysisTest,
@@ -87,20 +89,14 @@ class ExtractionFailures : public AnalysisTest,
 TEST_P(ExtractionFailures, EndTheExtractionWithItsMessage) {
     const auto& c = GetParam();
     if (!c.trace.empty()) dir.write("Users/dupont/dupont.csv", c.trace);
-    if (!c.failingPath.empty()) {
-        fs.failPathContaining = c.failingPath;
-        fs.failOnlyChanges = true;
-    }
+    fs.failPathContaining = c.failingPath;
     extract(crlf({"12/03/2002 10:00:00"}));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              std::string("Problème rencontré (garder_evt_utiles)"_cp) + c.cause);
+    EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[0].title, "");
-    if (c.kept == "-")
-        EXPECT_FALSE(temporaryFilesLeft());
-    else
-        EXPECT_EQ(dir.read(tempFile()), c.kept);
+    EXPECT_EQ(keptLines(), c.kept);
+    EXPECT_FALSE(temporaryFilesLeft());
 }
 
 const std::string kHead = crlf({"version 4.3", "dupont"});
@@ -108,17 +104,15 @@ const std::string kOpening = R"("4","12/03/2002","10:00:00",1,"Ouverture Session
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtractionFailures,
-    ::testing::Values(ExtractionFailure{"TraceMissing", "", "", "-", ""},
+    ::testing::Values(ExtractionFailure{"TraceMissing", "", "", ""},
                       ExtractionFailure{
                           "TraceCutInsideAnEvent",
                           kHead +
                               crlf({pageCall("09:00:00", 1, "http://a.fr/"), opening("10:00:00")}) +
                               R"("12/03/2002","10:00:01",10,"DNav",1,"origine : lien")",
-                          "", kHead + crlf({kOpening}), ""},
-                      ExtractionFailure{"TemporaryFileNotWritable",
-                                        kHead + crlf({opening("10:00:00")}), ".tmp", "-",
-                                        std::string("\r\nCause : l'accès à ce fichier ou à "
-                                                    "son dossier est refusé."_cp)}),
+                          "", kHead + crlf({kOpening})},
+                      ExtractionFailure{"TraceNotReadable", kHead + crlf({opening("10:00:00")}),
+                                        "dupont.csv", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Extraction, ReferencesAreSixteenBitCounters) {

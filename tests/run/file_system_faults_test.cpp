@@ -96,10 +96,6 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
     ASSERT_EQ(clean.posted, 1);
     ASSERT_TRUE(clean.messages.empty());
     ASSERT_GT(clean.changes(), 5);
-    // The last change made to the temporary file is its removal.
-    int removal = 0;
-    for (int i = 0; i < clean.changes(); ++i)
-        if (clean.changedPaths[i].ends_with("temporaire1_de_martin.tmp")) removal = i + 1;
 
     const std::map<std::string, std::string> cleanOutputs = outputsOf(dir);
     for (FsError error : {FsError::AccessDenied, FsError::DiskFull}) {
@@ -107,9 +103,8 @@ TEST(FileSystemFaultsTest, EveryFailingChangeAlongAnAnalysis) {
             SCOPED_TRACE("failing change " + std::to_string(n));
             const AnalysisOutcome run = analyse(dir, n, error);
             std::string users = dir.path() + "/Users";
-            // Only a failed removal of the temporary file itself may leave it behind.
-            EXPECT_FALSE(dir.exists("Users/martin/temporaire1_de_martin.tmp") && n != removal)
-                << "temporary file left behind";
+            // The useful events stay in memory: the user's folder never holds a temporary file.
+            EXPECT_FALSE(dir.holdsTemporaryFile("Users/martin")) << "temporary file left behind";
             if (run.posted == 1) {
                 // A report posted means every output was written whole.
                 EXPECT_TRUE(dir.exists("Users/martin/at/bilan.csv"));

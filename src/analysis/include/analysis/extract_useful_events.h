@@ -1,37 +1,40 @@
 // The extraction of the useful events: the events of the chosen sessions, minus advertisements,
-// of the twelve useful codes, copied from the trace into a temporary file in the user folder,
-// each line preceded by its line number in the trace.
+// of the twelve useful codes, taken from the trace with their line number in the trace and kept
+// in memory for the event table.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analysis_context.h"
-#include "io/buffered_output.h"
 #include "trace/trace_event.h"
 
 namespace tovik {
 
-// userFolder \ "temporaire1_de_" & userName & "." & token & ".tmp": a name of the run's own, so
-// that two runs never share it.
-std::string usefulEventsFileName(std::string_view userFolder, std::string_view userName,
-                                 std::string_view token);
+// One kept event: its line number in the trace, and the event with every double quote of its
+// texts turned into an apostrophe (the quotes never reach the table).
+struct UsefulEvent {
+    int reference = 0;
+    TraceEvent event;
+};
 
-// Removes the temporary files of useful events that killed runs of the user left (the run holds
-// the user's lock, so no other run is using one).
+// What the event table starts from: the trace's first two lines as read (fewer when the trace
+// ended or failed before them), then the kept events in trace order.
+struct UsefulEvents {
+    std::vector<std::string> headerLines;
+    std::vector<UsefulEvent> events;
+};
+
+// Removes the temporary files of useful events that killed runs of earlier versions left in the
+// user folder (the run holds the user's lock, so no other run is using one).
 void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
                                 std::string_view userName);
 
-// Removes the leftovers of killed runs, sets total (2 + the events kept) and writes the
-// temporary file, streamed event by event; returns the temporary file's path. A failure ends the
-// extraction with "Problème rencontré (garder_evt_utiles)"; the lines already written stay.
-std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
-                                std::string_view userFolder, std::string_view userName,
-                                std::string_view traceFile);
-
-// One line of the temporary file, the double quotes of the event's texts turned into apostrophes.
-// False when the write fails.
-[[nodiscard]] bool writeUsefulEvent(BufferedOutput& out, const std::string& reference,
-                                    const TraceEvent& event);
+// Sets the progress total (2 + the events kept) and keeps the useful events, the trace streamed
+// event by event. A failure ends the extraction with "Problème rencontré (garder_evt_utiles)";
+// the events kept before it stay.
+UsefulEvents extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+                                 std::string_view traceFile);
 
 }  // namespace tovik

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/extract_useful_events.h"
 #include "analysis/fill_page_titles.h"
 #include "analysis/page_numbering.h"
 #include "event_table/built_event_table.h"
@@ -22,10 +23,11 @@ namespace tovik {
 // What the table keeps from one session to the next.
 struct TableRun {
     TableRun(const AnalysisContext& c, std::string_view folder, const History& h)
-        : context(c), userFolder(folder), history(h) {}
+        : context(c), userFolder(folder), reportAddress(reportPage(folder)), history(h) {}
 
     const AnalysisContext& context;
     std::string userFolder;
+    std::string reportAddress;  // the report page, compared with every page address
     SessionHistoryIndex history;
     PageNumbering runPages;  // runPages.counter: the last run-wide page number
     ServerNumbering runServers;
@@ -42,12 +44,12 @@ struct EventTableOutcome {
     BuiltEventTable table;
 };
 
-// Writes the table at `tableFile` from the temporary file of useful events, in a temporary file
-// of its own that replaces the table in one rename when complete, then deletes the temporary file
-// of useful events (on every path). A failure shows its message. An empty `tableFile`: the rows
-// are built and no file is written (a picture of a session needs the rows only).
+// Writes the table at `tableFile` from the useful events, in a temporary file of its own that
+// replaces the table in one rename when complete. A failure shows its message. An empty
+// `tableFile`: the rows are built and no file is written (a picture of a session needs the rows
+// only).
 [[nodiscard]] EventTableOutcome writeEventTable(const AnalysisContext& context,
-                                                const History& history, std::string_view usefulFile,
+                                                const History& history, const UsefulEvents& useful,
                                                 std::string_view tableFile,
                                                 std::string_view userFolder);
 

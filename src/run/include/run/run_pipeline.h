@@ -1,6 +1,6 @@
 // The one pipeline every command runs through (an analysis from a window or the command line, a
 // user of a class run, the picture of a session): the user's name, the user's folders held open
-// and refused when they are links, the user's lock, the temporary trace of useful events, the
+// and refused when they are links, the user's lock, the useful events (kept in memory), the
 // event table, then the synthesis or the timeline, each output written whole and put in place in
 // one rename, and the report. A command says what it wants; it never chooses which of these
 // safety steps apply.

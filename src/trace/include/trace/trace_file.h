@@ -1,5 +1,5 @@
 // The line layout of a trace file: reading one event from an open trace, and writing one event
-// in the same layout (the temporary file of the analysis reuses it).
+// in the same layout.
 //
 // Fields: "Jour","Heure",code,"short name",window, then the content fields of the code's
 // family: three for page events (origin, frame, address), two for mouse events (tag, address),
@@ -22,7 +22,7 @@ namespace tovik {
 [[nodiscard]] bool readEvent(TextReader& file, TraceEvent& event);
 
 // Appends the fields of `event` to `line`, with `name` in the fourth field (the short name in a
-// trace, a French label in the analysis' temporary file). Double quotes become apostrophes.
+// trace, or any other label). Double quotes become apostrophes.
 void appendTraceFields(CsvLine& line, const TraceEvent& event, std::string_view name);
 
 // One trace line, with the short name of the code and CR LF.
