@@ -7,6 +7,7 @@
 #include "io/text_file.h"
 #include "io/write_failure_cause.h"
 #include "text/counter16.h"
+#include "text/cp1252.h"
 #include "text/csv_line.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -73,13 +74,13 @@ void extract(Extraction& x, std::string_view traceFile, std::unique_ptr<Buffered
     if (!file) throw AnalysisError{status};
     out = std::make_unique<BufferedOutput>(std::move(file));
     std::string line;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kHeaderLines; ++i) {
         if (!trace->readLine(line) || trace->failed()) throw AnalysisError{};
         ++x.reference;
         if (!out->write(line + std::string(kCrLf))) throw writeFailure(*out);
     }
-    x.total = Counter16{2};
-    bar.total = 2;
+    x.total = Counter16{kHeaderLines};
+    bar.total = kHeaderLines;
     bar.open();  // shown, not advanced, during the extraction
     x.barOpen = true;
     copyUsefulEvents(x, *trace, *out);

@@ -41,16 +41,20 @@ std::chrono::seconds requireElapsed(std::string_view start, std::string_view end
     return *elapsed;
 }
 
-std::string nonEngineLevel(const TableRun& run, const std::string& url) {
-    if (url == reportPage(run.userFolder)) return "Rapport";
+// The first line of events in the temporary file, after its header lines.
+constexpr int kFirstEventLine = kHeaderLines + 1;
+
+Level nonEngineLevel(const TableRun& run, const std::string& url) {
+    if (url == reportPage(run.userFolder)) return Level::Report;
     const std::string& users = run.context.usersFolder;
     if (url.size() >= users.size() &&
         equalsNoCase(std::string_view(url).substr(0, users.size()), users))
-        return "Page locale";
-    return "Site";
+        return Level::LocalPage;
+    return Level::Site;
 }
 
-// Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
+// Window, server, address, level and engine columns of a page call, a page end or a page
+// displayed.
 void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
     std::string address(event.code == EventCode::PageEnd ? std::string_view(event.content)
@@ -64,10 +68,10 @@ void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     row.url = std::move(address);
     if (engine.isEngine) {
         row.engineName = std::move(engine.engineName);
-        row.queryType = std::move(engine.queryType);
+        row.queryType = engine.queryType;
         row.searchEquation = std::move(engine.searchEquation);
         row.packetNumber = std::move(engine.packet);
-        row.level = row.searchEquation.empty() ? "Appel" : "Résultats"_cp;
+        row.level = row.searchEquation.empty() ? Level::EngineCall : Level::EngineResults;
     } else {
         row.level = nonEngineLevel(run, row.url);
     }
@@ -121,7 +125,8 @@ void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
     TraceEvent event;
     while (!in.atEnd()) {
         ++run.linesRead;
-        if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
+        // The same text for every line: set once.
+        if (run.linesRead == kFirstEventLine) bar.setComment(kSavingComment);
         bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
         if (!in.readField(reference) || in.failed() || !readEvent(in, event)) throw AnalysisError{};
         if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
@@ -174,7 +179,7 @@ void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile* table
     out = std::make_unique<BufferedOutput>(std::move(file));
     auto in = openTextReader(fs, usefulFile, status);
     if (!in) throw AnalysisError{};
-    std::string headerLines[2];
+    std::string headerLines[kHeaderLines];
     for (std::string& header : headerLines) {
         if (!in->readLine(header) || in->failed()) throw AnalysisError{};
         writeOrThrow(*out, header + std::string(kCrLf));

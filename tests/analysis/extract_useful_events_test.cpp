@@ -42,7 +42,7 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
             R"("6","12/03/2002","10:00:05",10,"Appel page",1,"origine : lien","vers cadre : - ","http://a.fr/x'y")",
             R"("7","12/03/2002","10:00:06",41,"Clic",1,"balise : A","B;http://a.fr/b.htm")",
             std::string(R"("11","12/03/2002","12:00:01",3,")") +
-                std::string(kLabelNavigationStart) + R"(",1,"marqueur")",
+                std::string(codeLabel(EventCode::NavigationStart)) + R"(",1,"marqueur")",
             R"("13","12/03/2002","12:00:03",10,"Appel page",1,"origine : lien","vers cadre : - ","http://pub.fr/pub.gif")",
             R"("14","12/03/2002","12:00:00",1,"Ouverture Session",0,"ouverture")",
             R"("15","12/mar/2002","13:00:00",1,"Ouverture Session",0,"ouverture")",

@@ -3,6 +3,7 @@
 // each line preceded by its line number in the trace.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 #include "trace/trace_event.h"
 
 namespace tovik {
+
+// The temporary file begins with the trace's two header lines (trace format, user's name), as
+// the event table does.
+inline constexpr std::int16_t kHeaderLines = 2;
 
 // userFolder \ "temporaire1_de_" & userName & "." & token & ".tmp": a name of the run's own, so
 // that two runs never share it.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/extract_useful_events.h"
 #include "analysis/fill_page_titles.h"
 #include "analysis/page_numbering.h"
 #include "event_table/built_event_table.h"
@@ -29,8 +30,8 @@ struct TableRun {
     SessionHistoryIndex history;
     PageNumbering runPages;  // runPages.counter: the last run-wide page number
     ServerNumbering runServers;
-    Counter16 linesRead{2};
-    Counter16 linesWritten{2};
+    Counter16 linesRead{kHeaderLines};
+    Counter16 linesWritten{kHeaderLines};
     BuiltEventTable built;  // what the file holds, for the steps after the table
 };
 
