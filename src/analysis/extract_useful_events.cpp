@@ -12,6 +12,7 @@
 #include "text/paths.h"
 #include "text/text.h"
 #include "text/text_reader.h"
+#include "trace/read_sessions.h"
 #include "trace/trace_file.h"
 
 namespace tovik {
@@ -20,7 +21,7 @@ namespace {
 
 struct Extraction {
     const AnalysisContext& context;
-    std::string_view chosenSessions;
+    const std::vector<std::string>& chosenSessions;
     std::string usefulFile;
     Counter16 reference{};  // the line number in the trace
     Counter16 total{};      // the lines of the temporary file, the progress total
@@ -33,11 +34,24 @@ bool isAdvertisement(const AdFilter& adFilter, std::string_view content) {
     return type2 || type1;
 }
 
-// The selection switch follows the last session opening: on when its date and time, followed by
-// CR LF, occur in the chosen-sessions text.
-bool isChosenSession(std::string_view chosenSessions, const TraceEvent& opening) {
-    std::string line = opening.date + " " + opening.time + std::string(kCrLf);
-    return containsNoCase(chosenSessions, line);
+bool endsWithNoCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && equalsNoCase(text.substr(text.size() - end.size()), end);
+}
+
+// The selection switch follows the last session opening: on when its date and time end a chosen
+// line, without regard to case (so "2/03/2002 10:15:30" is chosen with "12/03/2002 10:15:30").
+// A date or time that holds CR LF spans lines: its first piece ends a chosen line and each
+// further piece is the next chosen line whole. The chosen lines hold no CR LF.
+bool isChosenSession(const std::vector<std::string>& chosenSessions, const TraceEvent& opening) {
+    const std::string line = opening.date + " " + opening.time;
+    const std::vector<std::string> pieces = cutAtLineBreaks({line});
+    for (std::size_t j = 0; j + pieces.size() <= chosenSessions.size(); ++j) {
+        if (!endsWithNoCase(chosenSessions[j], pieces[0])) continue;
+        std::size_t k = 1;
+        while (k < pieces.size() && equalsNoCase(chosenSessions[j + k], pieces[k])) ++k;
+        if (k == pieces.size()) return true;
+    }
+    return false;
 }
 
 // A failed write of the temporary file: its cause, when known, is told.
@@ -112,7 +126,8 @@ bool writeUsefulEvent(BufferedOutput& out, const std::string& reference, const T
     return out.write(line.line());
 }
 
-std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+std::string extractUsefulEvents(const AnalysisContext& context,
+                                const std::vector<std::string>& chosenSessions,
                                 std::string_view userFolder, std::string_view userName,
                                 std::string_view traceFile) {
     removeLeftoverUsefulEvents(context.env.fs, userFolder, userName);

@@ -89,7 +89,7 @@ UserWork analyseUser(const Program& base, const std::string& name) {
         // from the rows the run built.
         PipelineRequest request;
         request.user = name;
-        request.chosenSessions = chosenSessions(lines);
+        request.chosenSessions = lines;
         request.groupedOnly = false;
         request.searchSessions = true;
         run = runPipeline(program, request, panel);

@@ -80,7 +80,7 @@ std::optional<ExportUser> exportUser(const Program& base, const std::string& nam
     PipelineRequest request;
     request.output = PipelineRequest::Output::SearchSessions;
     request.user = name;
-    request.chosenSessions = chosenSessions(lines);
+    request.chosenSessions = lines;
     NoReportPanel panel;
     PipelineOutcome outcome = runPipeline(program, request, panel);
     if (!outcome.searchSessions || dialogs.errorShown) return std::nullopt;

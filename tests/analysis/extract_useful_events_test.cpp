@@ -30,7 +30,7 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
         opening("13:00:00", "12/mar/2002"),                         // 15: tail, any case
         event("13:00:01", 7, 1, {"code inconnu"}),                  // 16: not useful
     });
-    extract(crlf({"12/03/2002 10:00:00", "12/03/2002 12:00:00", "x12/MAR/2002 13:00:00"}));
+    extract({"12/03/2002 10:00:00", "12/03/2002 12:00:00", "x12/MAR/2002 13:00:00"});
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(
@@ -91,7 +91,7 @@ TEST_P(ExtractionFailures, EndTheExtractionWithItsMessage) {
         fs.failPathContaining = c.failingPath;
         fs.failOnlyChanges = true;
     }
-    extract(crlf({"12/03/2002 10:00:00"}));
+    extract({"12/03/2002 10:00:00"});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
               std::string("Problème rencontré (garder_evt_utiles)"_cp) + c.cause);
@@ -128,7 +128,7 @@ TEST_F(Extraction, ReferencesAreSixteenBitCounters) {
         events.resize(32765 + extra, marker("10:00:01", 11));
         writeTrace(events);
         dialogs.messages.clear();
-        extract(crlf({"12/03/2002 10:00:00"}));
+        extract({"12/03/2002 10:00:00"});
         EXPECT_EQ(dialogs.messages.size(), static_cast<std::size_t>(extra)) << extra;
     }
 }

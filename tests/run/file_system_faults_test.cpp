@@ -25,8 +25,8 @@ using testing::TempDir;
 class Selection : public AnalysisSelection {
 public:
     std::string chosenUser() override { return "martin"; }
-    std::string chosenSessions() override {
-        return "04/11/2026 09:00:00\r\n05/11/2026 14:30:00\r\n";
+    std::vector<std::string> chosenSessions() override {
+        return {"04/11/2026 09:00:00", "05/11/2026 14:30:00"};
     }
 };
 

@@ -103,7 +103,7 @@ public:
         PipelineRequest request;
         request.output = PipelineRequest::Output::SearchSessions;
         request.user = name;
-        request.chosenSessions = chosenSessions(lines);
+        request.chosenSessions = lines;
         NoReport panel;
         auto read = runPipeline(program, request, panel).searchSessions;
         EXPECT_TRUE(read.has_value());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analysis_context.h"
 #include "io/buffered_output.h"
@@ -30,7 +31,9 @@ void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
 // Removes the leftovers of killed runs, sets total (2 + the events kept) and writes the
 // temporary file, streamed event by event; returns the temporary file's path. A failure ends the
 // extraction with "Problème rencontré (garder_evt_utiles)"; the lines already written stay.
-std::string extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+// chosenSessions: the chosen session lines, in order, none holding CR LF (cutAtLineBreaks).
+std::string extractUsefulEvents(const AnalysisContext& context,
+                                const std::vector<std::string>& chosenSessions,
                                 std::string_view userFolder, std::string_view userName,
                                 std::string_view traceFile);
 
