@@ -46,7 +46,7 @@ private:
 
 class CountingPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override { ++posted; }
+    void postReportBlock(const std::string&) override { ++posted; }
     int posted = 0;
 };
 

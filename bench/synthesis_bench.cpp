@@ -33,7 +33,7 @@ constexpr int kPagesPerSession = 160;
 
 class NullPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string& s) override { benchmark::DoNotOptimize(s); }
+    void postReportBlock(const std::string& s) override { benchmark::DoNotOptimize(s); }
 };
 
 std::string row(const std::string& ref, const std::string& date, const std::string& time,

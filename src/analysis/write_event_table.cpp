@@ -118,7 +118,9 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
     return row;
 }
 
-void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
+// Reads the useful events one by one, turns each into its row and writes the rows of each session
+// when the session closes.
+void writeRowsOfUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
     WaitBar& bar = run.context.waitBar;
     CurrentSession session;
     std::string reference;
@@ -186,7 +188,7 @@ void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile* table
     }
     run.built.setHeaderLines(headerLines[0], headerLines[1]);
     writeTableHeader(*out, run.linesWritten);
-    readUsefulEvents(run, *in, *out);
+    writeRowsOfUsefulEvents(run, *in, *out);
     if (!out->close()) throw AnalysisError{FsStatus::failure(FsError::Other, out->failure().cause)};
     if (!table) return;
     status = table->commit();

@@ -124,11 +124,11 @@ void MainPresenter::deleteAnalysesReport() {
     view_.showReport({});
 }
 
-void MainPresenter::postReportBlock(std::string& s) {
-    endReportEntry(s);
-    view_.appendReport(shownPaths(s));
+void MainPresenter::postReportBlock(const std::string& s) {
+    const std::string entry = reportEntry(s);
+    view_.appendReport(shownPaths(entry));
     // A failure has shown its box; the block stays in the report area.
-    static_cast<void>(appendReportEntry(program_.env, program_.config.savePathUsers, s));
+    static_cast<void>(appendReportEntry(program_.env, program_.config.savePathUsers, entry));
 }
 
 void MainPresenter::folderTextChanged() {

@@ -42,7 +42,7 @@ public:
 // No report block comes of the search sessions; a panel is all the pipeline asks for.
 class NoReportPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override {}
+    void postReportBlock(const std::string&) override {}
 };
 
 std::vector<std::string> classNames(Program& program) {

@@ -18,7 +18,7 @@ namespace {
 // The picture's only reader is whoever opens it: no report block goes anywhere.
 class NoReport final : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override {}
+    void postReportBlock(const std::string&) override {}
 };
 
 }  // namespace

@@ -113,7 +113,7 @@ private:
         report.groupedOnly = run_.groupedOnly;
         report.files = written_;
         // The block is a report for people: its paths in the form the operator knows.
-        std::string block = shownPaths(formatSynthesisReport(report));
+        const std::string block = shownPaths(formatSynthesisReport(report));
         run_.panel.postReportBlock(block);
     }
 

@@ -218,7 +218,6 @@ private Q_SLOTS:
         presenter.postReportBlock(second);
 
         const std::string stars(40, '*');
-        QCOMPARE(first, "Analyse de dupont\r\n2 sessions\r\n" + stars + "\r\n");
         QCOMPARE(t.temp.read("users/analyses.txt"), "Analyse de dupont\r\n2 sessions\r\n" + stars +
                                                         "\r\n\r\n" + "Analyse de martin\r\n" +
                                                         stars + "\r\n\r\n");

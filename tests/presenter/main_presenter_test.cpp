@@ -268,13 +268,13 @@ TEST_F(PresenterTest, TheReportAreaShowsAddsToAndLosesTheReport) {
     presenter.init();
     EXPECT_EQ(view.report, shownPaths("\r\nancienne analyse\r\nD:\\Cours\\dupont"));
 
-    std::string block = "Analyse de dupont\r\nC:\\at\\dupont_synt.csv\r\n";
+    const std::string block = "Analyse de dupont\r\nC:\\at\\dupont_synt.csv\r\n";
     presenter.postReportBlock(block);
-    EXPECT_EQ(block, "Analyse de dupont\r\nC:\\at\\dupont_synt.csv\r\n" + stars + "\r\n");
+    const std::string entry = block + stars + "\r\n";
     EXPECT_EQ(view.report,
-              shownPaths("\r\nancienne analyse\r\nD:\\Cours\\dupont") + shownPaths(block));
+              shownPaths("\r\nancienne analyse\r\nD:\\Cours\\dupont") + shownPaths(entry));
     EXPECT_EQ(temp.read("users/analyses.txt"),
-              crlf({"ancienne analyse", "D:\\Cours\\dupont"}) + block + "\r\n");
+              crlf({"ancienne analyse", "D:\\Cours\\dupont"}) + entry + "\r\n");
 
     presenter.deleteAnalysesReport();
     EXPECT_EQ(view.report, "");

@@ -82,7 +82,7 @@ TEST(QueryTerms, ReformulationKinds) {
 
 class NoReport : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override {}
+    void postReportBlock(const std::string&) override {}
 };
 
 // A user of the example class analysed as an analysis of all its sessions would: the event

@@ -33,7 +33,7 @@ std::string fixture(const std::string& example, const std::string& name) {
 
 class RecordingPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string& s) override { blocks.push_back(s); }
+    void postReportBlock(const std::string& s) override { blocks.push_back(s); }
     std::vector<std::string> blocks;
 };
 

@@ -74,7 +74,7 @@ public:
     // Shows analyses.txt in the report area.
     void readAnalysesReport();
     // Appends one report entry to the report area and to analyses.txt.
-    void postReportBlock(std::string& s) override;
+    void postReportBlock(const std::string& s) override;
 
 private:
     void analyse(bool groupedOnly);
