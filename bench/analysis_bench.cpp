@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -51,7 +52,7 @@ std::string pageUrl(int page) {
 // and the history of the sessions, which saved a copy of every visited page when `saved` (each
 // displayed page then costs the opening of its copy for its title). `chosen` lists every session.
 void makeUser(const std::string& userFolder, int lines, int sessions, bool saved,
-              std::string& chosen) {
+              std::vector<std::string>& chosen) {
     std::string trace = "version 4.3\r\nbench\r\n";
     std::string history = "version 4.3\r\nbench\r\n";
     const int perSession = (lines - 2) / sessions;
@@ -60,7 +61,7 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
         std::string date = twoDigits(1 + s % 28) + "/03/2002";
         t = 8 * 3600 + s * 60;
         std::string key = date + " " + clockTime(t);
-        chosen += key + "\r\n";
+        chosen.push_back(key);
         history += bench::sessionRecord(++record, date, t);
         int end = s + 1 == sessions ? lines : written + perSession;
         trace += event(date, t, 1, {"ouverture"});
@@ -99,7 +100,7 @@ void makeUser(const std::string& userFolder, int lines, int sessions, bool saved
 void BM_GlobalAnalysis(benchmark::State& state) {
     Folder folder;
     const std::string userFolder = folder.path + "/bench";
-    std::string chosen;
+    std::vector<std::string> chosen;
     makeUser(userFolder, kLinesAtTheLimit, static_cast<int>(state.range(0)), state.range(1) != 0,
              chosen);
     LocalFileSystem fs;

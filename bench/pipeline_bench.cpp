@@ -46,7 +46,7 @@ private:
 
 class CountingPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override { ++posted; }
+    void postReportBlock(const std::string&) override { ++posted; }
     int posted = 0;
 };
 
@@ -140,11 +140,10 @@ void BM_PerSessionAnalysisAgainstIoFloor(benchmark::State& state) {
     program.engines.simpleSearches = {{"Moteur", "www.moteur.fr", "/search", "", "q=", "p="}};
     std::vector<std::string> lines;
     static_cast<void>(readSessions(program.env, tovik::makeUser(users, "bench"), lines));
-    const std::string chosen = chosenSessions(lines);
 
     double analysis = 1e9;  // the best run, as the floor is the best of its runs
     for (auto _ : state) {
-        FixedSelection selection("bench", chosen);
+        FixedSelection selection("bench", lines);
         CountingPanel panel;
         const auto start = std::chrono::steady_clock::now();
         runAnalysisCommand(program, selection, panel, false);

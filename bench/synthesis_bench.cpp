@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -32,7 +33,7 @@ constexpr int kPagesPerSession = 160;
 
 class NullPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string& s) override { benchmark::DoNotOptimize(s); }
+    void postReportBlock(const std::string& s) override { benchmark::DoNotOptimize(s); }
 };
 
 std::string row(const std::string& ref, const std::string& date, const std::string& time,
@@ -57,8 +58,8 @@ std::string sessionLine(int session) {
 }
 
 // An event table of `lines` lines: sessions of markers and page ends over many distinct pages
-// of sites and engines. The chosen-sessions text lists every session.
-std::string eventTable(int lines, std::string& chosen) {
+// of sites and engines. `chosen` lists every session.
+std::string eventTable(int lines, std::vector<std::string>& chosen) {
     std::string table = "version 4.3\r\nbench\r\n";
     CsvLine titles;
     for (int i = 0; i < 23; ++i) titles.text("t");
@@ -67,7 +68,7 @@ std::string eventTable(int lines, std::string& chosen) {
     int ref = 3;
     for (int s = 0; written < lines; ++s) {
         std::string key = sessionLine(s);
-        chosen += key + "\r\n";
+        chosen.push_back(key);
         std::string date = key.substr(0, 10);
         table += "," + CsvLine().text("session du " + key).fields();
         for (int i = 0; i < 21; ++i) table += ",\"\"";
@@ -104,7 +105,7 @@ void BM_Synthesis(benchmark::State& state) {
     bool perSession = state.range(1) != 0;
     Folder folder;
     LocalFileSystem fs;
-    std::string chosen;
+    std::vector<std::string> chosen;
     std::string eventPath = joinPath(folder.path, "bench_event.csv");
     bench::requireWritten(
         fs.writeAll(eventPath, eventTable(static_cast<int>(state.range(0)), chosen)));

@@ -32,13 +32,13 @@ std::vector<TableRow> session() {
     std::vector<TableRow> rows;
     rows.reserve(kEvents);
     long long at = 0;
-    rows.push_back(row(kLabelSessionOpening, at));
+    rows.push_back(row(codeLabel(EventCode::SessionOpening), at));
     int page = 0;
     while (static_cast<int>(rows.size()) < kEvents - 3) {
-        rows.push_back(row(kLabelNavigationStart, at += 2));
+        rows.push_back(row(codeLabel(EventCode::NavigationStart), at += 2));
         for (int k = 0; k < 40 && static_cast<int>(rows.size()) < kEvents - 3; ++k, ++page) {
             const std::string server = "www.site" + std::to_string(page * 7 % kServers) + ".fr";
-            TableRow end = row(kLabelPageEnd, at += 3);
+            TableRow end = row(codeLabel(EventCode::PageEnd), at += 3);
             end.window = std::to_string(1 + page % 3);
             end.server = server;
             end.url = "http://" + server + "/page" + std::to_string(page) + ".htm?a=1&b=<2>";
@@ -53,11 +53,11 @@ std::vector<TableRow> session() {
             rows.push_back(std::move(end));
             at += 1 + page % 9;
         }
-        rows.push_back(row(kLabelNavigationEnd, at += 1));
-        rows.push_back(row(kLabelNoteTakingStart, at += 1));
-        rows.push_back(row(kLabelNoteTakingEnd, at += 30));
+        rows.push_back(row(codeLabel(EventCode::NavigationEnd), at += 1));
+        rows.push_back(row(codeLabel(EventCode::NoteTakingStart), at += 1));
+        rows.push_back(row(codeLabel(EventCode::NoteTakingEnd), at += 30));
     }
-    rows.push_back(row(kLabelSessionClosing, at += 5));
+    rows.push_back(row(codeLabel(EventCode::SessionClosing), at += 5));
     return rows;
 }
 

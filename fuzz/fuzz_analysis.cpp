@@ -3,6 +3,8 @@
 // shipped engine definitions absent: the pass, the table's reader and the numbering are reached.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "analysis/extract_useful_events.h"
 #include "analysis/write_event_table.h"
@@ -31,8 +33,8 @@ struct World {
 };
 
 // Every session of the trace is chosen: the opening lines that the bytes hold.
-std::string allSessions(std::string_view bytes) {
-    std::string sessions;
+std::vector<std::string> allSessions(std::string_view bytes) {
+    std::vector<std::string> sessions;
     for (std::size_t at = bytes.find("\"OSess\""); at != std::string_view::npos;
          at = bytes.find("\"OSess\"", at + 1)) {
         std::size_t start = bytes.rfind('\n', at);
@@ -40,10 +42,11 @@ std::string allSessions(std::string_view bytes) {
         std::string_view line = bytes.substr(start, at - start);
         // "date","time",1, → date time
         if (line.size() >= 25 && line[0] == '"')
-            sessions +=
-                std::string(line.substr(1, 10)) + " " + std::string(line.substr(14, 8)) + "\r\n";
+            sessions.push_back(std::string(line.substr(1, 10)) + " " +
+                               std::string(line.substr(14, 8)));
     }
-    return sessions.empty() ? "12/03/2002 10:00:00\r\n" : sessions;
+    if (sessions.empty()) sessions.emplace_back("12/03/2002 10:00:00");
+    return sessions;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             User user = makeUser("P", "u");
             w.fs.files[user.traceFilePath()] = bytes;
             std::vector<std::string> lines;
-            if (readSessions(w.env, user, lines)) static_cast<void>(chosenSessions(lines));
+            if (readSessions(w.env, user, lines)) static_cast<void>(cutAtLineBreaks(lines));
             break;
         }
         case 3: {

@@ -8,9 +8,11 @@
 #include "io/replacing_file.h"
 #include "io/text_file.h"
 #include "text/counter16.h"
+#include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
 #include "text/text_reader.h"
+#include "trace/read_sessions.h"
 #include "trace/trace_file.h"
 
 namespace tovik {
@@ -19,7 +21,7 @@ namespace {
 
 struct Extraction {
     const AnalysisContext& context;
-    std::string_view chosenSessions;
+    const std::vector<std::string>& chosenSessions;
     UsefulEvents& kept;
     Counter16 reference{};  // the line number in the trace
     Counter16 total{};      // 2 + the events kept, the progress total
@@ -32,13 +34,24 @@ bool isAdvertisement(const AdFilter& adFilter, std::string_view content) {
     return type2 || type1;
 }
 
-// The selection switch follows the last session opening: on when its date and time, followed by
-// CR LF, occur in the chosen-sessions text.
-bool isChosenSession(std::string_view chosenSessions, const TraceEvent& opening) {
-    std::string line;
-    line.reserve(opening.date.size() + opening.time.size() + 3);
-    line.append(opening.date).append(" ").append(opening.time).append(kCrLf);
-    return containsNoCase(chosenSessions, line);
+bool endsWithNoCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && equalsNoCase(text.substr(text.size() - end.size()), end);
+}
+
+// The selection switch follows the last session opening: on when its date and time end a chosen
+// line, without regard to case (so "2/03/2002 10:15:30" is chosen with "12/03/2002 10:15:30").
+// A date or time that holds CR LF spans lines: its first piece ends a chosen line and each
+// further piece is the next chosen line whole. The chosen lines hold no CR LF.
+bool isChosenSession(const std::vector<std::string>& chosenSessions, const TraceEvent& opening) {
+    const std::string line = opening.date + " " + opening.time;
+    const std::vector<std::string> pieces = cutAtLineBreaks({line});
+    for (std::size_t j = 0; j + pieces.size() <= chosenSessions.size(); ++j) {
+        if (!endsWithNoCase(chosenSessions[j], pieces[0])) continue;
+        std::size_t k = 1;
+        while (k < pieces.size() && equalsNoCase(chosenSessions[j + k], pieces[k])) ++k;
+        if (k == pieces.size()) return true;
+    }
+    return false;
 }
 
 // The table's texts never hold a double quote: the recorded ones become apostrophes, as when the
@@ -74,13 +87,13 @@ void extract(Extraction& x, std::string_view traceFile) {
     auto trace = openTextReader(x.context.env.fs, traceFile, status);
     if (!trace) throw AnalysisError{};
     std::string line;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kHeaderLines; ++i) {
         if (!trace->readLine(line) || trace->failed()) throw AnalysisError{};
         ++x.reference;
         x.kept.headerLines.push_back(line);
     }
-    x.total = Counter16{2};
-    bar.total = 2;
+    x.total = Counter16{kHeaderLines};
+    bar.total = kHeaderLines;
     bar.open();  // shown, not advanced, during the extraction
     x.barOpen = true;
     keepUsefulEvents(x, *trace);
@@ -98,7 +111,8 @@ void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
             static_cast<void>(fs.removeFile(joinPath(userFolder, name)));
 }
 
-UsefulEvents extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+UsefulEvents extractUsefulEvents(const AnalysisContext& context,
+                                 const std::vector<std::string>& chosenSessions,
                                  std::string_view traceFile) {
     UsefulEvents kept;
     Extraction x{context, chosenSessions, kept};

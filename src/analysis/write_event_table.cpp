@@ -40,16 +40,20 @@ std::chrono::seconds requireElapsed(std::optional<long long> start, std::optiona
     return *elapsed;
 }
 
-std::string nonEngineLevel(const TableRun& run, const std::string& url) {
-    if (url == run.reportAddress) return "Rapport";
+// The first useful event's line in the count of lines read, after the trace's header lines.
+constexpr int kFirstEventLine = kHeaderLines + 1;
+
+Level nonEngineLevel(const TableRun& run, const std::string& url) {
+    if (url == run.reportAddress) return Level::Report;
     const std::string& users = run.context.usersFolder;
     if (url.size() >= users.size() &&
         equalsNoCase(std::string_view(url).substr(0, users.size()), users))
-        return "Page locale";
-    return "Site";
+        return Level::LocalPage;
+    return Level::Site;
 }
 
-// Window, server, address, level and engine columns of a page event (codes 10, 13, 14).
+// Window, server, address, level and engine columns of a page call, a page end or a page
+// displayed.
 void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
     std::string address(event.code == EventCode::PageEnd ? std::string_view(event.content)
@@ -63,10 +67,10 @@ void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     row.url = std::move(address);
     if (engine.isEngine) {
         row.engineName = std::move(engine.engineName);
-        row.queryType = std::move(engine.queryType);
+        row.queryType = engine.queryType;
         row.searchEquation = std::move(engine.searchEquation);
         row.packetNumber = std::move(engine.packet);
-        row.level = row.searchEquation.empty() ? "Appel" : "Résultats"_cp;
+        row.level = row.searchEquation.empty() ? Level::EngineCall : Level::EngineResults;
     } else {
         row.level = nonEngineLevel(run, row.url);
     }
@@ -114,13 +118,17 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
     return row;
 }
 
-void readUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& events, BufferedOutput& out) {
+// Turns each useful event into its row and writes the rows of each session when the session
+// closes.
+void writeRowsOfUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& events,
+                             BufferedOutput& out) {
     WaitBar& bar = run.context.waitBar;
     CurrentSession session;
     for (const UsefulEvent& useful : events) {
         const TraceEvent& event = useful.event;
         ++run.linesRead;
-        if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
+        // The same text for every line: set once.
+        if (run.linesRead == kFirstEventLine) bar.setComment(kSavingComment);
         bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
         if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
         if (event.code == EventCode::NavigationStart || event.code == EventCode::NoteTakingStart)
@@ -170,10 +178,10 @@ void writeTable(TableRun& run, const UsefulEvents& useful, ReplacingFile* table,
     out = std::make_unique<BufferedOutput>(std::move(file));
     const std::vector<std::string>& headers = useful.headerLines;
     for (const std::string& header : headers) writeOrThrow(*out, header + std::string(kCrLf));
-    if (headers.size() < 2) throw AnalysisError{};
+    if (headers.size() < kHeaderLines) throw AnalysisError{};
     run.built.setHeaderLines(headers[0], headers[1]);
     writeTableHeader(*out, run.linesWritten);
-    readUsefulEvents(run, useful.events, *out);
+    writeRowsOfUsefulEvents(run, useful.events, *out);
     if (!out->close()) throw AnalysisError{FsStatus::failure(FsError::Other, out->failure().cause)};
     if (!table) return;
     status = table->commit();

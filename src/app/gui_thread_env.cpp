@@ -76,7 +76,7 @@ void GuiThreadProgress::close() {
     onGuiThread([&] { gui_.close(); });
 }
 
-void GuiThreadPanel::postReportBlock(std::string& s) {
+void GuiThreadPanel::postReportBlock(const std::string& s) {
     onGuiThread([&] { gui_.postReportBlock(s); });
 }
 

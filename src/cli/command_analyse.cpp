@@ -17,13 +17,13 @@ namespace tovik {
 
 namespace {
 
-std::string commandLineSessions(CliRun& run) {
-    if (!run.options.allSessions) return chosenSessions(run.options.sessions);
+std::vector<std::string> commandLineSessions(CliRun& run) {
+    if (!run.options.allSessions) return run.options.sessions;
     std::vector<std::string> lines;
     // As in the window: a failure has shown its box, and the sessions read before it are chosen.
     static_cast<void>(readSessions(
         run.program.env, makeUser(run.program.config.savePathUsers, run.options.user), lines));
-    return chosenSessions(lines);
+    return lines;
 }
 
 }  // namespace

@@ -18,14 +18,21 @@ std::string urlLine(Program& program, const std::string& address) {
     if (!isIgnoredUrl(address))
         engine = analyseEngineUrl(program.engines, program.lastSimpleSearch, address);
 
-    const std::array<const std::string*, 11> fields = {
-        &parts.protocol,   &parts.separators,      &parts.server, &parts.path,
-        &parts.file,       &parts.extension,       &parts.anchor, &engine.engineName,
-        &engine.queryType, &engine.searchEquation, &engine.packet};
-    std::string line = *fields[0];
+    const std::array<std::string_view, 11> fields = {parts.protocol,
+                                                     parts.separators,
+                                                     parts.server,
+                                                     parts.path,
+                                                     parts.file,
+                                                     parts.extension,
+                                                     parts.anchor,
+                                                     engine.engineName,
+                                                     queryKindText(engine.queryType),
+                                                     engine.searchEquation,
+                                                     engine.packet};
+    std::string line(fields[0]);
     for (std::size_t i = 1; i < fields.size(); ++i) {
         line += '\t';
-        line += *fields[i];
+        line += fields[i];
     }
     return line;
 }

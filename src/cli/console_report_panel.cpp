@@ -5,7 +5,7 @@
 
 namespace tovik {
 
-void ConsoleReportPanel::postReportBlock(std::string& s) {
+void ConsoleReportPanel::postReportBlock(const std::string& s) {
     // Standard output ends its lines with "\n" like every console program; the file keeps CR LF.
     std::string utf8 = toUtf8(s);
     for (std::size_t at = utf8.find(kCrLf); at != std::string::npos; at = utf8.find(kCrLf, at))

@@ -36,7 +36,8 @@ EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch
 
     // The engine is the one its [URL VALIDE] line names, whatever line recognised the request.
     std::string requestName;
-    const EngineQuery request = analyseEngineQuery(engines, last, requestName, parts.server, rest);
+    const QueryAnalysis request =
+        analyseEngineQuery(engines, last, requestName, parts.server, rest);
     result.isEngine = true;
     result.engineName = name;
     result.queryType = request.queryKind;

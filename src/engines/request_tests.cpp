@@ -1,6 +1,7 @@
 #include "engines/request_tests.h"
 
 #include "engines/decode_url_text.h"
+#include "engines/query_kind.h"
 #include "engines/url_params.h"
 #include "text/text.h"
 
@@ -83,7 +84,8 @@ bool isThematicCall(const EngineDefinitions& m, QueryFound& f, const QueryParts&
     for (const EngineUrlLine& line : m.thematicCalls) {
         if (line.url != q.server) continue;
         if (q.rest == line.indicator) {
-            f.theme = "Appel";
+            // The directory's own page: its theme is the word of a call.
+            f.theme = queryKindText(QueryKind::Call);
         } else if (restBeginsWith(q.rest, line.indicator)) {
             f.theme = q.rest.substr(line.indicator.size());  // not decoded
         } else {

@@ -60,9 +60,9 @@ void moveTexts(EventRow&& r, TableRow& t) {
     t.timeInSequence = timeText(r.timeInSequence);
     t.pageDuration = displayText(r.pageDuration);
     t.pageTitle = std::move(r.pageTitle);
-    t.level = std::move(r.level);
+    t.level = levelText(r.level);
     t.engineName = std::move(r.engineName);
-    t.queryType = std::move(r.queryType);
+    t.queryType = queryKindText(r.queryType);
     t.searchEquation = std::move(r.searchEquation);
     t.packetNumber = std::move(r.packetNumber);
 }

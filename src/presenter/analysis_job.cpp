@@ -4,8 +4,8 @@
 
 namespace tovik {
 
-AnalysisJob::AnalysisJob(const Program& program, std::string user, std::string sessions,
-                         bool groupedOnly)
+AnalysisJob::AnalysisJob(const Program& program, std::string user,
+                         std::vector<std::string> sessions, bool groupedOnly)
     : values_(program.env),
       user_(std::move(user)),
       sessions_(std::move(sessions)),

@@ -62,13 +62,13 @@ std::string MainPresenter::chosenUser() const {
     return row && *row < userNames_.size() ? userNames_[*row] : std::string();
 }
 
-std::string MainPresenter::chosenSessions() const {
+std::vector<std::string> MainPresenter::chosenSessions() const {
     std::vector<std::size_t> rows = view_.selectedSessions();
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> lines;
     for (std::size_t row : rows)
         if (row < sessionLines_.size()) lines.push_back(sessionLines_[row]);
-    return tovik::chosenSessions(lines);
+    return lines;
 }
 
 // One picture is of one session of one user.
@@ -124,11 +124,11 @@ void MainPresenter::deleteAnalysesReport() {
     view_.showReport({});
 }
 
-void MainPresenter::postReportBlock(std::string& s) {
-    endReportEntry(s);
-    view_.appendReport(shownPaths(s));
+void MainPresenter::postReportBlock(const std::string& s) {
+    const std::string entry = reportEntry(s);
+    view_.appendReport(shownPaths(entry));
     // A failure has shown its box; the block stays in the report area.
-    static_cast<void>(appendReportEntry(program_.env, program_.config.savePathUsers, s));
+    static_cast<void>(appendReportEntry(program_.env, program_.config.savePathUsers, entry));
 }
 
 void MainPresenter::folderTextChanged() {
@@ -145,7 +145,7 @@ void MainPresenter::changeFolder(bool save) {
 void MainPresenter::analyse(bool groupedOnly) {
     if (busy_) return;
     std::string user = chosenUser();
-    std::string sessions = chosenSessions();
+    std::vector<std::string> sessions = chosenSessions();
     if (!checkAnalysisChoice(program_.env.dialogs, user, sessions)) return;
     startJob(
         std::make_unique<AnalysisJob>(program_, std::move(user), std::move(sessions), groupedOnly));

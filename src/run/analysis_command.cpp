@@ -15,7 +15,8 @@ std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_vie
     return joinPath(at, std::string(user) + "_synt.csv");
 }
 
-bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user, std::string_view sessions) {
+bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user,
+                         const std::vector<std::string>& sessions) {
     if (!user.empty() && !sessions.empty()) return true;
     dialogs.message(
         "Action impossible car ...\r\naucun utilisateur n'est sélectionné et/ou\r\n"

@@ -56,10 +56,10 @@ private:
     std::string synthesisFile_;
 };
 
-// The block is kept as posted; the front end's panel posts it in Users.txt order.
-class KeptBlock : public ResultPanel {
+// Every block a user's run posts is kept; the front end's panel posts them in Users.txt order.
+class KeptBlocks : public ResultPanel {
 public:
-    void postReportBlock(std::string& s) override { blocks.push_back(s); }
+    void postReportBlock(const std::string& s) override { blocks.push_back(s); }
     std::vector<std::string> blocks;
 };
 
@@ -71,7 +71,7 @@ struct UserWork {
 
 // One user, as `analyse USER --all-sessions --per-session` analyses it in a process of its own:
 // its own outside world for the boxes and the progress, a fresh state of the engines.
-UserWork analyseUser(const Program& base, const std::string& name) {
+UserWork analyseUserAlone(const Program& base, const std::string& name) {
     const std::string& users = base.config.savePathUsers;
     UserDialogs dialogs(defaultSynthesisPath(users, name));
     NullProgressView progress;
@@ -82,14 +82,14 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     UserWork work;
     std::vector<std::string> lines;
     const bool read = readSessions(program.env, makeUser(users, name), lines);
-    KeptBlock panel;
+    KeptBlocks panel;
     PipelineOutcome run;
     if (!lines.empty()) {
         // As a single analysis: the sessions read before a failure are analysed, and measured
         // from the rows the run built.
         PipelineRequest request;
         request.user = name;
-        request.chosenSessions = chosenSessions(lines);
+        request.chosenSessions = lines;
         request.groupedOnly = false;
         request.searchSessions = true;
         run = runPipeline(program, request, panel);
@@ -194,7 +194,7 @@ private:
 
     UserWork analyseOne(const std::string& name) {
         try {
-            return analyseUser(base_, name);
+            return analyseUserAlone(base_, name);
         } catch (const std::exception&) {
             // Memory ran out, or a fault of the program: this user only is lost.
             UserWork work;
@@ -288,7 +288,7 @@ ClassRunResult runClassAnalysis(Program& program, ResultPanel& panel, ClassRunLi
         for (std::size_t i = 0; i < names.size(); ++i) {
             UserWork work = pool.take(
                 i, [&](std::size_t finished) { showProgress(progress, finished, names.size()); });
-            for (auto& block : work.blocks) panel.postReportBlock(block);
+            for (const auto& block : work.blocks) panel.postReportBlock(block);
             if (work.outcome.analysed) {
                 overview.addUser(quotesToApostrophes(names[i]), work.sessions);
             } else {

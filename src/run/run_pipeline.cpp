@@ -36,15 +36,12 @@ std::string sessionLabel(std::string_view line) {
     return "session du " + std::string(line);
 }
 
-std::string firstLine(std::string_view lines) {
-    return std::string(lines.substr(0, std::min(lines.find("\r\n"), lines.size())));
-}
-
 class Pipeline {
 public:
     Pipeline(Program& program, const PipelineRequest& request, ResultPanel& panel)
         : program_(program),
           request_(request),
+          sessions_(cutAtLineBreaks(request.chosenSessions)),
           panel_(panel),
           fs_(program.env.fs.holdFolders()),
           env_{program.env.dialogs, *fs_, program.env.clock, program.env.progress} {}
@@ -148,7 +145,8 @@ private:
 
     // The history, the chosen sessions' useful events, then the table:
     // written to `tableFile` (empty: not written) and handed on in memory.
-    EventTableOutcome buildTable(const std::string& chosenSessions, const std::string& tableFile) {
+    EventTableOutcome buildTable(const std::vector<std::string>& chosenSessions,
+                                 const std::string& tableFile) {
         History history;
         history.readFromFile(env_, user_.historyFilePath());
         const AnalysisContext steps = context();
@@ -174,7 +172,7 @@ private:
     }
 
     void runSynthesis() {
-        AnalysisRequest made{user_, request_.chosenSessions, {}, {}, request_.groupedOnly};
+        AnalysisRequest made{user_, sessions_, {}, {}, request_.groupedOnly};
         made.synthesisFile = env_.dialogs.saveFile(
             SaveFileRequest{atFolder(), user_.name() + "_synt", "Fichiers csv (*.csv)", "*.csv"});
         if (made.synthesisFile.empty()) {
@@ -205,7 +203,7 @@ private:
         const auto lock = lockUser();
         if (!lock || !user_.isTraceCompatible(env_)) return std::nullopt;
         BusyScope busy(env_.dialogs);
-        EventTableOutcome table = buildTable(request_.chosenSessions, {});
+        EventTableOutcome table = buildTable(sessions_, {});
         program_.analysis.waitBar.close();
         // A table that failed has said why.
         if (!table.written) return std::nullopt;
@@ -236,7 +234,7 @@ private:
     bool rowsFromAnalysis(const std::string& line, std::vector<TableRow>& rows) {
         if (!sessionInTrace(line) || !user_.isTraceCompatible(env_)) return false;
         BusyScope busy(env_.dialogs);
-        EventTableOutcome table = buildTable(chosenSessions({line}), {});
+        EventTableOutcome table = buildTable({line}, {});
         program_.analysis.waitBar.close();
         // A table that failed has said why.
         if (!table.written) return false;
@@ -248,7 +246,7 @@ private:
     }
 
     std::optional<SessionTimeline> runTimeline() {
-        const std::string line = firstLine(request_.chosenSessions);
+        const std::string line = sessions_.empty() ? std::string() : sessions_.front();
         if (!request_.pictureFile.empty() &&
             !holdOrRefuse(folderPart(request_.pictureFile), OwnLink::Refused))
             return std::nullopt;
@@ -265,6 +263,7 @@ private:
 
     Program& program_;
     const PipelineRequest& request_;
+    const std::vector<std::string> sessions_;  // the chosen session lines
     ResultPanel& panel_;
     std::unique_ptr<HeldFileSystem> fs_;
     Env env_;

@@ -42,7 +42,7 @@ public:
 // No report block comes of the search sessions; a panel is all the pipeline asks for.
 class NoReportPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override {}
+    void postReportBlock(const std::string&) override {}
 };
 
 std::vector<std::string> classNames(Program& program) {
@@ -80,7 +80,7 @@ std::optional<ExportUser> exportUser(const Program& base, const std::string& nam
     PipelineRequest request;
     request.output = PipelineRequest::Output::SearchSessions;
     request.user = name;
-    request.chosenSessions = chosenSessions(lines);
+    request.chosenSessions = lines;
     NoReportPanel panel;
     PipelineOutcome outcome = runPipeline(program, request, panel);
     if (!outcome.searchSessions || dialogs.errorShown) return std::nullopt;

@@ -18,7 +18,7 @@ namespace {
 // The picture's only reader is whoever opens it: no report block goes anywhere.
 class NoReport final : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override {}
+    void postReportBlock(const std::string&) override {}
 };
 
 }  // namespace
@@ -37,7 +37,7 @@ std::optional<SessionTimeline> loadSessionTimeline(Program& program, std::string
     PipelineRequest request;
     request.output = PipelineRequest::Output::Timeline;
     request.user = std::string(user);
-    request.chosenSessions = chosenSessions({std::string(sessionLine)});
+    request.chosenSessions = {std::string(sessionLine)};
     request.pictureFile = pictureFile;
     NoReport panel;
     return runPipeline(program, request, panel).timeline;

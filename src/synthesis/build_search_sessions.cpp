@@ -1,14 +1,16 @@
 #include "synthesis/build_search_sessions.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engines/query_kind.h"
 #include "event_table/code_label.h"
 #include "event_table/event_row.h"
+#include "event_table/level.h"
 #include "search_session_steps.h"
 #include "synthesis/retain_synthesis_rows.h"
 #include "synthesis/sequence_synthesis.h"
-#include "text/cp1252.h"
 #include "text/text.h"
 #include "text/time_text.h"
 
@@ -36,7 +38,7 @@ void countSequences(const SessionPart& part, SearchSession& session) {
 void measureLength(const SessionPart& part, SearchSession& session) {
     const TableRow* last = nullptr;
     for (const TableRow* row : part.rows) {
-        if (row->actionLabel == kLabelSessionClosing) {
+        if (labelCode(row->actionLabel) == EventCode::SessionClosing) {
             last = row;
             session.closed = true;
         } else if (!session.closed) {
@@ -52,9 +54,10 @@ void findPageViews(const SessionPart& part, const TraceLines& trace, SearchSessi
     int sequence = 0;
     for (std::size_t i = 0; i < part.rows.size(); ++i) {
         const TableRow& row = *part.rows[i];
-        if (row.actionLabel == kLabelNavigationStart) ++sequence;
-        if (row.actionLabel == kLabelPageCall) lastCall[row.window + '\t' + row.url] = i;
-        if (row.actionLabel != kLabelPageEnd || row.pageDuration.empty()) continue;
+        const std::optional<EventCode> event = labelCode(row.actionLabel);
+        if (event == EventCode::NavigationStart) ++sequence;
+        if (event == EventCode::PageCall) lastCall[row.window + '\t' + row.url] = i;
+        if (event != EventCode::PageEnd || row.pageDuration.empty()) continue;
         ViewedPage view;
         view.row = i;
         view.at = secondsBetween(session.time, row.time);
@@ -124,16 +127,23 @@ Origin originOf(const TableRow& call, const TraceLines& trace, std::string& text
 
 PageKind pageKindOf(const TableRow& row) {
     if (!row.engineName.empty()) {
-        if (row.queryType == "Appel Indirect") return PageKind::Redirect;
+        const QueryKind kind = queryKindOf(row.queryType);
+        if (kind == QueryKind::IndirectCall) return PageKind::Redirect;
         if (row.searchEquation.empty()) return PageKind::Call;
-        if (row.queryType == "Simple" || row.queryType == "Avancée"_cp) return PageKind::Results;
+        if (kind == QueryKind::Simple || kind == QueryKind::Advanced) return PageKind::Results;
         // A directory page carries a theme but no packet; a search within a theme has both.
-        if (row.queryType == "Thématique"_cp && !row.packetNumber.empty()) return PageKind::Results;
+        if (kind == QueryKind::Thematic && !row.packetNumber.empty()) return PageKind::Results;
         return PageKind::Call;
     }
-    if (row.level == "Site") return PageKind::Site;
-    if (row.level == "Page locale" || row.level == "Rapport") return PageKind::Local;
-    return PageKind::Other;
+    switch (levelOf(row.level)) {
+        case Level::Site:
+            return PageKind::Site;
+        case Level::LocalPage:
+        case Level::Report:
+            return PageKind::Local;
+        default:
+            return PageKind::Other;
+    }
 }
 
 void readSessionBody(SessionPart& part, const TraceLines& trace) {

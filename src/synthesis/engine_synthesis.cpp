@@ -1,8 +1,11 @@
 #include "synthesis/engine_synthesis.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
+#include "engines/query_kind.h"
 #include "synthesis/add_duration.h"
 #include "synthesis/group_by_name.h"
 #include "synthesis/section_head.h"
@@ -33,11 +36,13 @@ EnginePage entryOf(const RetainedRow& row, const PageVisits::Visits& visits) {
     return page;
 }
 
+// The counter of each kind of submitted query, in the order of searchKindIndex.
+constexpr std::array<Counter16 EngineTotals::*, kSearchKindCount> kQueryCounters = {
+    &EngineTotals::simpleQueries, &EngineTotals::advancedQueries, &EngineTotals::thematicQueries};
+
 Counter16& queryCounter(EngineTotals& result, std::string_view kind) {
-    if (kind == "Simple") return result.simpleQueries;
-    if (kind == "Avancée"_cp) return result.advancedQueries;
-    if (kind == "Thématique"_cp) return result.thematicQueries;
-    return result.otherQueries;
+    const std::optional<std::size_t> index = searchKindIndex(queryKindOf(kind));
+    return index ? result.*kQueryCounters[*index] : result.otherQueries;
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ void totalEngines(EngineSynthesis& result) {
     totals.engineCount += countDistinctNames(result.pages, engineOf);
     for (const auto& page : result.pages) {
         long long visits = std::stoll(page.visitCount);
-        if (page.queryType == "Appel") {
+        if (queryKindOf(page.queryType) == QueryKind::Call) {
             totals.callViews += visits;
             addDurationSum(totals.callDuration, page.duration);
             totals.callPages += 1;

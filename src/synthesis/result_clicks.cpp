@@ -27,11 +27,12 @@ public:
         std::size_t nextView = 0;
         for (std::size_t i = 0; i < part_.rows.size(); ++i) {
             const TableRow& row = *part_.rows[i];
-            if (row.actionLabel == kLabelClick) {
+            const std::optional<EventCode> event = labelCode(row.actionLabel);
+            if (event == EventCode::MouseDown) {
                 clicked(row);
-            } else if (row.actionLabel == kLabelWindowOpening) {
+            } else if (event == EventCode::WindowOpening) {
                 windowOpened(row);
-            } else if (row.actionLabel == kLabelPageCall) {
+            } else if (event == EventCode::PageCall) {
                 pageCalled(row);
             }
             while (nextView < session_.views.size() && session_.views[nextView].row == i)

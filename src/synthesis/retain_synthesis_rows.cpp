@@ -1,22 +1,30 @@
 #include "synthesis/retain_synthesis_rows.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include <optional>
 
-#include "text/cp1252.h"
+#include "event_table/code_label.h"
 
 namespace tovik {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kMarkers = {
-    "Début de navigation"_cp, "Fin de navigation", "Début de notes"_cp,
-    "Fin de notes",           "Ouverture Session", "Fermeture Session"};
-
+// The page ends that have a display time, and the markers of sessions and sequences.
 bool isRetained(const TableRow& row) {
-    if (row.actionLabel == "Fin page") return !row.pageDuration.empty();
-    return std::find(kMarkers.begin(), kMarkers.end(), row.actionLabel) != kMarkers.end();
+    const std::optional<EventCode> event = labelCode(row.actionLabel);
+    if (!event) return false;
+    switch (*event) {
+        case EventCode::PageEnd:
+            return !row.pageDuration.empty();
+        case EventCode::NavigationStart:
+        case EventCode::NavigationEnd:
+        case EventCode::NoteTakingStart:
+        case EventCode::NoteTakingEnd:
+        case EventCode::SessionOpening:
+        case EventCode::SessionClosing:
+            return true;
+        default:
+            return false;
+    }
 }
 
 RetainedRow copyOf(const TableRow& row) {

@@ -9,13 +9,6 @@ namespace tovik {
 
 namespace {
 
-std::optional<std::size_t> kindIndex(std::string_view queryType) {
-    if (queryType == "Simple") return 0;
-    if (queryType == "Avancée"_cp) return 1;
-    if (queryType == "Thématique"_cp) return 2;
-    return std::nullopt;
-}
-
 std::string termsKey(const QueryTerms& terms) {
     std::string key;
     for (const std::string& term : terms) {
@@ -60,7 +53,7 @@ void measureQueries(const SearchSession& s, SearchMeasures& m) {
     for (std::size_t q = 0; q < s.queries.size(); ++q) {
         const SubmittedQuery& query = s.queries[q];
         ++m.queries;
-        if (auto kind = kindIndex(query.queryType)) ++m.queriesByKind[*kind];
+        if (auto kind = searchKindIndex(queryKindOf(query.queryType))) ++m.queriesByKind[*kind];
         m.queryTerms += static_cast<long long>(query.terms.size());
         m.distinctQueries.insert(termsKey(query.terms));
         if (query.change != QueryChange::First)
@@ -225,7 +218,8 @@ void addMeasures(SearchMeasures& total, const SearchMeasures& part) {
                             {&total.queriesWithoutClick, part.queriesWithoutClick}})
         *to += from;
     total.deepestPacket = std::max(total.deepestPacket, part.deepestPacket);
-    for (std::size_t k = 0; k < kQueryKinds; ++k) total.queriesByKind[k] += part.queriesByKind[k];
+    for (std::size_t k = 0; k < kSearchKindCount; ++k)
+        total.queriesByKind[k] += part.queriesByKind[k];
     for (std::size_t k = 0; k < kQueryChanges; ++k) total.changes[k] += part.changes[k];
     total.firstClickDelays.insert(total.firstClickDelays.end(), part.firstClickDelays.begin(),
                                   part.firstClickDelays.end());

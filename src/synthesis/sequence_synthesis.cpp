@@ -1,7 +1,9 @@
 #include "synthesis/sequence_synthesis.h"
 
+#include <optional>
 #include <string_view>
 
+#include "event_table/code_label.h"
 #include "event_table/event_row.h"
 #include "synthesis/add_duration.h"
 #include "synthesis/synthesis_failure.h"
@@ -13,14 +15,9 @@ namespace tovik {
 
 namespace {
 
-constexpr std::string_view kNavigationStart = "Début de navigation"_cp;
-constexpr std::string_view kNavigationEnd = "Fin de navigation";
-constexpr std::string_view kNotesStart = "Début de notes"_cp;
-constexpr std::string_view kNotesEnd = "Fin de notes";
-
-bool isMarker(std::string_view action) {
-    return action == kNavigationStart || action == kNavigationEnd || action == kNotesStart ||
-           action == kNotesEnd;
+bool isMarker(EventCode event) {
+    return event == EventCode::NavigationStart || event == EventCode::NavigationEnd ||
+           event == EventCode::NoteTakingStart || event == EventCode::NoteTakingEnd;
 }
 
 // A sequence ends: it has a duration only when its own start is the marker just before.
@@ -38,20 +35,22 @@ void closeSequence(const RetainedRow& row, std::string_view type, bool startedHe
 
 void computeSequences(const RetainedRows& rows, SequenceSynthesis& result) {
     result = SequenceSynthesis{};
-    std::string_view lastMarker;
+    std::optional<EventCode> lastMarker;
     for (const auto& row : rows) {
-        const std::string& action = row.actionLabel;
-        if (action == kNotesStart) {
+        const std::optional<EventCode> event = labelCode(row.actionLabel);
+        if (!event) continue;
+        if (*event == EventCode::NoteTakingStart) {
             result.noteCount += 1;
-        } else if (action == kNavigationStart) {
+        } else if (*event == EventCode::NavigationStart) {
             result.navigationCount += 1;
-        } else if (action == kNotesEnd) {
-            closeSequence(row, "notes", lastMarker == kNotesStart, result.noteDuration, result);
-        } else if (action == kNavigationEnd) {
-            closeSequence(row, "navigations", lastMarker == kNavigationStart,
+        } else if (*event == EventCode::NoteTakingEnd) {
+            closeSequence(row, "notes", lastMarker == EventCode::NoteTakingStart,
+                          result.noteDuration, result);
+        } else if (*event == EventCode::NavigationEnd) {
+            closeSequence(row, "navigations", lastMarker == EventCode::NavigationStart,
                           result.navigationDuration, result);
         }
-        if (isMarker(action)) lastMarker = action;
+        if (isMarker(*event)) lastMarker = event;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "event_table/level.h"
 #include "synthesis/add_duration.h"
 #include "synthesis/group_by_name.h"
 #include "synthesis/section_head.h"
@@ -36,7 +37,7 @@ void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthe
     result = SiteSynthesis{};
     std::unordered_set<std::string_view> listed;
     for (const auto& row : rows) {
-        if (row.level != "Site" || !listed.insert(row.url).second) continue;
+        if (levelOf(row.level) != Level::Site || !listed.insert(row.url).second) continue;
         result.pages.push_back(entryOf(row, visits.of(row.url)));
     }
     totalSites(result);

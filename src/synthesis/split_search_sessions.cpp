@@ -22,7 +22,7 @@ public:
             start(row.date.substr(row.date.find(kHeaderPrefix) + kHeaderPrefix.size()));
             return;
         }
-        if (row.actionLabel == kLabelSessionOpening) {
+        if (labelCode(row.actionLabel) == EventCode::SessionOpening) {
             if (opened_) start(row.date + " " + row.time);
             opened_ = true;
             current().session.date = row.date;

@@ -10,7 +10,6 @@
 #include "synthesis/retain_synthesis_rows.h"
 #include "synthesis/sequence_synthesis.h"
 #include "synthesis/site_synthesis.h"
-#include "synthesis/split_session_lines.h"
 #include "text/box_titles.h"
 #include "text/cp1252.h"
 #include "text/csv_line.h"
@@ -120,9 +119,9 @@ void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows,
 }
 
 void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,
-                           const std::string& chosenSessions) {
+                           const std::vector<std::string>& chosenSessions) {
     std::string sessions = "\r\nSESSIONS REGROUPEES\r\n";
-    for (std::string_view line : splitSessionLines(chosenSessions)) {
+    for (const std::string& line : chosenSessions) {
         sessions += ' ';
         sessions += line;
         sessions += kCrLf;

@@ -8,7 +8,6 @@
 #include "event_table/event_table_reader.h"
 #include "synthesis/retained_row.h"
 #include "synthesis/session_file_name.h"
-#include "synthesis/split_session_lines.h"
 #include "synthesis/synthesis_failure.h"
 #include "synthesis/synthesis_files.h"
 #include "synthesis/synthesis_report.h"
@@ -27,12 +26,11 @@ constexpr std::string_view kPleaseWait = "\r\nVeuiller patienter ...";
 class SessionSynthesis {
 public:
     SessionSynthesis(SynthesisRun& run, SessionRowSource& table, const std::string& eventFilePath,
-                     const std::string& chosenSessions)
+                     const std::vector<std::string>& chosenSessions)
         : run_(run),
           table_(table),
           eventFilePath_(eventFilePath),
-          chosenSessions_(chosenSessions),
-          lines_(splitSessionLines(chosenSessions_)),
+          lines_(chosenSessions),
           batch_(run.env.fs),
           files_{run, {}, {}, batch_} {}
 
@@ -99,7 +97,7 @@ private:
     void writeGroupedFile() {
         run_.waitBar.setComment(std::string("Réalisation du fichier d'analyse globale."_cp) +
                                 label_ + std::string(kPleaseWait));
-        writeGroupedSynthesis(files_, grouped_, chosenSessions_);
+        writeGroupedSynthesis(files_, grouped_, lines_);
         written_.insert(written_.begin(), namePart(run_.synthesisFile));
         run_.waitBar.close();
     }
@@ -110,20 +108,19 @@ private:
         report.when = run_.env.clock.now();
         report.user = table_.headerLine2();
         report.sessionCount = processed_;
-        report.sessions = lines_;
+        report.sessions.assign(lines_.begin(), lines_.end());
         report.folder = folderPart(eventFilePath_);
         report.groupedOnly = run_.groupedOnly;
         report.files = written_;
         // The block is a report for people: its paths in the form the operator knows.
-        std::string block = shownPaths(formatSynthesisReport(report));
+        const std::string block = shownPaths(formatSynthesisReport(report));
         run_.panel.postReportBlock(block);
     }
 
     SynthesisRun& run_;
     SessionRowSource& table_;
     const std::string& eventFilePath_;
-    const std::string& chosenSessions_;
-    std::vector<std::string_view> lines_;
+    const std::vector<std::string>& lines_;  // the chosen session lines
     ReplacementBatch batch_;
     SynthesisFiles files_;
     bool tableLoaded_ = false;
@@ -136,12 +133,13 @@ private:
 }  // namespace
 
 void synthesizeSessions(SynthesisRun& run, SessionRowSource& table,
-                        const std::string& eventTableFile, const std::string& chosenSessions) {
+                        const std::string& eventTableFile,
+                        const std::vector<std::string>& chosenSessions) {
     SessionSynthesis(run, table, eventTableFile, chosenSessions).run();
 }
 
 void synthesizeSessions(SynthesisRun& run, const std::string& eventTableFile,
-                        const std::string& chosenSessions) {
+                        const std::vector<std::string>& chosenSessions) {
     EventTableFile table(run.env.fs, eventTableFile);
     synthesizeSessions(run, table, eventTableFile, chosenSessions);
 }

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "event_table/code_label.h"
-#include "text/cp1252.h"
+#include "event_table/level.h"
 #include "text/text.h"
 #include "text/time_text.h"
 #include "timeline/site_colour.h"
@@ -15,15 +15,18 @@ namespace tovik {
 
 namespace {
 
-constexpr std::string_view kLevelCall = "Appel";
-constexpr std::string_view kLevelResults = "Résultats"_cp;
-constexpr std::string_view kLevelSite = "Site";
-
+// The picture draws engine pages and site pages apart; every other level looks the same.
 PageLevel pageLevel(std::string_view level) {
-    if (level == kLevelCall) return PageLevel::EngineCall;
-    if (level == kLevelResults) return PageLevel::EngineResults;
-    if (level == kLevelSite) return PageLevel::Site;
-    return PageLevel::Other;
+    switch (levelOf(level)) {
+        case Level::EngineCall:
+            return PageLevel::EngineCall;
+        case Level::EngineResults:
+            return PageLevel::EngineResults;
+        case Level::Site:
+            return PageLevel::Site;
+        default:
+            return PageLevel::Other;
+    }
 }
 
 std::optional<long long> sessionStartClock(std::string_view sessionLine) {
@@ -54,19 +57,19 @@ public:
         auto at = readTimeText(row.timeInSession, true);
         if (!at) return;
         timeline_.end = std::max(timeline_.end, *at);
-        const std::string& label = row.actionLabel;
-        if (label == kLabelNavigationStart) {
+        const std::optional<EventCode> event = labelCode(row.actionLabel);
+        if (event == EventCode::NavigationStart) {
             openSpan(SequenceSpan::Kind::Navigation, *at);
-        } else if (label == kLabelNoteTakingStart) {
+        } else if (event == EventCode::NoteTakingStart) {
             openSpan(SequenceSpan::Kind::NoteTaking, *at);
             timeline_.marks.push_back({TimelineMark::Kind::NoteTaking, *at});
-        } else if (label == kLabelNavigationEnd) {
+        } else if (event == EventCode::NavigationEnd) {
             closeSpan(SequenceSpan::Kind::Navigation, *at);
-        } else if (label == kLabelNoteTakingEnd) {
+        } else if (event == EventCode::NoteTakingEnd) {
             closeSpan(SequenceSpan::Kind::NoteTaking, *at);
-        } else if (label == kLabelSessionClosing) {
+        } else if (event == EventCode::SessionClosing) {
             closedAt_ = *at;
-        } else if (label == kLabelPageEnd) {
+        } else if (event == EventCode::PageEnd) {
             addPage(row, *at);
         }
     }

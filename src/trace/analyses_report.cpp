@@ -26,9 +26,11 @@ std::string readAnalysesReport(const FileSystem& fs, std::string_view savePathUs
     return shown;
 }
 
-void endReportEntry(std::string& s) {
-    s.append(40, '*');
-    s += kCrLf;
+std::string reportEntry(std::string_view block) {
+    std::string entry(block);
+    entry.append(40, '*');
+    entry += kCrLf;
+    return entry;
 }
 
 bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_view s) {
@@ -45,12 +47,11 @@ bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_vie
     return false;
 }
 
-bool postReportBlock(Env& env, std::string_view savePathUsers, std::string& s) {
-    endReportEntry(s);
-    return appendReportEntry(env, savePathUsers, s);
+bool postReportBlock(Env& env, std::string_view savePathUsers, std::string_view block) {
+    return appendReportEntry(env, savePathUsers, reportEntry(block));
 }
 
-void AnalysesReportFile::postReportBlock(std::string& s) {
+void AnalysesReportFile::postReportBlock(const std::string& s) {
     ++posted;
     static_cast<void>(tovik::postReportBlock(env_, savePathUsers_, s));  // a failure shows its box
 }

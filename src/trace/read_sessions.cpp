@@ -47,13 +47,18 @@ bool readSessions(Env& env, const User& user, std::vector<std::string>& sessionL
     return read;
 }
 
-std::string chosenSessions(const std::vector<std::string>& selectedLines) {
-    std::string text;
-    for (const auto& line : selectedLines) {
-        text += line;
-        text += kCrLf;
+std::vector<std::string> cutAtLineBreaks(const std::vector<std::string>& chosenLines) {
+    std::vector<std::string> lines;
+    lines.reserve(chosenLines.size());
+    for (std::string_view line : chosenLines) {
+        for (std::size_t end = line.find(kCrLf); end != std::string_view::npos;
+             end = line.find(kCrLf)) {
+            lines.emplace_back(line.substr(0, end));
+            line.remove_prefix(end + kCrLf.size());
+        }
+        lines.emplace_back(line);
     }
-    return text;
+    return lines;
 }
 
 }  // namespace tovik

@@ -108,7 +108,7 @@ void WindowThreadProgress::close() {
     thread_.call([&] { gui_.close(); });
 }
 
-void WindowThreadPanel::postReportBlock(std::string& s) {
+void WindowThreadPanel::postReportBlock(const std::string& s) {
     thread_.call([&] { gui_.postReportBlock(s); });
 }
 

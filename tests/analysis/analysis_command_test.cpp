@@ -8,9 +8,10 @@ namespace tovik::testing {
 namespace {
 
 struct Selection : AnalysisSelection {
-    std::string user, sessions;
+    std::string user;
+    std::vector<std::string> sessions;
     std::string chosenUser() override { return user; }
-    std::string chosenSessions() override { return sessions; }
+    std::vector<std::string> chosenSessions() override { return sessions; }
 };
 
 class AnalysisCommand : public AnalysisTest {
@@ -19,7 +20,7 @@ protected:
         writeTrace({opening("10:00:00"), pageCall("10:00:01", 1, "http://s.fr/a.htm"),
                     pageEnd("10:00:02", 1, "http://s.fr/a.htm"), opening("11:00:00")});
         selection.user = "dupont";
-        selection.sessions = crlf({"12/03/2002 10:00:00"});
+        selection.sessions = {"12/03/2002 10:00:00"};
     }
     void run(bool groupedOnly = true) {
         made = runAnalysisCommand(program, selection, panel, groupedOnly);
@@ -36,7 +37,7 @@ const std::string_view kImpossible =
 
 TEST_F(AnalysisCommand, NeedsAUserAndASession) {
     for (auto [user, sessions] :
-         {std::pair<std::string, std::string>{"", crlf({"x"})}, {"dupont", ""}, {"", ""}}) {
+         {std::pair<std::string, std::vector<std::string>>{"", {"x"}}, {"dupont", {}}, {"", {}}}) {
         dialogs.messages.clear();
         selection.user = user;
         selection.sessions = sessions;

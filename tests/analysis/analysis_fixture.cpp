@@ -87,13 +87,13 @@ void AnalysisTest::writeHtml(const std::string& name, const std::string& bytes) 
     dir.write("Users/dupont/html/" + name, bytes);
 }
 
-void AnalysisTest::extract(const std::string& sessions) {
+void AnalysisTest::extract(const std::vector<std::string>& sessions) {
     history = History{};
     history.readFromFile(program.env, userFolder + "\\dupont_Histo.csv");
     useful = extractUsefulEvents(analysisContext(program), sessions, userFolder + "\\dupont.csv");
 }
 
-std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
+std::vector<Row> AnalysisTest::runTable(const std::vector<std::string>& sessions) {
     extract(sessions);
     writeTable();
     return parseTable(dir.read(tableFile()));

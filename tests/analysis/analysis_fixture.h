@@ -84,9 +84,9 @@ protected:
     void writeHtml(const std::string& name, const std::string& bytes);
 
     // The history read, then the extraction (its events stay in `useful`).
-    void extract(const std::string& sessions);
+    void extract(const std::vector<std::string>& sessions);
     // The history read, the extraction and the event table; the table's rows.
-    std::vector<Row> runTable(const std::string& sessions);
+    std::vector<Row> runTable(const std::vector<std::string>& sessions);
     // The event table from the useful events of the last extraction.
     void writeTable();
 

@@ -30,7 +30,7 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
         opening("13:00:00", "12/mar/2002"),                         // 15: tail, any case
         event("13:00:01", 7, 1, {"code inconnu"}),                  // 16: not useful
     });
-    extract(crlf({"12/03/2002 10:00:00", "12/03/2002 12:00:00", "x12/MAR/2002 13:00:00"}));
+    extract({"12/03/2002 10:00:00", "12/03/2002 12:00:00", "x12/MAR/2002 13:00:00"});
 
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(
@@ -42,7 +42,7 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
             R"("6","12/03/2002","10:00:05",10,"Appel page",1,"origine : lien","vers cadre : - ","http://a.fr/x'y")",
             R"("7","12/03/2002","10:00:06",41,"Clic",1,"balise : A","B;http://a.fr/b.htm")",
             std::string(R"("11","12/03/2002","12:00:01",3,")") +
-                std::string(kLabelNavigationStart) + R"(",1,"marqueur")",
+                std::string(codeLabel(EventCode::NavigationStart)) + R"(",1,"marqueur")",
             R"("13","12/03/2002","12:00:03",10,"Appel page",1,"origine : lien","vers cadre : - ","http://pub.fr/pub.gif")",
             R"("14","12/03/2002","12:00:00",1,"Ouverture Session",0,"ouverture")",
             R"("15","12/mar/2002","13:00:00",1,"Ouverture Session",0,"ouverture")",
@@ -90,7 +90,7 @@ TEST_P(ExtractionFailures, EndTheExtractionWithItsMessage) {
     const auto& c = GetParam();
     if (!c.trace.empty()) dir.write("Users/dupont/dupont.csv", c.trace);
     fs.failPathContaining = c.failingPath;
-    extract(crlf({"12/03/2002 10:00:00"}));
+    extract({"12/03/2002 10:00:00"});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
@@ -122,7 +122,7 @@ TEST_F(Extraction, ReferencesAreSixteenBitCounters) {
         events.resize(32765 + extra, marker("10:00:01", 11));
         writeTrace(events);
         dialogs.messages.clear();
-        extract(crlf({"12/03/2002 10:00:00"}));
+        extract({"12/03/2002 10:00:00"});
         EXPECT_EQ(dialogs.messages.size(), static_cast<std::size_t>(extra)) << extra;
     }
 }

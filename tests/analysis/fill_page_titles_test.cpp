@@ -37,7 +37,7 @@ TEST_F(DisplayTimes, RunToTheNextPageCallOrSequenceMarker) {
         pageEnd("11:00:02", 1, "http://s.fr/d.htm"),                          // nothing ends it
         marker("11:00:03", 32), pageEnd("11:00:04", 1, "http://s.fr/e.htm"),  // the walk has ended
     });
-    auto rows = runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"}));
+    auto rows = runTable({"12/03/2002 10:00:00", "12/03/2002 11:00:00"});
     EXPECT_EQ(pageEnds(rows), (Lines{{"http://s.fr/a.htm", "00:00:20", ""},
                                      {"http://s.fr/x.htm", "", ""},
                                      {"http://s.fr/b.htm", "00:00:50", ""},
@@ -102,7 +102,7 @@ TEST_F(PageTitles, TakeTheSavedCopiesOfTheSessionInOrder) {
     writeHtml("sous/w.htm", "\0\x01<title>Ligne 1\r\nLigne 2</title>\xff"s);
     writeHtml("n.htm", "<title>" + std::string(100000, 'n') + "</title>");
 
-    auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
+    auto rows = runTable({"12/03/2002 10:00:00"});
     EXPECT_TRUE(dialogs.messages.empty());
     auto ends = pageEnds(rows);
     ASSERT_EQ(ends.size(), 12u);
@@ -131,7 +131,7 @@ TEST_F(PageTitles, ASessionAbsentFromTheHistoryTitlesOnlyTheReportPage) {
                   R"("2","S","s.fr","/","","http://s.fr/p.htm","12/03/2002","09:00:01","p.htm")"});
     writeHtml("p.htm", "<title>P</title>");
     writeHtml("digest.htm", "<title>Rapport</title>");
-    auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
+    auto rows = runTable({"12/03/2002 10:00:00"});
     EXPECT_EQ(pageEnds(rows),
               (Lines{{"http://s.fr/p.htm", "00:00:01", ""}, {report, "00:00:01", "Rapport"}}));
 }
@@ -149,7 +149,7 @@ TEST_F(PageTitles, HistoryMissingOrOfAnOlderKindGivesFewerTitles) {
                   R"("2","S","s.fr","/","","http://s.fr/p.htm","12/03/2002","10:00:01","p.htm")",
                   R"("3","X","ancien")",
                   R"("4","S","s.fr","/","","http://s.fr/q.htm","12/03/2002","10:00:03","q.htm")"});
-    auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
+    auto rows = runTable({"12/03/2002 10:00:00"});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.starts_with("Le fichier HISTORIQUE"));
     EXPECT_EQ(pageEnds(rows), (Lines{{"http://s.fr/p.htm", "00:00:01", "P"},
@@ -157,7 +157,7 @@ TEST_F(PageTitles, HistoryMissingOrOfAnOlderKindGivesFewerTitles) {
 
     dialogs.messages.clear();
     std::filesystem::remove(dir.path() + "/Users/dupont/dupont_Histo.csv");
-    rows = runTable(crlf({"12/03/2002 10:00:00"}));
+    rows = runTable({"12/03/2002 10:00:00"});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
               std::string("Création de l'historique : "_cp) + userFolder + "\\dupont_Histo.csv");

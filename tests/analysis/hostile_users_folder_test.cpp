@@ -55,9 +55,9 @@ using Lines = std::vector<std::vector<std::string>>;
 
 struct Selection : AnalysisSelection {
     std::string user = "dupont";
-    std::string sessions = crlf({"12/03/2002 10:00:00"});
+    std::vector<std::string> sessions = {"12/03/2002 10:00:00"};
     std::string chosenUser() override { return user; }
-    std::string chosenSessions() override { return sessions; }
+    std::vector<std::string> chosenSessions() override { return sessions; }
 };
 
 class HostileUsersFolder : public AnalysisTest {

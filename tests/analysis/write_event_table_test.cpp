@@ -37,8 +37,7 @@ TEST_F(EventTable, SessionsAndTimesSinceSessionAndSequenceStart) {
         opening("23:59:00"),     // 11
         event("00:00:30", 2, 0, {"fermeture"}, "13/03/2002"),  // 12: past midnight
     });
-    auto rows =
-        runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 14:00:00", "12/03/2002 23:59:00"}));
+    auto rows = runTable({"12/03/2002 10:00:00", "12/03/2002 14:00:00", "12/03/2002 23:59:00"});
     EXPECT_EQ(columns(rows, {TraceRef, Date, Code, SessionTime, SequenceTime}),
               (Lines{
                   {"", "session du 12/03/2002 10:00:00", "", "", ""},
@@ -101,7 +100,7 @@ TEST_F(EventTable, PageLevelsFramesAndClicks) {
         click("10:00:09", 1, "balise : IMG", "http://www.site.fr/dossier/"),
         marker("10:00:10", 30),
     });
-    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00"})));
+    auto rows = eventRows(runTable({"12/03/2002 10:00:00"}));
     EXPECT_EQ(
         columns(rows, {Code, Frame, Window, Click, Server, Url, Level}),
         (Lines{
@@ -138,7 +137,7 @@ TEST_F(EventTable, PageNumbersWithinTheSessionAndOverTheRun) {
         opening("11:00:00"), pageCall("11:00:01", 1, "http://s.fr/c.htm"),           // 1, run 5
         pageCall("11:00:02", 1, "http://s.fr/a.htm"),                                // 2, run 1
     });
-    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"})));
+    auto rows = eventRows(runTable({"12/03/2002 10:00:00", "12/03/2002 11:00:00"}));
     EXPECT_EQ(columns(rows, {Code, SessionPage, RunPage}), (Lines{{"1", "", ""},
                                                                   {"10", "1", "1"},
                                                                   {"14", "1", "1"},
@@ -173,7 +172,7 @@ TEST_F(EventTable, EngineServersShareTheNumberOfTheFirstServerMet) {
         pageCall("10:00:06", 1, "http://www.chercheur.fr/search?q=chat&start=20"),  // 1
         pageCall("10:00:07", 1, "http://annu.fr/dir/sport/"),                       // 4
     });
-    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00"})));
+    auto rows = eventRows(runTable({"12/03/2002 10:00:00"}));
     rows.erase(rows.begin());
     EXPECT_EQ(
         columns(rows, {SessionServer, RunServer, Engine, QueryType, SearchEquation, Packet, Level}),
@@ -199,7 +198,7 @@ TEST_F(EventTable, ServerNumbersContinueOverTheRun) {
         pageCall("11:00:02", 1, "http://c.fr/"),
         pageCall("11:00:03", 1, "http://B.fr/"),
     });
-    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"})));
+    auto rows = eventRows(runTable({"12/03/2002 10:00:00", "12/03/2002 11:00:00"}));
     EXPECT_EQ(columns(rows, {Server, SessionServer, RunServer}), (Lines{{"", "", ""},
                                                                         {"a.fr", "1", "1"},
                                                                         {"b.fr", "2", "2"},
@@ -224,7 +223,7 @@ TEST_F(EventTable, ServerComesFromTheAddressAlone) {
               {"origine : saisie", "vers cadre : - ", "C:\\Mes documents\\notes.htm"}),
         pageEnd("10:00:04", 1, "C:\\Mes documents\\notes.htm"),
     });
-    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00"})));
+    auto rows = eventRows(runTable({"12/03/2002 10:00:00"}));
     EXPECT_EQ(columns(rows, {Code, Server, SessionServer}), (Lines{{"1", "", ""},
                                                                    {"10", "www.nouveau.fr", "1"},
                                                                    {"14", "www.nouveau.fr", "1"},
@@ -246,7 +245,7 @@ TEST_F(EventTable, LocalPagesAndSitesNumberedTogether) {
         pageCall("11:00:01", 1, "http://b.fr/"),
         event("11:00:02", 10, 1, {"origine : http://a.fr/", "vers cadre : - ", "http://c.fr/"}),
     });
-    auto rows = eventRows(runTable(crlf({"12/03/2002 10:00:00", "12/03/2002 11:00:00"})));
+    auto rows = eventRows(runTable({"12/03/2002 10:00:00", "12/03/2002 11:00:00"}));
     EXPECT_EQ(columns(rows, {Server, SessionServer, RunServer}), (Lines{{"", "", ""},
                                                                         {"a.fr", "1", "1"},
                                                                         {"C:", "2", "2"},
@@ -264,7 +263,7 @@ TEST_F(EventTable, TableOpenInAnotherProgram) {
     fs.failPathContaining = "_event.csv";
     fs.failOnlyChanges = true;
     fs.error = FsError::AccessDenied;
-    runTable(crlf({"12/03/2002 10:00:00"}));
+    runTable({"12/03/2002 10:00:00"});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
@@ -297,7 +296,7 @@ TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
         fs.error = FsError::PathNotFound;
     }
     const std::vector<std::string> sessions = {"12/03/2002 10:00:00", "12/03/2002 11:00:00"};
-    extract(crlf(sessions));
+    extract(sessions);
     dialogs.messages.clear();
     writeTable();
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -341,7 +340,7 @@ TEST_F(EventTable, TraceCutInsideAnEventGivesTheEventsKeptBefore) {
     dir.write("Users/dupont/dupont.csv",
               crlf({"version 4.3", "dupont", opening("10:00:00")}) +
                   R"("12/03/2002","10:00:01",10,"DNav",1,"origine : lien")");
-    auto rows = runTable(crlf({"12/03/2002 10:00:00"}));
+    auto rows = runTable({"12/03/2002 10:00:00"});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(columns(rows, {TraceRef, Code}), (Lines{{"", ""}, {"3", "1"}}));
@@ -352,7 +351,7 @@ TEST_F(EventTable, TraceCutInsideAnEventGivesTheEventsKeptBefore) {
 TEST_F(EventTable, FailedRunLeavesTheEarlierTableWholeAndDoesNotReadIt) {
     const std::string earlier(std::string_view("table d'une analyse précédente"_cp));
     dir.write(tableFile(), earlier);
-    runTable(crlf({"12/03/2002 10:00:00"}));  // no trace at all
+    runTable({"12/03/2002 10:00:00"});  // no trace at all
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text, "Problème rencontré (garder_evt_utiles)"_cp);
     EXPECT_EQ(dialogs.messages[1].text,
@@ -369,7 +368,7 @@ TEST_F(EventTable, FailedRunLeavesTheEarlierTableWholeAndDoesNotReadIt) {
 
 TEST_F(EventTable, AlwaysStartsWithTheHeaderLines) {
     writeTrace({opening("10:00:00")});
-    auto rows = runTable(crlf({"12/03/2002 11:00:00"}));
+    auto rows = runTable({"12/03/2002 11:00:00"});
     EXPECT_TRUE(rows.empty());
     EXPECT_TRUE(dir.read(tableFile()).starts_with(crlf({"version 4.3", "dupont"}) + "\"r"));
     EXPECT_FALSE(tableFailed);

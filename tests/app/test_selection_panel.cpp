@@ -159,12 +159,12 @@ private Q_SLOTS:
         SelectionPanel& panel = *window.selectionPanel;
         MainPresenter& presenter = window.presenter();
         clickRow(panel.userList, 0);
-        QCOMPARE(presenter.chosenSessions(), std::string());
+        QCOMPARE(presenter.chosenSessions(), std::vector<std::string>());
 
         clickRow(panel.sessionList, 0);
         clickRow(panel.sessionList, 2, Qt::ControlModifier);
         QCOMPARE(presenter.chosenSessions(),
-                 std::string("12/03/2002 10:15:30\r\n12/03/2002 12:30:05\r\n"));
+                 (std::vector<std::string>{"12/03/2002 10:15:30", "12/03/2002 12:30:05"}));
 
         // Shift+click takes the range; Ctrl+click takes one out again.
         clickRow(panel.sessionList, 0);
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(panel.sessionList->selectedItems().size(), 3);
         clickRow(panel.sessionList, 1, Qt::ControlModifier);
         QCOMPARE(presenter.chosenSessions(),
-                 std::string("12/03/2002 10:15:30\r\n12/03/2002 12:30:05\r\n"));
+                 (std::vector<std::string>{"12/03/2002 10:15:30", "12/03/2002 12:30:05"}));
     }
 
     void aUserWithoutFolderGivesTheProblemMessage() {
@@ -218,7 +218,6 @@ private Q_SLOTS:
         presenter.postReportBlock(second);
 
         const std::string stars(40, '*');
-        QCOMPARE(first, "Analyse de dupont\r\n2 sessions\r\n" + stars + "\r\n");
         QCOMPARE(t.temp.read("users/analyses.txt"), "Analyse de dupont\r\n2 sessions\r\n" + stars +
                                                         "\r\n\r\n" + "Analyse de martin\r\n" +
                                                         stars + "\r\n\r\n");

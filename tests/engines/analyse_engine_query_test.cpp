@@ -30,10 +30,11 @@ protected:
     Outcome analyse(const EngineDefinitions& m, std::string_view rest,
                     std::string_view server = "s") {
         std::string name = "entree";
-        EngineQuery r = analyseEngineQuery(m, last, name, server, rest);
+        QueryAnalysis r = analyseEngineQuery(m, last, name, server, rest);
         EXPECT_EQ(name, r.engineName);
-        EXPECT_TRUE(r.key.empty() && r.url.empty() && r.date.empty());
-        return {r.engineName, r.queryKind, r.theme, r.searchEquation, r.packet, r.other};
+        return {r.engineName, std::string(queryKindText(r.queryKind)),
+                r.theme,      r.searchEquation,
+                r.packet,     r.other};
     }
     LastSimpleSearch last;
 };

@@ -41,7 +41,8 @@ std::ostream& operator<<(std::ostream& os, const Reported& r) {
 
 Reported report(LastSimpleSearch& last, std::string_view address) {
     EngineResult r = analyseEngineUrl(kEngines, last, address);
-    return {r.isEngine, r.engineName, r.queryType, r.searchEquation, r.packet};
+    return {r.isEngine, r.engineName, std::string(queryKindText(r.queryType)), r.searchEquation,
+            r.packet};
 }
 
 TEST(AnalyseEngineUrl, ReportsWhatTheEventTableShows) {
@@ -102,7 +103,8 @@ TEST(AnalyseEngineUrl, SurvivesAddressesOfAnyShape) {
     for (const std::string& a : addresses) {
         EngineResult r = analyseEngineUrl(kEngines, last, a);
         if (!r.isEngine) {
-            EXPECT_EQ(r.engineName + r.queryType + r.searchEquation + r.packet, "");
+            EXPECT_EQ(r.engineName + r.searchEquation + r.packet, "");
+            EXPECT_EQ(r.queryType, QueryKind::None);
         }
     }
     EXPECT_EQ(analyseEngineUrl(kEngines, last, huge).searchEquation.size(), 100000u + 4);

@@ -132,7 +132,7 @@ TEST_F(ShippedEnginesTest, CommentedAddressesGiveWhatTheCommentsSay) {
         const EngineResult r = analyseEngineUrl(engines, last, c.address);
         EXPECT_EQ(r.isEngine, !c.name.empty()) << c.address;
         EXPECT_EQ(r.engineName, c.name) << c.address;
-        EXPECT_EQ(r.queryType, c.type) << c.address;
+        EXPECT_EQ(queryKindText(r.queryType), c.type) << c.address;
         EXPECT_EQ(r.searchEquation, c.equation) << c.address;
         EXPECT_EQ(r.packet, c.packet) << c.address;
     }

@@ -140,7 +140,7 @@ TEST_F(PresenterTest, ClickingTheChosenUserAgainReadsItsSessionsAgain) {
     view.clickUser(0);
     EXPECT_EQ(view.sessions,
               (std::vector<std::string>{"12/03/2002 10:15:30", "12/03/2002 16:45:00"}));
-    EXPECT_EQ(presenter.chosenSessions(), "");
+    EXPECT_TRUE(presenter.chosenSessions().empty());
     EXPECT_FALSE(view.timelineEnabled);
 }
 
@@ -181,9 +181,10 @@ TEST_F(PresenterTest, ChosenSessionsFollowTheListOrderWhateverTheOrderOfSelectio
     addUser("dupont", {"10:15:30", "11:00:00", "12:30:05"});
     presenter.init();
     view.clickUser(0);
-    EXPECT_EQ(presenter.chosenSessions(), "");
+    EXPECT_TRUE(presenter.chosenSessions().empty());
     view.selectSessions({2, 0});
-    EXPECT_EQ(presenter.chosenSessions(), "12/03/2002 10:15:30\r\n12/03/2002 12:30:05\r\n");
+    EXPECT_EQ(presenter.chosenSessions(),
+              (std::vector<std::string>{"12/03/2002 10:15:30", "12/03/2002 12:30:05"}));
 }
 
 // "Chronologie de la session" needs one user and exactly one session.
@@ -267,13 +268,13 @@ TEST_F(PresenterTest, TheReportAreaShowsAddsToAndLosesTheReport) {
     presenter.init();
     EXPECT_EQ(view.report, shownPaths("\r\nancienne analyse\r\nD:\\Cours\\dupont"));
 
-    std::string block = "Analyse de dupont\r\nC:\\at\\dupont_synt.csv\r\n";
+    const std::string block = "Analyse de dupont\r\nC:\\at\\dupont_synt.csv\r\n";
     presenter.postReportBlock(block);
-    EXPECT_EQ(block, "Analyse de dupont\r\nC:\\at\\dupont_synt.csv\r\n" + stars + "\r\n");
+    const std::string entry = block + stars + "\r\n";
     EXPECT_EQ(view.report,
-              shownPaths("\r\nancienne analyse\r\nD:\\Cours\\dupont") + shownPaths(block));
+              shownPaths("\r\nancienne analyse\r\nD:\\Cours\\dupont") + shownPaths(entry));
     EXPECT_EQ(temp.read("users/analyses.txt"),
-              crlf({"ancienne analyse", "D:\\Cours\\dupont"}) + block + "\r\n");
+              crlf({"ancienne analyse", "D:\\Cours\\dupont"}) + entry + "\r\n");
 
     presenter.deleteAnalysesReport();
     EXPECT_EQ(view.report, "");

@@ -64,7 +64,7 @@ private:
 
 class Blocks : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override {}
+    void postReportBlock(const std::string&) override {}
 };
 
 TEST(ClassRunProgress, TheBarMovesWhenAnyUserIsDone) {

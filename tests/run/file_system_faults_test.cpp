@@ -13,6 +13,7 @@
 #include "support/fixtures.h"
 #include "support/recording_dialogs.h"
 #include "text/cp1252.h"
+#include "trace/analyses_report.h"
 
 namespace tovik {
 namespace {
@@ -25,19 +26,18 @@ using testing::TempDir;
 class Selection : public AnalysisSelection {
 public:
     std::string chosenUser() override { return "martin"; }
-    std::string chosenSessions() override {
-        return "04/11/2026 09:00:00\r\n05/11/2026 14:30:00\r\n";
+    std::vector<std::string> chosenSessions() override {
+        return {"04/11/2026 09:00:00", "05/11/2026 14:30:00"};
     }
 };
 
 class FilePanel : public ResultPanel {
 public:
     explicit FilePanel(Env& env, std::string users) : env_(env), users_(std::move(users)) {}
-    void postReportBlock(std::string& s) override {
-        s += std::string(40, '*') + "\r\n";
+    void postReportBlock(const std::string& s) override {
         // The injected faults may refuse this write too; the tests count the posts.
-        static_cast<void>(
-            env_.fs.writeAll(users_ + "\\analyses.txt", s + "\r\n", WriteMode::Append));
+        static_cast<void>(env_.fs.writeAll(users_ + "\\analyses.txt", reportEntry(s) + "\r\n",
+                                           WriteMode::Append));
         ++posted;
     }
     int posted = 0;

@@ -82,7 +82,7 @@ TEST(QueryTerms, ReformulationKinds) {
 
 class NoReport : public ResultPanel {
 public:
-    void postReportBlock(std::string&) override {}
+    void postReportBlock(const std::string&) override {}
 };
 
 // A user of the example class analysed as an analysis of all its sessions would: the event
@@ -103,7 +103,7 @@ public:
         PipelineRequest request;
         request.output = PipelineRequest::Output::SearchSessions;
         request.user = name;
-        request.chosenSessions = chosenSessions(lines);
+        request.chosenSessions = lines;
         NoReport panel;
         auto read = runPipeline(program, request, panel).searchSessions;
         EXPECT_TRUE(read.has_value());

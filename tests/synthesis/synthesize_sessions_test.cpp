@@ -33,14 +33,14 @@ std::string fixture(const std::string& example, const std::string& name) {
 
 class RecordingPanel : public ResultPanel {
 public:
-    void postReportBlock(std::string& s) override { blocks.push_back(s); }
+    void postReportBlock(const std::string& s) override { blocks.push_back(s); }
     std::vector<std::string> blocks;
 };
 
 const std::string kS10 = "17/03/2002 10:00:00";
 const std::string kS18 = "17/03/2002 18:00:00";
 const std::string kS14 = "17/03/2002 14:00:00";
-const std::string kChosen = crlf({kS10, kS18, kS14});
+const std::vector<std::string> kChosen = {kS10, kS18, kS14};
 
 // One run in a temporary folder holding the event table and the synthesis files.
 class Synthesis {
@@ -53,7 +53,7 @@ public:
     std::string folder() const { return dir.path(); }
     std::string path(const std::string& name) const { return joinPath(dir.path(), name); }
 
-    void run(const std::string& chosen, bool groupedOnly) {
+    void run(const std::vector<std::string>& chosen, bool groupedOnly) {
         SynthesisRun r{env, bar, panel, groupedOnly, path(groupedName), analysisFailed};
         synthesizeSessions(r, path("dupont_event.csv"), chosen);
     }
@@ -123,7 +123,7 @@ TEST(SynthesizeSessions, WorkedExamplePerSession) {
 
 TEST(SynthesizeSessions, EventTableBasicsExample) {
     Synthesis s(fixture("06-event-table-basics", "dupont_event.csv"), "dupont_synt.csv");
-    s.run(crlf({"12/03/2002 23:50:00", "12/03/2002 10:15:30"}), true);
+    s.run({"12/03/2002 23:50:00", "12/03/2002 10:15:30"}, true);
     EXPECT_EQ(s.dir.read("dupont_synt.csv"), fixture("06-event-table-basics", "dupont_synt.csv"));
     EXPECT_EQ(s.panel.blocks.size(), 1u);
 }
@@ -168,7 +168,7 @@ TEST(SessionFileName, CharactersByPosition) {
 
 TEST(SynthesizeSessions, SessionLineNotInTheExpectedFormEndsTheRun) {
     Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.run(crlf({kS10, "17/03/2002", kS14}), false);
+    s.run({kS10, "17/03/2002", kS14}, false);
 
     ASSERT_EQ(s.dialogs.messages.size(), 1u);
     EXPECT_EQ(s.dialogs.messages[0].text,
@@ -318,7 +318,7 @@ std::string editedTable(const std::string& from, const std::string& to) {
 TEST(SynthesizeSessions, UnreadableDisplayTimeLeavesTheEarlierFilesAndReports) {
     Synthesis s(editedTable(R"("00:00:15","","Appel")", R"("15 s","","Appel")"));
     s.dir.write("dupont_synt_020317_100000.csv", "synthèse précédente");
-    s.run(crlf({kS10}), false);
+    s.run({kS10}, false);
 
     ASSERT_EQ(s.dialogs.messages.size(), 2u);  // the session's file, then the grouped file
     EXPECT_EQ(s.dialogs.messages[0].text,
@@ -338,7 +338,7 @@ TEST(SynthesizeSessions, RowCutShortAtTheEndEndsTheRunWhenReached) {
     {
         // The first session stops at the next session's header row, before the cut row.
         Synthesis s(table);
-        s.run(crlf({kS10}), false);
+        s.run({kS10}, false);
         EXPECT_TRUE(s.dialogs.messages.empty());
         EXPECT_EQ(s.dir.read("dupont_synt_020317_100000.csv"),
                   fixture("09-synthesis", "dupont_synt_020317_100000.csv"));
@@ -386,7 +386,7 @@ TEST(SynthesizeSessions, MissingTitleLineLosesTheFirstSessionOnly) {
 
 TEST(SynthesizeSessions, SessionChosenTwice) {
     Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.run(crlf({kS10, kS10}), false);
+    s.run({kS10, kS10}, false);
 
     EXPECT_TRUE(s.dialogs.messages.empty());
     EXPECT_EQ(s.dir.read("dupont_synt_020317_100000.csv"),

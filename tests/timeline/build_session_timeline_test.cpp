@@ -27,12 +27,12 @@ SessionTimeline build(const std::vector<TableRow>& rows,
 
 TEST(SessionTimeline, SequencesBecomeSpansAndNotesAndEndAreMarked) {
     SessionTimeline t = build({
-        marker(kLabelSessionOpening, "00:00:00"),
-        marker(kLabelNavigationStart, "00:00:05"),
-        marker(kLabelNavigationEnd, "00:04:30"),
-        marker(kLabelNoteTakingStart, "00:05:00"),
-        marker(kLabelNoteTakingEnd, "00:20:00"),
-        marker(kLabelSessionClosing, "00:20:05"),
+        marker(codeLabel(EventCode::SessionOpening), "00:00:00"),
+        marker(codeLabel(EventCode::NavigationStart), "00:00:05"),
+        marker(codeLabel(EventCode::NavigationEnd), "00:04:30"),
+        marker(codeLabel(EventCode::NoteTakingStart), "00:05:00"),
+        marker(codeLabel(EventCode::NoteTakingEnd), "00:20:00"),
+        marker(codeLabel(EventCode::SessionClosing), "00:20:05"),
     });
     ASSERT_EQ(t.spans.size(), 2u);
     EXPECT_EQ(t.spans[0].kind, SequenceSpan::Kind::Navigation);
@@ -62,17 +62,21 @@ TEST(SessionTimeline, SequencesLeftOpenOrEndedByTheOtherKind) {
     using K = SequenceSpan::Kind;
     const std::vector<Case> cases = {
         {"open until the session ends",
-         {marker(kLabelNavigationStart, "00:00:10"), marker(kLabelSessionClosing, "00:01:00")},
+         {marker(codeLabel(EventCode::NavigationStart), "00:00:10"),
+          marker(codeLabel(EventCode::SessionClosing), "00:01:00")},
          {{K::Navigation, 10, 60, false}}},
         {"a new start cuts the open one",
-         {marker(kLabelNavigationStart, "00:00:10"), marker(kLabelNoteTakingStart, "00:00:20"),
-          marker(kLabelNoteTakingEnd, "00:00:30")},
+         {marker(codeLabel(EventCode::NavigationStart), "00:00:10"),
+          marker(codeLabel(EventCode::NoteTakingStart), "00:00:20"),
+          marker(codeLabel(EventCode::NoteTakingEnd), "00:00:30")},
          {{K::Navigation, 10, 20, false}, {K::NoteTaking, 20, 30, true}}},
         {"an end of the other kind",
-         {marker(kLabelNoteTakingStart, "00:00:10"), marker(kLabelNavigationEnd, "00:00:40")},
+         {marker(codeLabel(EventCode::NoteTakingStart), "00:00:10"),
+          marker(codeLabel(EventCode::NavigationEnd), "00:00:40")},
          {{K::NoteTaking, 10, 40, false}}},
         {"an end without a start draws nothing",
-         {marker(kLabelNoteTakingEnd, "00:00:10"), marker(kLabelSessionClosing, "00:00:20")},
+         {marker(codeLabel(EventCode::NoteTakingEnd), "00:00:10"),
+          marker(codeLabel(EventCode::SessionClosing), "00:00:20")},
          {}},
     };
     for (const auto& c : cases) {
@@ -232,10 +236,10 @@ TEST(SessionTimeline, ThePaletteStaysReadableForColourBlindReaders) {
 TEST(SessionTimeline, ASessionPastMidnightKeepsItsClockTimes) {
     SessionTimeline t = build(
         {
-            marker(kLabelSessionOpening, "00:00:00"),
-            marker(kLabelNoteTakingStart, "00:05:00"),
-            marker(kLabelNoteTakingEnd, "00:20:00"),
-            marker(kLabelSessionClosing, "00:20:05"),
+            marker(codeLabel(EventCode::SessionOpening), "00:00:00"),
+            marker(codeLabel(EventCode::NoteTakingStart), "00:05:00"),
+            marker(codeLabel(EventCode::NoteTakingEnd), "00:20:00"),
+            marker(codeLabel(EventCode::SessionClosing), "00:20:05"),
         },
         "12/03/2002 23:50:00");
     EXPECT_EQ(t.end, 1205);
@@ -249,13 +253,14 @@ TEST(SessionTimeline, ASessionPastMidnightKeepsItsClockTimes) {
 
     // Elapsed times of a day and more still read.
     SessionTimeline longer =
-        build({marker(kLabelSessionClosing, "25:00:00")}, "12/03/2002 23:50:00");
+        build({marker(codeLabel(EventCode::SessionClosing), "25:00:00")}, "12/03/2002 23:50:00");
     EXPECT_EQ(longer.end, 25 * 3600);
     EXPECT_EQ(clockText(longer, longer.end), "00:50:00");
 }
 
 TEST(SessionTimeline, TicksOnRoundClockTimes) {
-    SessionTimeline t = build({marker(kLabelSessionClosing, "00:00:40")}, "12/03/2002 10:15:33");
+    SessionTimeline t =
+        build({marker(codeLabel(EventCode::SessionClosing), "00:00:40")}, "12/03/2002 10:15:33");
     std::vector<std::string> labels;
     std::vector<long long> at;
     for (const auto& tick : clockTicks(t)) {
@@ -266,7 +271,8 @@ TEST(SessionTimeline, TicksOnRoundClockTimes) {
                                                 "10:15:55", "10:16:00", "10:16:05", "10:16:10"}));
     EXPECT_EQ(at.front(), 2);
     // Without a readable opening time, the axis counts the time elapsed.
-    SessionTimeline elapsed = build({marker(kLabelSessionClosing, "00:00:40")}, "sans heure");
+    SessionTimeline elapsed =
+        build({marker(codeLabel(EventCode::SessionClosing), "00:00:40")}, "sans heure");
     EXPECT_EQ(elapsed.startClock, std::nullopt);
     EXPECT_EQ(clockTicks(elapsed).front().label, "00:00:00");
 }

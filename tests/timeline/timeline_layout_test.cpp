@@ -31,14 +31,14 @@ std::string clock(long long seconds) {
 // A result page every `step` seconds in window 1 (and every third one in window 2), each with a
 // query of its own, from a few letters to a long sentence.
 SessionTimeline crowded(int pages, int step) {
-    std::vector<TableRow> rows{marker(kLabelSessionOpening, "00:00:00")};
+    std::vector<TableRow> rows{marker(codeLabel(EventCode::SessionOpening), "00:00:00")};
     for (int i = 0; i < pages; ++i) {
         std::string query = std::string("requête "_cp) + std::to_string(i);
         for (int k = 0; k < i % 7; ++k) query += " volcans d'Auvergne";
         rows.push_back(pageEnd(clock(5 + i * step), i % 3 == 2 ? "2" : "1", "www.moteur.fr",
                                "00:00:04", std::string("Résultats"_cp), "Moteur", query));
     }
-    rows.push_back(marker(kLabelSessionClosing, clock(5 + pages * step)));
+    rows.push_back(marker(codeLabel(EventCode::SessionClosing), clock(5 + pages * step)));
     return buildSessionTimeline(rows, "dupont", "12/03/2002 10:00:00");
 }
 
@@ -100,14 +100,14 @@ TEST(TimelineLayout, RoomyEquationsAreWholeOnOneRowAndTheLastOneShortenedAtTheEd
         "éruptions passées et à venir"_cp);
     const SessionTimeline t = buildSessionTimeline(
         {
-            marker(kLabelSessionOpening, "00:00:00"),
+            marker(codeLabel(EventCode::SessionOpening), "00:00:00"),
             pageEnd("00:00:10", "1", "m.fr", "00:00:30", std::string("Résultats"_cp), "M",
                     "volcans"),
             pageEnd("00:05:00", "1", "m.fr", "00:00:30", std::string("Résultats"_cp), "M", "lacs"),
             pageEnd("00:09:40", "1", "m.fr", "00:00:10", std::string("Résultats"_cp), "M",
                     longQuery),
             pageEnd("00:09:59", "1", "m.fr", "xxxxxxxx", std::string("Résultats"_cp), "M", "fin"),
-            marker(kLabelSessionClosing, "00:10:00"),
+            marker(codeLabel(EventCode::SessionClosing), "00:10:00"),
         },
         "dupont", "12/03/2002 10:00:00");
     const TimelineGeometry g(t);
@@ -135,12 +135,12 @@ TEST(TimelineLayout, TextWidthsAndShortening) {
 TEST(TimelineLayout, MarkWordsNeverRunIntoEachOther) {
     const SessionTimeline t = buildSessionTimeline(
         {
-            marker(kLabelSessionOpening, "00:00:00"),
-            marker(kLabelNoteTakingStart, "00:10:00"),
-            marker(kLabelNoteTakingEnd, "00:10:01"),
-            marker(kLabelNoteTakingStart, "00:10:02"),
-            marker(kLabelNoteTakingEnd, "00:30:00"),
-            marker(kLabelSessionClosing, "00:30:00"),
+            marker(codeLabel(EventCode::SessionOpening), "00:00:00"),
+            marker(codeLabel(EventCode::NoteTakingStart), "00:10:00"),
+            marker(codeLabel(EventCode::NoteTakingEnd), "00:10:01"),
+            marker(codeLabel(EventCode::NoteTakingStart), "00:10:02"),
+            marker(codeLabel(EventCode::NoteTakingEnd), "00:30:00"),
+            marker(codeLabel(EventCode::SessionClosing), "00:30:00"),
         },
         "dupont", "12/03/2002 10:00:00");
     const TimelineGeometry g(t);

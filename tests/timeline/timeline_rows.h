@@ -22,7 +22,7 @@ inline TableRow pageEnd(const std::string& timeInSession, const std::string& win
                         const std::string& level = "Site", const std::string& engine = "",
                         const std::string& equation = "", const std::string& title = "",
                         const std::string& url = "") {
-    TableRow row = marker(kLabelPageEnd, timeInSession);
+    TableRow row = marker(codeLabel(EventCode::PageEnd), timeInSession);
     row.window = window;
     row.server = server;
     row.pageDuration = duration;

@@ -102,18 +102,18 @@ std::size_t count(const std::string& s, const std::string& part) {
 SessionTimeline sample() {
     return buildSessionTimeline(
         {
-            marker(kLabelSessionOpening, "00:00:00"),
-            marker(kLabelNavigationStart, "00:00:05"),
+            marker(codeLabel(EventCode::SessionOpening), "00:00:00"),
+            marker(codeLabel(EventCode::NavigationStart), "00:00:05"),
             pageEnd("00:00:10", "1", "www.moteur.fr", "00:00:20", "Appel", "Moteur"),
             pageEnd("00:00:30", "1", "www.moteur.fr", "00:00:30", std::string("Résultats"_cp),
                     "Moteur", "chats & \"chiens\" <b>"),
             pageEnd("00:01:00", "2", std::string("www.élevage.fr"_cp), "xxxxxxxx", "Site", "", "",
                     std::string("Élevage <script>alert('x')</script> & cie"_cp),
                     std::string("http://www.élevage.fr/?a=1&b=2"_cp)),
-            marker(kLabelNavigationEnd, "00:02:00"),
-            marker(kLabelNoteTakingStart, "00:02:10"),
-            marker(kLabelNoteTakingEnd, "00:03:00"),
-            marker(kLabelSessionClosing, "00:03:05"),
+            marker(codeLabel(EventCode::NavigationEnd), "00:02:00"),
+            marker(codeLabel(EventCode::NoteTakingStart), "00:02:10"),
+            marker(codeLabel(EventCode::NoteTakingEnd), "00:03:00"),
+            marker(codeLabel(EventCode::SessionClosing), "00:03:05"),
         },
         "d'Alès"_cp, "12/03/2002 10:15:30");
 }
@@ -192,9 +192,9 @@ TEST(TimelineSvg, ControlCharactersAndLongEquations) {
     // held to the width the layout gave it; the whole one in the page's tooltip.
     const std::string equation(120, 'w');
     const SessionTimeline t = buildSessionTimeline(
-        {marker(kLabelSessionOpening, "00:00:00"),
+        {marker(codeLabel(EventCode::SessionOpening), "00:00:00"),
          pageEnd("00:00:50", "1", "m.fr", "00:00:05", std::string("Résultats"_cp), "M", equation),
-         marker(kLabelSessionClosing, "00:01:00")},
+         marker(codeLabel(EventCode::SessionClosing), "00:01:00")},
         "dupont", "12/03/2002 10:00:00");
     const std::string svg = writeTimelineSvg(t);
     EXPECT_NE(svg.find("requ\xC3\xAAte : " + equation + "</title>"), std::string::npos);

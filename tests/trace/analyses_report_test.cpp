@@ -22,8 +22,8 @@ TEST_F(AnalysesReportTest, EntriesEndWithTheAsteriskLineAndAnEmptyLine) {
     std::string second = crlf({"second"});
     EXPECT_TRUE(postReportBlock(env, dir.path(), first));
     EXPECT_TRUE(postReportBlock(env, dir.path(), second));
-    // The caller's text receives the asterisk line.
-    EXPECT_EQ(second, crlf({"second", kStars}));
+    // The caller's text stays as it was.
+    EXPECT_EQ(second, crlf({"second"}));
     EXPECT_EQ(dir.read("analyses.txt"), crlf({"12/12/2002  14:05:09", "Utilisateur : dupont",
                                               kStars, "", "second", kStars, ""}));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -40,7 +40,6 @@ TEST_F(AnalysesReportTest, TheFilePanelPostsIntoTheReport) {
     std::string s = crlf({"bloc"});
     asPanel.postReportBlock(s);
     EXPECT_EQ(panel.posted, 1);
-    EXPECT_EQ(s, crlf({"bloc", kStars}));
     EXPECT_EQ(dir.read("analyses.txt"), crlf({"bloc", kStars, ""}));
 }
 
@@ -68,7 +67,6 @@ TEST_F(AnalysesReportTest, WriteFailureIsReportedWithoutIconAndWithItsKnownCause
         fs.error = error;
         std::string s = crlf({"bloc"});
         EXPECT_FALSE(postReportBlock(env, dir.path(), s));
-        EXPECT_EQ(s, crlf({"bloc", kStars}));
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].icon, Icon::None);
         EXPECT_EQ(dialogs.messages[0].title, "");

@@ -140,10 +140,14 @@ TEST_F(UserSessionsTest, ReadBreakingDownShowsTheProblem) {
     EXPECT_TRUE(sawProblem());
 }
 
-TEST(chosenSessions, EachChosenLineEndsWithCrLf) {
-    EXPECT_EQ(chosenSessions({}), "");
-    EXPECT_EQ(chosenSessions({"12/03/2002 10:15:30", "12/03/2002 23:50:00"}),
-              "12/03/2002 10:15:30\r\n12/03/2002 23:50:00\r\n");
+// A line holding CR LF stands for the lines on either side of it, an empty piece included.
+TEST(cutAtLineBreaks, EachLineBreakStartsALine) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(cutAtLineBreaks({}), Lines{});
+    EXPECT_EQ(cutAtLineBreaks({"12/03/2002 10:15:30", "12/03/2002 23:50:00"}),
+              (Lines{"12/03/2002 10:15:30", "12/03/2002 23:50:00"}));
+    EXPECT_EQ(cutAtLineBreaks({"a\r\nb", "", "c\r\n", "d\re\nf"}),
+              (Lines{"a", "b", "", "c", "", "d\re\nf"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // in memory for the event table.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "trace/trace_event.h"
 
 namespace tovik {
+
+// The trace's two header lines (trace format, user's name) come before its events, in the
+// event table too.
+inline constexpr std::int16_t kHeaderLines = 2;
 
 // One kept event: its line number in the trace, and the event with every double quote of its
 // texts turned into an apostrophe (the quotes never reach the table).
@@ -33,8 +38,10 @@ void removeLeftoverUsefulEvents(FileSystem& fs, std::string_view userFolder,
 
 // Sets the progress total (2 + the events kept) and keeps the useful events, the trace streamed
 // event by event. A failure ends the extraction with "Problème rencontré (garder_evt_utiles)";
-// the events kept before it stay.
-UsefulEvents extractUsefulEvents(const AnalysisContext& context, std::string_view chosenSessions,
+// the events kept before it stay. chosenSessions: the chosen session lines, in order, none
+// holding CR LF (cutAtLineBreaks).
+UsefulEvents extractUsefulEvents(const AnalysisContext& context,
+                                 const std::vector<std::string>& chosenSessions,
                                  std::string_view traceFile);
 
 }  // namespace tovik

@@ -31,8 +31,8 @@ struct TableRun {
     SessionHistoryIndex history;
     PageNumbering runPages;  // runPages.counter: the last run-wide page number
     ServerNumbering runServers;
-    Counter16 linesRead{2};
-    Counter16 linesWritten{2};
+    Counter16 linesRead{kHeaderLines};
+    Counter16 linesWritten{kHeaderLines};
     BuiltEventTable built;  // what the file holds, for the steps after the table
 };
 

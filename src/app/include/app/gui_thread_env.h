@@ -42,7 +42,7 @@ private:
 class GuiThreadPanel final : public ResultPanel {
 public:
     explicit GuiThreadPanel(ResultPanel& onGuiThread) : gui_(onGuiThread) {}
-    void postReportBlock(std::string& s) override;
+    void postReportBlock(const std::string& s) override;
 
 private:
     ResultPanel& gui_;

@@ -14,7 +14,7 @@ class ConsoleReportPanel : public ResultPanel {
 public:
     ConsoleReportPanel(std::FILE* out, Env& env, std::string savePathUsers)
         : out_(out), file_(env, std::move(savePathUsers)) {}
-    void postReportBlock(std::string& s) override;
+    void postReportBlock(const std::string& s) override;
     // How many report blocks were posted.
     int posted() const { return file_.posted; }
 

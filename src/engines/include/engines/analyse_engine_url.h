@@ -8,6 +8,7 @@
 
 #include "engines/engine_definitions.h"
 #include "engines/last_simple_search.h"
+#include "engines/query_kind.h"
 #include "engines/split_url.h"
 
 namespace tovik {
@@ -19,7 +20,7 @@ namespace tovik {
 struct EngineResult {
     bool isEngine = false;   // the server is a search engine ([URL VALIDE]); else all texts empty
     std::string engineName;  // the Nom of the [URL VALIDE] line
-    std::string queryType;   // "Appel", "Appel Indirect", "Appel Avancé", "Thématique", ...
+    QueryKind queryType = QueryKind::None;
     std::string searchEquation;  // the theme when there is one, else the search equation
     std::string packet;
 };

@@ -1,29 +1,21 @@
-// The French labels of the twelve event codes that take part in an analysis. The event table
-// writes them in its "événement" column and the synthesis compares against them.
+// The French labels of the twelve event codes that take part in an analysis, as the event table
+// writes them in its "événement" column. The texts live here and nowhere else: the table writes
+// a code's label, and whoever reads the table back turns the label into its code again.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-#include "text/cp1252.h"
 #include "trace/trace_event.h"
 
 namespace tovik {
 
-inline constexpr std::string_view kLabelSessionOpening = "Ouverture Session";
-inline constexpr std::string_view kLabelSessionClosing = "Fermeture Session";
-inline constexpr std::string_view kLabelNavigationStart = "Début de navigation"_cp;
-inline constexpr std::string_view kLabelNavigationEnd = "Fin de navigation";
-inline constexpr std::string_view kLabelNoteTakingStart = "Début de notes"_cp;
-inline constexpr std::string_view kLabelNoteTakingEnd = "Fin de notes";
-inline constexpr std::string_view kLabelPageCall = "Appel page";
-inline constexpr std::string_view kLabelPageEnd = "Fin page";
-inline constexpr std::string_view kLabelPageDisplayed = "Page affichée"_cp;
-inline constexpr std::string_view kLabelWindowOpening = "Ouverture Fenêtre"_cp;
-inline constexpr std::string_view kLabelWindowClosing = "Fermeture Fenêtre"_cp;
-inline constexpr std::string_view kLabelClick = "Clic";
-
 // The label of a useful code; the empty text for any other code, which is never kept.
 std::string_view codeLabel(EventCode code);
+
+// The useful code whose label is exactly `label` (case counts); nullopt for any other text (a
+// table edited by hand keeps its text, which then matches no event).
+std::optional<EventCode> labelCode(std::string_view label);
 
 inline bool isUsefulCode(EventCode code) {
     return !codeLabel(code).empty();

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engines/query_kind.h"
+#include "event_table/level.h"
 #include "text/cp1252.h"
 #include "trace/trace_event.h"
 
@@ -39,7 +41,11 @@ struct EventRow {
     std::optional<int> sessionPageNumber, runPageNumber;
     std::optional<std::chrono::seconds> timeInSession, timeInSequence;
     DisplayTime pageDuration;
-    std::string pageTitle, level, engineName, queryType, searchEquation, packetNumber;
+    std::string pageTitle;
+    Level level = Level::None;
+    std::string engineName;
+    QueryKind queryType = QueryKind::None;
+    std::string searchEquation, packetNumber;
 };
 
 inline constexpr int kEventTableColumns = 23;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "presenter/worker_job.h"
 #include "run/analysis_command.h"
@@ -14,7 +15,8 @@ namespace tovik {
 
 class AnalysisJob final : public WorkerJob {
 public:
-    AnalysisJob(const Program& program, std::string user, std::string sessions, bool groupedOnly);
+    AnalysisJob(const Program& program, std::string user, std::vector<std::string> sessions,
+                bool groupedOnly);
 
     void run(Env env, ResultPanel& panel) override;
     // The last simple query and the current user live on.
@@ -26,7 +28,8 @@ public:
 
 private:
     Program values_;
-    std::string user_, sessions_;
+    std::string user_;
+    std::vector<std::string> sessions_;
     bool groupedOnly_;
     std::optional<AnalysisRequest> request_;
 };

@@ -70,11 +70,11 @@ public:
     // The selected user's name, empty when none; the selected session lines, each followed by
     // CR LF, in list order.
     std::string chosenUser() const;
-    std::string chosenSessions() const;
+    std::vector<std::string> chosenSessions() const;
     // Shows analyses.txt in the report area.
     void readAnalysesReport();
     // Appends one report entry to the report area and to analyses.txt.
-    void postReportBlock(std::string& s) override;
+    void postReportBlock(const std::string& s) override;
 
 private:
     void analyse(bool groupedOnly);

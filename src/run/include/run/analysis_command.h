@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "run/program.h"
 #include "run/run_pipeline.h"
@@ -20,20 +21,21 @@ public:
     virtual ~AnalysisSelection() = default;
     // The selected user's name; empty when no user is selected.
     virtual std::string chosenUser() = 0;
-    // The selected session lines, each followed by CR LF, in list order; empty when none.
-    virtual std::string chosenSessions() = 0;
+    // The selected session lines, in list order; empty when none.
+    virtual std::vector<std::string> chosenSessions() = 0;
 };
 
 // A choice made once and for all: the command line, a job of the window, a user of a class run.
 class FixedSelection final : public AnalysisSelection {
 public:
-    FixedSelection(std::string user, std::string sessions)
+    FixedSelection(std::string user, std::vector<std::string> sessions)
         : user_(std::move(user)), sessions_(std::move(sessions)) {}
     std::string chosenUser() override { return user_; }
-    std::string chosenSessions() override { return sessions_; }
+    std::vector<std::string> chosenSessions() override { return sessions_; }
 
 private:
-    std::string user_, sessions_;
+    std::string user_;
+    std::vector<std::string> sessions_;
 };
 
 // <users folder>\<user>\at\<user>_synt.csv: the grouped synthesis file proposed for a user.
@@ -42,7 +44,7 @@ std::string defaultSynthesisPath(std::string_view savePathUsers, std::string_vie
 // False after the "Action impossible car ..." box when no user or no session is chosen: the
 // command goes no further.
 [[nodiscard]] bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user,
-                                       std::string_view sessions);
+                                       const std::vector<std::string>& sessions);
 
 // The panel's choice of a user: currentUser becomes the user of that name in the users
 // folder.

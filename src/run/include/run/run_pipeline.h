@@ -21,7 +21,7 @@ namespace tovik {
 // The synthesis run that was made: the user, the sessions and where its files went.
 struct AnalysisRequest {
     User user;
-    std::string chosenSessions;  // session lines, each ended by CR LF
+    std::vector<std::string> chosenSessions;  // session lines, in the order chosen
     std::string synthesisFile;   // the grouped synthesis file chosen in the save dialog
     std::string eventTableFile;  // the event table, beside it
     bool groupedOnly = true;     // "Synthèse générale"; false: also one file per session
@@ -37,7 +37,7 @@ struct PipelineRequest {
     };
     Output output = Output::Synthesis;
     std::string user;
-    std::string chosenSessions;  // session lines, each ended by CR LF (a timeline: one line)
+    std::vector<std::string> chosenSessions;  // session lines, in order (a timeline: one line)
     bool groupedOnly = true;
     bool searchSessions = false;  // Synthesis: also the search sessions of the table built
     std::string pictureFile;  // Timeline: where the SVG goes; empty: the picture is only returned

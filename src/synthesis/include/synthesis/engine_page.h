@@ -9,7 +9,7 @@ struct EnginePage {
     std::string engine;     // engine name
     std::string engineUrl;  // server of the page
     std::string pageUrl;    // address of the page, unique in a list
-    std::string queryType;  // "Appel", "Simple", "Avancée", "Thématique" or another kind
+    std::string queryType;  // the table's text, as written to the synthesis (see QueryKind)
     std::string searchEquation;
     std::string packetNumber;
     std::string visitCount = "0";

@@ -11,12 +11,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engines/query_kind.h"
 #include "synthesis/search_session.h"
 
 namespace tovik {
 
-// Simple, advanced, thematic: the kinds of a submitted query.
-inline constexpr std::size_t kQueryKinds = 3;
 // The changes from one query to the next, in the order of QueryChange after First.
 inline constexpr std::size_t kQueryChanges = 7;
 
@@ -33,7 +32,7 @@ struct SearchMeasures {
     long long resultViews = 0, resultSeconds = 0;
     long long deepestPacket = 0;  // 0: no numbered packet viewed
     long long queries = 0;
-    std::array<long long, kQueryKinds> queriesByKind{};
+    std::array<long long, kSearchKindCount> queriesByKind{};  // in searchKindIndex order
     long long queryTerms = 0;
     long long queryIntervals = 0, queryIntervalSeconds = 0;
     std::array<long long, kQueryChanges> changes{};

@@ -43,6 +43,6 @@ void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows,
 
 // Writes the grouped file at synthesisFile, in both modes. Failures are reported here.
 void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,
-                           const std::string& chosenSessions);
+                           const std::vector<std::string>& chosenSessions);
 
 }  // namespace tovik

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "event_table/session_row_source.h"
 #include "platform/env.h"
@@ -22,12 +23,13 @@ struct SynthesisRun {
 };
 
 // `table`: the rows, as the run built them; eventTableFile: full path of the event table, which
-// the report names. chosenSessions: the chosen session lines, each ended by CR LF, in list order.
+// the report names. chosenSessions: the chosen session lines, in list order.
 void synthesizeSessions(SynthesisRun& run, SessionRowSource& table,
-                        const std::string& eventTableFile, const std::string& chosenSessions);
+                        const std::string& eventTableFile,
+                        const std::vector<std::string>& chosenSessions);
 
 // The same from the table's file, read back when the first session needs it.
 void synthesizeSessions(SynthesisRun& run, const std::string& eventTableFile,
-                        const std::string& chosenSessions);
+                        const std::vector<std::string>& chosenSessions);
 
 }  // namespace tovik

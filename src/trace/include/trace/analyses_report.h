@@ -18,16 +18,17 @@ std::string analysesReportPath(std::string_view savePathUsers);
 // an empty line). What was gathered before a failure, and no message (no report yet is usual).
 std::string readAnalysesReport(const FileSystem& fs, std::string_view savePathUsers);
 
-// Ends a report entry: s & 40 asterisks & CR LF. The caller's text is lengthened.
-void endReportEntry(std::string& s);
+// A report entry: the block & 40 asterisks & CR LF.
+std::string reportEntry(std::string_view block);
 
 // Appends s & CR LF to analyses.txt, creating it when missing; on a failure shows "Problème
 // rencontré lors de l'écriture du fichier historique des analyses" and answers false.
 [[nodiscard]] bool appendReportEntry(Env& env, std::string_view savePathUsers, std::string_view s);
 
-// The file part of posting a report block: endReportEntry, then appendReportEntry. The windowed
-// panel shows s in its report box between the two.
-[[nodiscard]] bool postReportBlock(Env& env, std::string_view savePathUsers, std::string& s);
+// The file part of posting a report block: appendReportEntry of its reportEntry. The windowed
+// panel shows the entry in its report box as well.
+[[nodiscard]] bool postReportBlock(Env& env, std::string_view savePathUsers,
+                                   std::string_view block);
 
 // Deletes analyses.txt, whatever comes of it (a missing report is usual).
 void deleteAnalysesReport(FileSystem& fs, std::string_view savePathUsers);
@@ -37,7 +38,7 @@ class AnalysesReportFile : public ResultPanel {
 public:
     AnalysesReportFile(Env& env, std::string savePathUsers)
         : env_(env), savePathUsers_(std::move(savePathUsers)) {}
-    void postReportBlock(std::string& s) override;
+    void postReportBlock(const std::string& s) override;
 
     // How many report blocks were posted.
     int posted = 0;

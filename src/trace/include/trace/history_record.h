@@ -1,5 +1,4 @@
-// The three record kinds of the session history; EngineQuery is also what the URL analysis
-// builds for a search-engine address.
+// The three record kinds of the session history, their texts as the history file holds them.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The sessions of a user, as the selection panel lists them: one line per session-opening event
-// of the trace (date, one space, time), in trace order; and the chosen-sessions text handed to
-// the analysis.
+// of the trace (date, one space, time), in trace order; and the chosen session lines as a run
+// takes them.
 #pragma once
 
 #include <string>
@@ -25,8 +25,9 @@ void showUserFolderProblem(Dialogs& dialogs);
 // "Problème rencontré" warning and answers false; the lines read before the failure stay.
 [[nodiscard]] bool readSessions(Env& env, const User& user, std::vector<std::string>& sessionLines);
 
-// The chosen sessions, each line followed by CR LF, in the order given (the panel gives its
-// selected lines in list order); the empty text when none is chosen.
-std::string chosenSessions(const std::vector<std::string>& selectedLines);
+// The session lines a run works on: the chosen lines in the order given (the panel gives its
+// selected lines in list order), a line that holds CR LF cut there into lines of its own (a
+// session line read from a trace or given on the command line may hold one).
+std::vector<std::string> cutAtLineBreaks(const std::vector<std::string>& chosenLines);
 
 }  // namespace tovik

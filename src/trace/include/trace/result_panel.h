@@ -9,8 +9,8 @@ namespace tovik {
 class ResultPanel {
 public:
     virtual ~ResultPanel() = default;
-    // Appends one report entry; s receives the asterisk line as the caller's text does.
-    virtual void postReportBlock(std::string& s) = 0;
+    // Appends one report entry: the block, then the asterisk line.
+    virtual void postReportBlock(const std::string& s) = 0;
 };
 
 }  // namespace tovik

@@ -72,7 +72,7 @@ private:
 class WindowThreadPanel final : public ResultPanel {
 public:
     WindowThreadPanel(WindowThread thread, ResultPanel& gui) : thread_(thread), gui_(gui) {}
-    void postReportBlock(std::string& s) override;
+    void postReportBlock(const std::string& s) override;
 
 private:
     WindowThread thread_;
