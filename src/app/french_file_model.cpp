@@ -42,15 +42,15 @@ QString FrenchFileModel::sizeText(qint64 bytes) {
     if (bytes < 1024)
         return french.toString(bytes) +
                (bytes > 1 ? QStringLiteral(" octets") : QStringLiteral(" octet"));
-    constexpr std::array<const char*, 4> units = {"Ko", "Mo", "Go", "To"};
+    constexpr std::array<const char*, 4> kUnits = {"Ko", "Mo", "Go", "To"};
     double amount = static_cast<double>(bytes) / 1024.0;
     std::size_t unit = 0;
-    while (amount >= 1024.0 && unit + 1 < units.size()) {
+    while (amount >= 1024.0 && unit + 1 < kUnits.size()) {
         amount /= 1024.0;
         ++unit;
     }
     return french.toString(amount, 'f', amount < 10 ? 1 : 0) + QLatin1Char(' ') +
-           QString::fromLatin1(units[unit]);
+           QString::fromLatin1(kUnits[unit]);
 }
 
 QString FrenchFileModel::dateText(const QDateTime& when) {

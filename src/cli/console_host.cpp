@@ -3,6 +3,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "cli/read_stream_line.h"
+
 namespace tovik {
 
 bool isTerminal(std::FILE* stream) {
@@ -14,29 +16,19 @@ bool terminalTakesEscapes(std::FILE* stream) {
 }
 
 std::optional<std::string> readAnswerLine(std::FILE* in, std::FILE* err) {
-    int fd = ::fileno(in);
-    bool terminal = ::isatty(fd);
+    const int fd = ::fileno(in);
     termios saved{};
-    if (terminal && ::tcgetattr(fd, &saved) == 0) {
+    const bool terminal = ::isatty(fd) && ::tcgetattr(fd, &saved) == 0;
+    if (terminal) {
         termios quiet = saved;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         ::tcsetattr(fd, TCSAFLUSH, &quiet);
-    } else {
-        terminal = false;
     }
-    std::string line;
-    bool any = false;
-    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
-        any = true;
-        if (c == '\n') break;
-        line += static_cast<char>(c);
-    }
+    std::optional<std::string> line = readStreamLine(in);
     if (terminal) {
         ::tcsetattr(fd, TCSAFLUSH, &saved);
         std::fputc('\n', err);
     }
-    if (!any) return std::nullopt;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
 

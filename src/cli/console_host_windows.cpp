@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "cli/console_host.h"
+#include "cli/read_stream_line.h"
 #include "platform/wide_text.h"
 
 namespace tovik {
@@ -15,19 +16,6 @@ HANDLE handleOf(std::FILE* stream) {
 // A pipe or a file has no console mode.
 bool consoleMode(std::FILE* stream, DWORD& mode) {
     return ::GetConsoleMode(handleOf(stream), &mode) != 0;
-}
-
-// A line of a pipe or a file, as bytes.
-std::optional<std::string> readStreamLine(std::FILE* in) {
-    std::string line;
-    bool any = false;
-    for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
-        any = true;
-        if (c == '\n') break;
-        line += static_cast<char>(c);
-    }
-    if (!any) return std::nullopt;
-    return line;
 }
 
 // A line typed on the console, with its echo off for the time of the reading.
@@ -65,18 +53,13 @@ bool terminalTakesEscapes(std::FILE* stream) {
 
 std::optional<std::string> readAnswerLine(std::FILE* in, std::FILE* err) {
     DWORD mode = 0;
-    std::optional<std::string> line;
-    if (consoleMode(in, mode)) {
-        std::optional<std::wstring> typed = readConsoleLine(handleOf(in), mode);
-        std::fputc('\n', err);
-        if (!typed) return std::nullopt;
-        // A lone surrogate is no character of any code: the answer is wrong, not missing.
-        line = narrow(*typed).value_or(std::string("\x01"));
-    } else {
-        line = readStreamLine(in);
-        if (!line) return std::nullopt;
-    }
-    if (!line->empty() && line->back() == '\r') line->pop_back();
+    if (!consoleMode(in, mode)) return readStreamLine(in);
+    std::optional<std::wstring> typed = readConsoleLine(handleOf(in), mode);
+    std::fputc('\n', err);
+    if (!typed) return std::nullopt;
+    // A lone surrogate is no character of any code: the answer is wrong, not missing.
+    std::string line = narrow(*typed).value_or(std::string("\x01"));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
 

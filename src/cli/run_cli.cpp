@@ -15,6 +15,36 @@
 
 namespace tovik {
 
+namespace {
+
+// Says on `err` why the program folder cannot be used; false when it can.
+bool refuseProgramFolder(const ProgramFolderChoice& choice, std::FILE* err) {
+    switch (choice.error) {
+        case ProgramFolderError::None:
+            return false;
+        case ProgramFolderError::NotRepresentable:
+            std::fprintf(err,
+                         "tovik-at-cli : le dossier du programme %s contient un caractère "
+                         "absent de Windows-1252 ; indiquer --program-dir\n",
+                         choice.nativeFolder.c_str());
+            return true;
+        case ProgramFolderError::NoDataHome:
+            std::fprintf(err,
+                         "tovik-at-cli : ni XDG_DATA_HOME ni HOME ne donnent le dossier du "
+                         "programme ; indiquez --program-dir\n");
+            return true;
+        case ProgramFolderError::NoEngines:
+            std::fprintf(err,
+                         "tovik-at-cli : le dossier Moteurs est absent de %s ; extrayez le "
+                         "dossier tovik-at entier du fichier zip, ou indiquez --program-dir\n",
+                         choice.nativeFolder.c_str());
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int runCli(const std::vector<std::string>& args, const std::string& exeFolder, std::FILE* out,
            std::FILE* err, std::FILE* in) {
     CliParseResult parsed = parseCommandLine(args, cliHost());
@@ -41,27 +71,7 @@ int runCli(const std::vector<std::string>& args, const std::string& exeFolder, s
     // Without a folder of its own the program would read and write tovik.ini and Users at the
     // root of the file system.
     const ProgramFolderChoice choice = hostProgramFolder(fs, exeFolder, options.programDir);
-    switch (choice.error) {
-        case ProgramFolderError::None:
-            break;
-        case ProgramFolderError::NotRepresentable:
-            std::fprintf(err,
-                         "tovik-at-cli : le dossier du programme %s contient un caractère "
-                         "absent de Windows-1252 ; indiquer --program-dir\n",
-                         choice.nativeFolder.c_str());
-            return 1;
-        case ProgramFolderError::NoDataHome:
-            std::fprintf(err,
-                         "tovik-at-cli : ni XDG_DATA_HOME ni HOME ne donnent le dossier du "
-                         "programme ; indiquez --program-dir\n");
-            return 1;
-        case ProgramFolderError::NoEngines:
-            std::fprintf(err,
-                         "tovik-at-cli : le dossier Moteurs est absent de %s ; extrayez le "
-                         "dossier tovik-at entier du fichier zip, ou indiquez --program-dir\n",
-                         choice.nativeFolder.c_str());
-            return 1;
-    }
+    if (refuseProgramFolder(choice, err)) return 1;
     program.config.programDir = choice.folder.programDir;
     program.helpFolder = choice.folder.helpFolder;
     prepareProgramFolder(program.env, choice.folder);

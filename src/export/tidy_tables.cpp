@@ -12,14 +12,17 @@ namespace tovik {
 namespace {
 
 using T = ColumnType;
+using Cells = std::vector<std::string>;
 
 // The keys every table starts with.
 const ExportColumn kUser{"user", T::String, "", "Nom de l'utilisateur, tel que dans Users.txt."};
 const ExportColumn kSession{
     "session", T::Integer, "1",
     "Rang de la séance parmi celles de l'utilisateur, dans l'ordre de la trace (1, 2, …)."_cp};
+const ExportColumn kAt{"at_s", T::Integer, "s",
+                       "Secondes écoulées depuis l'ouverture de la séance."_cp};
 
-std::vector<std::string> keyCells(const ExportUser& user, const SearchSession& session) {
+Cells keyCells(const ExportUser& user, const SearchSession& session) {
     return {textCell(user.name), integerCell(session.ordinal)};
 }
 
@@ -35,6 +38,26 @@ std::string windowCell(std::string_view window) {
 
 std::string ordinalCell(std::size_t index) {
     return integerCell(static_cast<long long>(index) + 1);
+}
+
+// The columns of a table of sessions or of what they hold: the keys, then its own.
+std::vector<ExportColumn> keyed(std::vector<ExportColumn> own) {
+    own.insert(own.begin(), {kUser, kSession});
+    return own;
+}
+
+// One row per item of `items` (the views, queries or clicks of each session): the keys, then the
+// cells that `addCells` appends for the session and the item's index in it.
+template <class Item, class AddCells>
+void addItemRows(CsvTable& table, const std::vector<ExportUser>& users,
+                 const std::vector<Item> SearchSession::*items, AddCells addCells) {
+    for (const ExportUser& user : users)
+        for (const SearchSession& s : user.sessions)
+            for (std::size_t i = 0; i < (s.*items).size(); ++i) {
+                auto row = keyCells(user, s);
+                addCells(row, s, i);
+                table.rows.push_back(std::move(row));
+            }
 }
 
 CsvTable sessionsTable(const std::vector<ExportUser>& users) {
@@ -65,12 +88,10 @@ CsvTable sessionsTable(const std::vector<ExportUser>& users) {
 }
 
 std::vector<ExportColumn> pageViewColumns() {
-    return {
-        kUser,
-        kSession,
+    return keyed({
         {"view", T::Integer, "1", "Rang de la page vue dans la séance."_cp},
         {"shown", T::DateTime, "", "Date et heure de la fin du chargement de la page."_cp},
-        {"at_s", T::Integer, "s", "Secondes écoulées depuis l'ouverture de la séance."_cp},
+        kAt,
         {"window", T::Integer, "1", "Numéro de la fenêtre du navigateur."_cp},
         {"url", T::String, "", "Adresse de la page."},
         {"server", T::String, "", "Serveur de l'adresse."},
@@ -93,7 +114,7 @@ std::vector<ExportColumn> pageViewColumns() {
          "Vrai pour une page de site dont l'adresse avait déjà été affichée dans la séance."_cp},
         {"query", T::Integer, "1", "Requête dont c'est une page de résultats."_cp},
         {"click", T::Integer, "1", "Clic depuis les résultats dont c'est la page d'arrivée."_cp},
-    };
+    });
 }
 
 CsvTable pageViewsTable(const std::vector<ExportUser>& users) {
@@ -104,32 +125,26 @@ CsvTable pageViewsTable(const std::vector<ExportUser>& users) {
                    {{{"user", "session"}, "sessions", {"user", "session"}},
                     {{"user", "session", "query"}, "queries", {"user", "session", "query"}}},
                    {}};
-    for (const ExportUser& user : users)
-        for (const SearchSession& s : user.sessions)
-            for (std::size_t i = 0; i < s.views.size(); ++i) {
-                const ViewedPage& v = s.views[i];
-                auto row = keyCells(user, s);
-                row.insert(
-                    row.end(),
-                    {ordinalCell(i), dateTimeCell(v.date, v.time), integerCell(v.at),
-                     windowCell(v.window), textCell(v.url), textCell(v.server), textCell(v.level),
-                     textCell(pageKindText(v.kind)), textCell(v.originText), textCell(v.engine),
-                     textCell(v.queryType), textCell(v.equation), textCell(v.packet),
-                     textCell(v.title), integerCell(v.dwell), booleanCell(v.revisit),
-                     ordinalCell(v.query), ordinalCell(v.click)});
-                table.rows.push_back(std::move(row));
-            }
+    addItemRows(
+        table, users, &SearchSession::views, [](Cells& row, const SearchSession& s, std::size_t i) {
+            const ViewedPage& v = s.views[i];
+            row.insert(row.end(),
+                       {ordinalCell(i), dateTimeCell(v.date, v.time), integerCell(v.at),
+                        windowCell(v.window), textCell(v.url), textCell(v.server),
+                        textCell(v.level), textCell(pageKindText(v.kind)), textCell(v.originText),
+                        textCell(v.engine), textCell(v.queryType), textCell(v.equation),
+                        textCell(v.packet), textCell(v.title), integerCell(v.dwell),
+                        booleanCell(v.revisit), ordinalCell(v.query), ordinalCell(v.click)});
+        });
     return table;
 }
 
 std::vector<ExportColumn> queryColumns() {
-    return {
-        kUser,
-        kSession,
+    return keyed({
         {"query", T::Integer, "1", "Rang de la requête soumise dans la séance."_cp},
         {"submitted", T::DateTime, "",
          "Date et heure de l'appel de sa première page de résultats."_cp},
-        {"at_s", T::Integer, "s", "Secondes écoulées depuis l'ouverture de la séance."_cp},
+        kAt,
         {"view", T::Integer, "1", "Sa première page de résultats (rang dans page_views)."_cp},
         {"engine", T::String, "", "Moteur."},
         {"query_type", T::String, "",
@@ -158,7 +173,7 @@ std::vector<ExportColumn> queryColumns() {
         {"satisfied_clicks", T::Integer, "1", "Clics satisfaits (au moins 30 s de lecture)."_cp},
         {"first_click_s", T::Integer, "s",
          "Temps entre la requête et son premier clic ; vide sans clic."_cp},
-    };
+    });
 }
 
 struct QueryFigures {
@@ -200,41 +215,36 @@ CsvTable queriesTable(const std::vector<ExportUser>& users) {
                    {{{"user", "session"}, "sessions", {"user", "session"}},
                     {{"user", "session", "view"}, "page_views", {"user", "session", "view"}}},
                    {}};
-    for (const ExportUser& user : users)
-        for (const SearchSession& s : user.sessions)
-            for (std::size_t i = 0; i < s.queries.size(); ++i) {
-                const SubmittedQuery& q = s.queries[i];
-                const QueryFigures f = figuresOf(s, q);
-                const std::optional<long long> firstClick =
-                    q.clicks.empty()
-                        ? std::nullopt
-                        : std::optional<long long>(s.clicks[q.clicks.front()].at - q.at);
-                auto row = keyCells(user, s);
-                row.insert(
-                    row.end(),
-                    {ordinalCell(i), dateTimeCell(q.date, q.time), integerCell(q.at),
-                     ordinalCell(q.view), textCell(q.engine), textCell(q.queryType),
-                     textCell(q.equation), termsCell(q.terms),
-                     integerCell(static_cast<long long>(q.terms.size())),
-                     textCell(s.views[q.view].originText), textCell(queryChangeText(q.change)),
-                     booleanCell(q.engineChanged),
-                     integerCell(static_cast<long long>(q.resultViews.size())),
-                     integerCell(f.packets), integerCell(f.deepest), integerCell(f.resultSeconds),
-                     integerCell(static_cast<long long>(q.clicks.size())), integerCell(f.satisfied),
-                     integerCell(firstClick)});
-                table.rows.push_back(std::move(row));
-            }
+    addItemRows(table, users, &SearchSession::queries,
+                [](Cells& row, const SearchSession& s, std::size_t i) {
+                    const SubmittedQuery& q = s.queries[i];
+                    const QueryFigures f = figuresOf(s, q);
+                    const std::optional<long long> firstClick =
+                        q.clicks.empty()
+                            ? std::nullopt
+                            : std::optional<long long>(s.clicks[q.clicks.front()].at - q.at);
+                    row.insert(row.end(),
+                               {ordinalCell(i), dateTimeCell(q.date, q.time), integerCell(q.at),
+                                ordinalCell(q.view), textCell(q.engine), textCell(q.queryType),
+                                textCell(q.equation), termsCell(q.terms),
+                                integerCell(static_cast<long long>(q.terms.size())),
+                                textCell(s.views[q.view].originText),
+                                textCell(queryChangeText(q.change)), booleanCell(q.engineChanged),
+                                integerCell(static_cast<long long>(q.resultViews.size())),
+                                integerCell(f.packets), integerCell(f.deepest),
+                                integerCell(f.resultSeconds),
+                                integerCell(static_cast<long long>(q.clicks.size())),
+                                integerCell(f.satisfied), integerCell(firstClick)});
+                });
     return table;
 }
 
 std::vector<ExportColumn> clickColumns() {
-    return {
-        kUser,
-        kSession,
+    return keyed({
         {"click", T::Integer, "1", "Rang du clic depuis les résultats dans la séance."_cp},
         {"query", T::Integer, "1", "Requête dont la page de résultats a été cliquée."_cp},
         {"clicked", T::DateTime, "", "Date et heure du clic enregistré."_cp},
-        {"at_s", T::Integer, "s", "Secondes écoulées depuis l'ouverture de la séance."_cp},
+        kAt,
         {"result_view", T::Integer, "1", "La page de résultats cliquée (rang dans page_views)."_cp},
         {"address", T::String, "", "Adresse cliquée, telle que la trace l'enregistre."_cp},
         {"landing_view", T::Integer, "1",
@@ -251,7 +261,7 @@ std::vector<ExportColumn> clickColumns() {
         {"satisfied", T::Boolean, "", "Vrai quand la lecture dure au moins 30 s."_cp},
         {"satisfied_landing", T::Boolean, "",
          "Vrai quand la page d'arrivée seule est restée affichée au moins 30 s."_cp},
-    };
+    });
 }
 
 CsvTable clicksTable(const std::vector<ExportUser>& users) {
@@ -264,20 +274,17 @@ CsvTable clicksTable(const std::vector<ExportUser>& users) {
          {{"user", "session", "result_view"}, "page_views", {"user", "session", "view"}},
          {{"user", "session", "landing_view"}, "page_views", {"user", "session", "view"}}},
         {}};
-    for (const ExportUser& user : users)
-        for (const SearchSession& s : user.sessions)
-            for (std::size_t i = 0; i < s.clicks.size(); ++i) {
-                const ResultClick& c = s.clicks[i];
-                auto row = keyCells(user, s);
-                row.insert(row.end(),
-                           {ordinalCell(i), ordinalCell(c.query), dateTimeCell(c.date, c.time),
-                            integerCell(c.at), ordinalCell(c.resultView), textCell(c.address),
-                            ordinalCell(c.landingView), booleanCell(c.newWindow),
-                            booleanCell(c.throughRedirect), integerCell(c.landingDwell),
-                            integerCell(c.reading), integerCell(c.readingViews),
-                            booleanCell(c.satisfied), booleanCell(c.satisfiedLanding)});
-                table.rows.push_back(std::move(row));
-            }
+    addItemRows(table, users, &SearchSession::clicks,
+                [](Cells& row, const SearchSession& s, std::size_t i) {
+                    const ResultClick& c = s.clicks[i];
+                    row.insert(row.end(),
+                               {ordinalCell(i), ordinalCell(c.query), dateTimeCell(c.date, c.time),
+                                integerCell(c.at), ordinalCell(c.resultView), textCell(c.address),
+                                ordinalCell(c.landingView), booleanCell(c.newWindow),
+                                booleanCell(c.throughRedirect), integerCell(c.landingDwell),
+                                integerCell(c.reading), integerCell(c.readingViews),
+                                booleanCell(c.satisfied), booleanCell(c.satisfiedLanding)});
+                });
     return table;
 }
 

@@ -10,9 +10,7 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 
 namespace tovik {
 
@@ -152,16 +150,7 @@ bool NativeFileSystem::isInside(std::string_view path, std::string_view folder) 
 }
 
 std::string NativeFileSystem::uniqueToken() {
-    unsigned seed = tokenSeed_.load();
-    if (seed == 0) {
-        // Whichever worker comes first seeds it; the others take that seed.
-        tokenSeed_.compare_exchange_strong(seed, std::random_device{}() | 1u);
-        seed = tokenSeed_.load();
-    }
-    const unsigned count = ++tokenCount_;
-    char token[64];
-    std::snprintf(token, sizeof token, "%ld-%x-%u", static_cast<long>(::getpid()), seed, count);
-    return token;
+    return tokens_.next(static_cast<unsigned long long>(::getpid()));
 }
 
 LockResult NativeFileSystem::lock(std::string_view path, std::chrono::milliseconds wait) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <random>
 #include <thread>
 #include <vector>
 
@@ -270,24 +268,31 @@ private:
     Handle file_;
 };
 
-// Opens an existing file or creates it, never through a reparse point, and keeps it only when it
-// is a plain file.
-HANDLE openPlainForWrite(const std::wstring& wide, DWORD access, DWORD disposition,
-                         FsStatus& status) {
-    HANDLE h =
-        ::CreateFileW(wide.c_str(), access | FILE_READ_ATTRIBUTES, kShareAll, nullptr, disposition,
-                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+// A plain file on disk, opened; INVALID_HANDLE_VALUE, and why in `status`, when it cannot be opened
+// or is no plain file.
+HANDLE openPlain(const std::wstring& wide, DWORD access, DWORD disposition, DWORD flags,
+                 bool writing, FsStatus& status) {
+    HANDLE h = ::CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        status = openFailure(wide, true);
+        status = openFailure(wide, writing);
         return h;
     }
-    if (!isPlainFile(h, true)) {
+    // Only a file on disk has an end: a pipe, a device or a folder cannot be read.
+    if (!isPlainFile(h, writing)) {
         ::CloseHandle(h);
-        status = notRegular(true);
+        status = notRegular(writing);
         return INVALID_HANDLE_VALUE;
     }
     status = {};
     return h;
+}
+
+// Opens an existing file or creates it, never through a reparse point, and keeps it only when it
+// is a plain file.
+HANDLE openPlainForWrite(const std::wstring& wide, DWORD access, DWORD disposition,
+                         FsStatus& status) {
+    return openPlain(wide, access | FILE_READ_ATTRIBUTES, disposition,
+                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, true, status);
 }
 
 }  // namespace
@@ -379,19 +384,8 @@ FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to
 std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
                                                       FsStatus& status) const {
     const std::wstring wide = wideOf(*this, path);
-    HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        status = openFailure(wide, false);
-        return nullptr;
-    }
-    // Only a file on disk has an end: a pipe, a device or a folder cannot be read.
-    if (!isPlainFile(h, false)) {
-        ::CloseHandle(h);
-        status = notRegular(false);
-        return nullptr;
-    }
-    status = {};
+    HANDLE h = openPlain(wide, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, false, status);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
     return std::make_unique<WindowsInput>(h);
 }
 
@@ -454,17 +448,7 @@ bool NativeFileSystem::isInside(std::string_view path, std::string_view folder) 
 }
 
 std::string NativeFileSystem::uniqueToken() {
-    unsigned seed = tokenSeed_.load();
-    if (seed == 0) {
-        // Whichever worker comes first seeds it; the others take that seed.
-        tokenSeed_.compare_exchange_strong(seed, std::random_device{}() | 1u);
-        seed = tokenSeed_.load();
-    }
-    const unsigned count = ++tokenCount_;
-    char token[64];
-    std::snprintf(token, sizeof token, "%lu-%x-%u",
-                  static_cast<unsigned long>(::GetCurrentProcessId()), seed, count);
-    return token;
+    return tokens_.next(::GetCurrentProcessId());
 }
 
 LockResult NativeFileSystem::lock(std::string_view path, std::chrono::milliseconds wait) {

@@ -12,6 +12,7 @@
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
 #include "run/analysis_command.h"
+#include "run/kept_dialogs.h"
 #include "run/run_pipeline.h"
 #include "synthesis/class_overview.h"
 #include "synthesis/search_measures.h"
@@ -31,31 +32,6 @@ namespace {
 
 constexpr std::string_view kOverviewName = "synthese_classe.csv";
 
-// The boxes of one user's analysis are kept for the front end; the save dialog answers with the
-// name a single analysis of the user proposes.
-class UserDialogs : public Dialogs {
-public:
-    explicit UserDialogs(std::string synthesisFile) : synthesisFile_(std::move(synthesisFile)) {}
-    void message(std::string_view text, Icon icon, std::string_view title) override {
-        boxes.push_back({std::string(text), icon, std::string(title)});
-        errorShown = errorShown || icon == Icon::Error;
-    }
-    std::optional<std::string> input(std::string_view, std::string_view,
-                                     std::string_view) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    std::string saveFile(const SaveFileRequest&) override { return synthesisFile_; }
-    std::string chooseFolder(std::string_view) override { return {}; }
-    void setBusy(bool) override {}
-
-    std::vector<ShownBox> boxes;
-    bool errorShown = false;
-
-private:
-    std::string synthesisFile_;
-};
-
 // Every block a user's run posts is kept; the front end's panel posts them in Users.txt order.
 class KeptBlocks : public ResultPanel {
 public:
@@ -73,7 +49,8 @@ struct UserWork {
 // its own outside world for the boxes and the progress, a fresh state of the engines.
 UserWork analyseUserAlone(const Program& base, const std::string& name) {
     const std::string& users = base.config.savePathUsers;
-    UserDialogs dialogs(defaultSynthesisPath(users, name));
+    // The save dialog answers with the name a single analysis of the user proposes.
+    KeptDialogs dialogs(defaultSynthesisPath(users, name));
     NullProgressView progress;
     Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
     copyValues(base, program);

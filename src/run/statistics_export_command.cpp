@@ -6,6 +6,7 @@
 #include "export/statistics_export.h"
 #include "io/replacing_file.h"
 #include "io/write_failure_cause.h"
+#include "run/kept_dialogs.h"
 #include "run/run_pipeline.h"
 #include "text/box_titles.h"
 #include "text/cp1252.h"
@@ -17,27 +18,6 @@
 namespace tovik {
 
 namespace {
-
-// The boxes of one user are kept for the front end, as in a class run: in the window they would
-// pile up user after user.
-class KeptDialogs : public Dialogs {
-public:
-    void message(std::string_view text, Icon icon, std::string_view title) override {
-        boxes.push_back({std::string(text), icon, std::string(title)});
-        errorShown = errorShown || icon == Icon::Error;
-    }
-    std::optional<std::string> input(std::string_view, std::string_view,
-                                     std::string_view) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    std::string saveFile(const SaveFileRequest&) override { return {}; }
-    std::string chooseFolder(std::string_view) override { return {}; }
-    void setBusy(bool) override {}
-
-    std::vector<ShownBox> boxes;
-    bool errorShown = false;
-};
 
 // No report block comes of the search sessions; a panel is all the pipeline asks for.
 class NoReportPanel : public ResultPanel {

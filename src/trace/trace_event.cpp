@@ -44,7 +44,7 @@ std::string_view eventShortName(EventCode code) {
 }
 
 namespace {
-constexpr auto npos = std::string_view::npos;
+constexpr auto kNotFound = std::string_view::npos;
 }
 
 std::string_view pageOrigin(std::string_view c) {
@@ -53,16 +53,16 @@ std::string_view pageOrigin(std::string_view c) {
 
 std::string_view pageFrame(std::string_view c) {
     std::size_t first = c.find(';');
-    if (first == npos) return {};
+    if (first == kNotFound) return {};
     std::size_t second = c.find(';', first + 1);
-    if (second == npos) return c.substr(first + 1);
+    if (second == kNotFound) return c.substr(first + 1);
     return c.substr(first + 1, second - first - 1);
 }
 
 std::string_view pageAddress(std::string_view c) {
     std::size_t first = c.find(';');
-    std::size_t second = first == npos ? npos : c.find(';', first + 1);
-    if (second == npos) return c;
+    std::size_t second = first == kNotFound ? kNotFound : c.find(';', first + 1);
+    if (second == kNotFound) return c;
     return c.substr(second + 1);
 }
 
@@ -72,7 +72,7 @@ std::string_view mouseTag(std::string_view c) {
 
 std::string_view mouseAddress(std::string_view c) {
     std::size_t first = c.find(';');
-    if (first == npos) return c;
+    if (first == kNotFound) return c;
     return c.substr(first + 1);
 }
 

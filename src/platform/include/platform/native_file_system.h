@@ -4,10 +4,10 @@
 // \\?\ path (no length limit). One source file per host, chosen by the build.
 #pragma once
 
-#include <atomic>
 #include <optional>
 
 #include "platform/file_system.h"
+#include "platform/unique_tokens.h"
 
 namespace tovik {
 
@@ -41,9 +41,7 @@ public:
 
 private:
     NameEncoding encoding_;
-    // The workers of a class run share one file system: its temporary names must stay unique.
-    std::atomic<unsigned> tokenSeed_{0};
-    std::atomic<unsigned> tokenCount_{0};
+    UniqueTokens tokens_;
 };
 
 }  // namespace tovik

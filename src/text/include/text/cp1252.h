@@ -96,10 +96,10 @@ inline constexpr auto kStorage = convert(S);
 // characters as a pack (an extension both compilers share).
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
-template <typename C, C... chars>
+template <typename C, C... Chars>
 constexpr std::string_view operator""_cp() {
-    constexpr cp1252_detail::Utf8Literal<sizeof...(chars) + 1> literal{{chars..., '\0'}};
-    return {cp1252_detail::kStorage<literal>.bytes, cp1252_detail::kStorage<literal>.size};
+    constexpr cp1252_detail::Utf8Literal<sizeof...(Chars) + 1> kLiteral{{Chars..., '\0'}};
+    return {cp1252_detail::kStorage<kLiteral>.bytes, cp1252_detail::kStorage<kLiteral>.size};
 }
 #pragma clang diagnostic pop
 #else

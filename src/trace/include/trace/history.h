@@ -52,19 +52,19 @@ public:
     std::function<void()> newHistoryFromFile;
 
     // The records in order.
-    class const_iterator {
+    class RecordIterator {
     public:
-        const_iterator(const std::vector<Slot>* slots, std::size_t i) : slots_(slots), i_(i) {
+        RecordIterator(const std::vector<Slot>* slots, std::size_t i) : slots_(slots), i_(i) {
             skipAbsent();
         }
         const HistoryRecord& operator*() const { return (*slots_)[i_].record; }
         const HistoryRecord* operator->() const { return &(*slots_)[i_].record; }
-        const_iterator& operator++() {
+        RecordIterator& operator++() {
             ++i_;
             skipAbsent();
             return *this;
         }
-        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+        bool operator==(const RecordIterator& o) const { return i_ == o.i_; }
 
     private:
         void skipAbsent() {
@@ -73,8 +73,8 @@ public:
         const std::vector<Slot>* slots_;
         std::size_t i_;
     };
-    const_iterator begin() const { return {&slots_, 0}; }
-    const_iterator end() const { return {&slots_, slots_.size()}; }
+    RecordIterator begin() const { return {&slots_, 0}; }
+    RecordIterator end() const { return {&slots_, slots_.size()}; }
 
 private:
     std::size_t slotOf(std::int32_t position) const;
