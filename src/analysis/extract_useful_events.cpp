@@ -57,17 +57,16 @@ void copyUsefulEvents(Extraction& x, TextReader& trace, BufferedOutput& out) {
             continue;
         if (!writeUsefulEvent(out, std::to_string(x.reference), event)) throw writeFailure(out);
         ++x.total;
-        x.context.waitBar.total = x.total;
+        x.context.progress.setTotal(x.total);
     }
     if (trace.failed()) throw AnalysisError{};
 }
 
 void extract(Extraction& x, std::string_view traceFile, std::unique_ptr<BufferedOutput>& out) {
-    WaitBar& bar = x.context.waitBar;
     FileSystem& fs = x.context.env.fs;
-    FsStatus status;
-    auto trace = openTextReader(fs, traceFile, status);
+    auto trace = openTextReader(fs, traceFile).file;
     if (!trace) throw AnalysisError{};
+    FsStatus status;
     // A name of the run's own: never an existing file, nor a link planted under that name.
     auto file = fs.openWrite(x.usefulFile, WriteMode::CreateNew, status);
     if (!file) throw AnalysisError{status};
@@ -79,8 +78,7 @@ void extract(Extraction& x, std::string_view traceFile, std::unique_ptr<Buffered
         if (!out->write(line + std::string(kCrLf))) throw writeFailure(*out);
     }
     x.total = Counter16{2};
-    bar.total = 2;
-    bar.open();  // shown, not advanced, during the extraction
+    x.context.progress.start(x.total);  // shown, not advanced, during the extraction
     x.barOpen = true;
     copyUsefulEvents(x, *trace, *out);
     if (!out->close()) throw writeFailure(*out);
@@ -122,13 +120,13 @@ std::string extractUsefulEvents(const AnalysisContext& context, std::string_view
         extract(x, traceFile, out);
     } catch (const Failure& error) {
         if (out) out->close();  // the lines already written stay
-        if (x.barOpen) context.waitBar.close();
+        if (x.barOpen) context.progress.close();
         context.env.dialogs.message(std::string("Problème rencontré (garder_evt_utiles)"_cp) +
                                         writeFailureCause(statusOf(error), x.usefulFile),
                                     Icon::Error);
         return x.usefulFile;
     }
-    context.waitBar.close();
+    context.progress.close();
     return x.usefulFile;
 }
 

@@ -115,14 +115,15 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
 }
 
 void readUsefulEvents(TableRun& run, TextReader& in, BufferedOutput& out) {
-    WaitBar& bar = run.context.waitBar;
+    RunProgress& progress = run.context.progress;
     CurrentSession session;
     std::string reference;
     TraceEvent event;
     while (!in.atEnd()) {
         ++run.linesRead;
-        if (run.linesRead == 3) bar.setComment(kSavingComment);  // the same text for every line
-        bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
+        if (run.linesRead == 3)
+            progress.setComment(kSavingComment);  // the same text for every line
+        progress.advanceTo(run.linesRead);
         if (!in.readField(reference) || in.failed() || !readEvent(in, event)) throw AnalysisError{};
         if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
         if (event.code == EventCode::NavigationStart || event.code == EventCode::NoteTakingStart)
@@ -168,11 +169,14 @@ void writeOrThrow(BufferedOutput& out, std::string_view line) {
 void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile* table,
                 std::unique_ptr<BufferedOutput>& out) {
     FileSystem& fs = run.context.env.fs;
-    FsStatus status;
-    std::unique_ptr<OutputFile> file = table ? table->create(status) : std::make_unique<NoFile>();
-    if (!file) throw AnalysisError{status};
-    out = std::make_unique<BufferedOutput>(std::move(file));
-    auto in = openTextReader(fs, usefulFile, status);
+    Opened<OutputFile> opened;
+    if (table)
+        opened = table->create();
+    else
+        opened.file = std::make_unique<NoFile>();
+    if (!opened.file) throw AnalysisError{opened.status};
+    out = std::make_unique<BufferedOutput>(std::move(opened.file));
+    auto in = openTextReader(fs, usefulFile).file;
     if (!in) throw AnalysisError{};
     std::string headerLines[2];
     for (std::string& header : headerLines) {
@@ -184,7 +188,7 @@ void writeTable(TableRun& run, std::string_view usefulFile, ReplacingFile* table
     readUsefulEvents(run, *in, *out);
     if (!out->close()) throw AnalysisError{FsStatus::failure(FsError::Other, out->failure().cause)};
     if (!table) return;
-    status = table->commit();
+    const FsStatus status = table->commit();
     if (!status.ok()) throw AnalysisError{status};
 }
 
@@ -210,9 +214,9 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,
                                   std::string_view usefulFile, std::string_view tableFile,
                                   std::string_view userFolder) {
-    WaitBar& bar = context.waitBar;
     TableRun run(context, userFolder, history);
-    bar.open();
+    // Over the lines the extraction wrote.
+    context.progress.restart();
     std::optional<FsStatus> failure;
     {
         std::optional<ReplacingFile> table;
@@ -235,8 +239,7 @@ EventTableOutcome writeEventTable(const AnalysisContext& context, const History&
         reportTableFailure(context.env.dialogs, *failure, std::string(tableFile));
         return outcome;
     }
-    bar.close();
-    bar.total = run.linesWritten;
+    context.progress.close();
     outcome.written = true;
     return outcome;
 }

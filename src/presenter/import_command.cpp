@@ -11,7 +11,7 @@ std::optional<ImportRequest> askImport(Program& program, ImportDialog& dialog,
     Env& env = program.env;
     auto request = dialog.ask(findBrowserProfiles(env.fs, roots));
     if (!request) return std::nullopt;
-    request->lockWait = program.analysis.userLockWait;
+    request->lockWait = program.userLockWait;
     // A name that cannot be a user's is refused by the import itself, with its reason.
     if (refusedImportName(request->user) ||
         !importUserExists(env, program.config.savePathUsers, request->user))

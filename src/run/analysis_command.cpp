@@ -25,7 +25,7 @@ bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user, std::string_vi
 }
 
 void makeCurrentUser(Program& program, std::string_view name) {
-    program.analysis.currentUser = makeUser(program.config.savePathUsers, name);
+    program.currentUser = makeUser(program.config.savePathUsers, name);
 }
 
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,

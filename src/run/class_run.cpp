@@ -75,9 +75,7 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     const std::string& users = base.config.savePathUsers;
     UserDialogs dialogs(defaultSynthesisPath(users, name));
     NullProgressView progress;
-    Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
-    copyValues(base, program);
-    program.lastSimpleSearch = LastSimpleSearch{};
+    Program program(Env{dialogs, base.env.fs, base.env.clock, progress}, base.settings(), {});
 
     UserWork work;
     std::vector<std::string> lines;

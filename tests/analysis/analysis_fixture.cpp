@@ -88,8 +88,8 @@ void AnalysisTest::writeHtml(const std::string& name, const std::string& bytes) 
 void AnalysisTest::extract(const std::string& sessions) {
     history = History{};
     history.readFromFile(program.env, userFolder + "\\dupont_Histo.csv");
-    usefulFile = extractUsefulEvents(analysisContext(program), sessions, userFolder, "dupont",
-                                     userFolder + "\\dupont.csv");
+    usefulFile = extractUsefulEvents(analysisContext(program, runProgress), sessions, userFolder,
+                                     "dupont", userFolder + "\\dupont.csv");
 }
 
 std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
@@ -99,8 +99,8 @@ std::vector<Row> AnalysisTest::runTable(const std::string& sessions) {
 }
 
 void AnalysisTest::writeTable() {
-    EventTableOutcome outcome =
-        writeEventTable(analysisContext(program), history, usefulFile, eventTableFile, userFolder);
+    EventTableOutcome outcome = writeEventTable(analysisContext(program, runProgress), history,
+                                                usefulFile, eventTableFile, userFolder);
     tableFailed = !outcome.written;
     tableKept = std::move(outcome.table);
 }

@@ -107,6 +107,7 @@ protected:
     FixedClock clock;
     RecordingProgress progress;
     Program program{Env{dialogs, fs, clock, progress}};
+    RunProgress runProgress{progress};  // the extraction's and the table's, as in one run
     std::string users, userFolder;
     History history;             // the history of the last extraction
     std::string usefulFile;      // the temporary file of the last extraction

@@ -50,7 +50,7 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
     // A name of the run's own: "temporaire1_de_dupont", a token, ".tmp".
     EXPECT_TRUE(usefulFile.starts_with(userFolder + "\\temporaire1_de_dupont.")) << usefulFile;
     EXPECT_TRUE(isTemporaryNameOf(namePart(usefulFile), "temporaire1_de_dupont")) << usefulFile;
-    EXPECT_EQ(program.analysis.waitBar.total, 9);  // the lines of the temporary file
+    EXPECT_EQ(runProgress.total(), 9);  // the lines of the temporary file
     // Shown but not advanced during the extraction.
     EXPECT_EQ(progress.events, (std::vector<std::string>{"open", "close"}));
 }

@@ -25,7 +25,8 @@ public:
     const std::optional<AnalysisRequest>& request() const { return request_; }
 
 private:
-    Program values_;
+    Settings settings_;
+    RunValues values_;
     std::string user_, sessions_;
     bool groupedOnly_;
     std::optional<AnalysisRequest> request_;
