@@ -75,7 +75,9 @@ UserWork analyseUser(const Program& base, const std::string& name) {
     const std::string& users = base.config.savePathUsers;
     UserDialogs dialogs(defaultSynthesisPath(users, name));
     NullProgressView progress;
-    Program program(Env{dialogs, base.env.fs, base.env.clock, progress}, base.settings(), {});
+    // Nothing of the runs before: no current user, no last simple query.
+    Program program(Env{dialogs, base.env.fs, base.env.clock, progress}, base.settings(),
+                    RunValues{});
 
     UserWork work;
     std::vector<std::string> lines;
