@@ -115,13 +115,14 @@ void BM_GlobalAnalysis(benchmark::State& state) {
     program.engines.validUrls = {{"Moteur", "www.moteur.fr", ""}};
     program.engines.simpleSearches = {{"Moteur", "www.moteur.fr", "/search", "", "q=", "p="}};
     const std::string eventTableFile = joinPath(userFolder, "at\\bench_event.csv");
+    RunProgress runProgress(progress);
 
     double total = 0;
     for (auto _ : state) {
         double start = cpuSeconds();
         History history;
         history.readFromFile(program.env, joinPath(userFolder, "bench_Histo.csv"));
-        const AnalysisContext context = analysisContext(program);
+        const AnalysisContext context = analysisContext(program, runProgress);
         const UsefulEvents useful = extractUsefulEvents(context, chosen, traceFile);
         const bool written =
             writeEventTable(context, history, useful, eventTableFile, userFolder).written;

@@ -51,8 +51,7 @@ inline double plainReadSeconds(const FileSystem& fs, const std::string& path) {
     double best = 1e9;
     for (int i = 0; i < 5; ++i) {
         double start = cpuSeconds();
-        FsStatus status;
-        auto reader = openTextReader(fs, path, status);
+        auto reader = openTextReader(fs, path).file;
         std::string field;
         std::size_t fields = 0;
         while (reader && reader->readField(field)) ++fields;

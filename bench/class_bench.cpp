@@ -175,14 +175,13 @@ double plainPass(const std::string& users, const std::string& scratch) {
     const auto start = std::chrono::steady_clock::now();
     std::size_t fields = 0;
     for (const auto& path : inputs) {
-        FsStatus status;
         if (path.ends_with(".htm")) {
             std::string bytes;
             bench::requireWritten(files.readAll(path, bytes));
             fields += bytes.size();
             continue;
         }
-        auto reader = openTextReader(files, path, status);
+        auto reader = openTextReader(files, path).file;
         std::string field;
         while (reader && reader->readField(field)) ++fields;
     }

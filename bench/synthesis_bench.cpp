@@ -115,17 +115,16 @@ void BM_Synthesis(benchmark::State& state) {
     SystemClock clock;
     NullProgressView progress;
     Env env{dialogs, fs, clock, progress};
-    WaitBar bar(progress);
+    RunProgress bar(progress);
     NullPanel panel;
     double total = 0;
     for (auto _ : state) {
-        bool analysisFailed = false;
-        SynthesisRun run{env,           bar, panel, !perSession, joinPath(folder.path, "bilan.csv"),
-                         analysisFailed};
+        SynthesisRun run{env, bar, panel, !perSession, joinPath(folder.path, "bilan.csv")};
         double start = cpuSeconds();
-        synthesizeSessions(run, eventPath, chosen);
+        const SynthesisStatus status = synthesizeSessions(run, eventPath, chosen);
         total += cpuSeconds() - start;
-        if (analysisFailed) state.SkipWithError("the synthesis reported a failure");
+        if (status != SynthesisStatus::Written)
+            state.SkipWithError("the synthesis reported a failure");
     }
     state.counters["ratio_to_plain_read"] = total / static_cast<double>(state.iterations()) / plain;
 }

@@ -10,8 +10,8 @@
 #include "analysis/write_event_table.h"
 #include "fuzz/memory_file_system.h"
 #include "platform/env.h"
+#include "platform/run_progress.h"
 #include "platform/silent_dialogs.h"
-#include "platform/wait_bar.h"
 #include "trace/history.h"
 
 namespace {
@@ -24,12 +24,12 @@ struct World {
     SystemClock clock;
     NullProgressView progress;
     Env env{dialogs, fs, clock, progress};
-    WaitBar waitBar{progress};
+    RunProgress runProgress{progress};
     AdFilter adFilter{{"pub"}, {"regie"}};
     EngineDefinitions engines;
     LastSimpleSearch lastSimpleSearch;
     std::string usersFolder = "P";
-    AnalysisContext context{env, waitBar, adFilter, engines, lastSimpleSearch, usersFolder};
+    AnalysisContext context{env, runProgress, adFilter, engines, lastSimpleSearch, usersFolder};
 };
 
 // Every session of the trace is chosen: the opening lines that the bytes hold.

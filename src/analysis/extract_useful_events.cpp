@@ -74,7 +74,7 @@ void keepUsefulEvents(Extraction& x, TextReader& trace) {
             !isUsefulCode(event.code))
             continue;
         ++x.total;
-        x.context.waitBar.total = x.total;
+        x.context.progress.setTotal(x.total);
         dropQuotes(event);
         x.kept.events.push_back(UsefulEvent{x.reference, std::move(event)});
     }
@@ -82,9 +82,7 @@ void keepUsefulEvents(Extraction& x, TextReader& trace) {
 }
 
 void extract(Extraction& x, std::string_view traceFile) {
-    WaitBar& bar = x.context.waitBar;
-    FsStatus status;
-    auto trace = openTextReader(x.context.env.fs, traceFile, status);
+    auto trace = openTextReader(x.context.env.fs, traceFile).file;
     if (!trace) throw AnalysisError{};
     std::string line;
     for (int i = 0; i < kHeaderLines; ++i) {
@@ -93,8 +91,7 @@ void extract(Extraction& x, std::string_view traceFile) {
         x.kept.headerLines.push_back(line);
     }
     x.total = Counter16{kHeaderLines};
-    bar.total = kHeaderLines;
-    bar.open();  // shown, not advanced, during the extraction
+    x.context.progress.start(x.total);  // shown, not advanced, during the extraction
     x.barOpen = true;
     keepUsefulEvents(x, *trace);
 }
@@ -120,12 +117,12 @@ UsefulEvents extractUsefulEvents(const AnalysisContext& context,
         extract(x, traceFile);
     } catch (const Failure&) {
         // The events kept so far stay for the table. Nothing is written here: no cause to tell.
-        if (x.barOpen) context.waitBar.close();
+        if (x.barOpen) context.progress.close();
         context.env.dialogs.message(std::string("Problème rencontré (garder_evt_utiles)"_cp),
                                     Icon::Error);
         return kept;
     }
-    context.waitBar.close();
+    context.progress.close();
     return kept;
 }
 

@@ -122,14 +122,14 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
 // closes.
 void writeRowsOfUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& events,
                              BufferedOutput& out) {
-    WaitBar& bar = run.context.waitBar;
+    RunProgress& progress = run.context.progress;
     CurrentSession session;
     for (const UsefulEvent& useful : events) {
         const TraceEvent& event = useful.event;
         ++run.linesRead;
         // The same text for every line: set once.
-        if (run.linesRead == kFirstEventLine) bar.setComment(kSavingComment);
-        bar.advance(bar.nextPercent, run.linesRead * (100.0 / bar.total));
+        if (run.linesRead == kFirstEventLine) progress.setComment(kSavingComment);
+        progress.advanceTo(run.linesRead);
         if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
         if (event.code == EventCode::NavigationStart || event.code == EventCode::NoteTakingStart)
             session.sequenceStart = readTimeText(event.time);
@@ -172,10 +172,13 @@ void writeOrThrow(BufferedOutput& out, std::string_view line) {
 // failure. Header lines missing (the trace ended or failed before them) fail the table.
 void writeTable(TableRun& run, const UsefulEvents& useful, ReplacingFile* table,
                 std::unique_ptr<BufferedOutput>& out) {
-    FsStatus status;
-    std::unique_ptr<OutputFile> file = table ? table->create(status) : std::make_unique<NoFile>();
-    if (!file) throw AnalysisError{status};
-    out = std::make_unique<BufferedOutput>(std::move(file));
+    Opened<OutputFile> opened;
+    if (table)
+        opened = table->create();
+    else
+        opened.file = std::make_unique<NoFile>();
+    if (!opened.file) throw AnalysisError{opened.status};
+    out = std::make_unique<BufferedOutput>(std::move(opened.file));
     const std::vector<std::string>& headers = useful.headerLines;
     for (const std::string& header : headers) writeOrThrow(*out, header + std::string(kCrLf));
     if (headers.size() < kHeaderLines) throw AnalysisError{};
@@ -184,7 +187,7 @@ void writeTable(TableRun& run, const UsefulEvents& useful, ReplacingFile* table,
     writeRowsOfUsefulEvents(run, useful.events, *out);
     if (!out->close()) throw AnalysisError{FsStatus::failure(FsError::Other, out->failure().cause)};
     if (!table) return;
-    status = table->commit();
+    const FsStatus status = table->commit();
     if (!status.ok()) throw AnalysisError{status};
 }
 
@@ -210,9 +213,9 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,
                                   const UsefulEvents& useful, std::string_view tableFile,
                                   std::string_view userFolder) {
-    WaitBar& bar = context.waitBar;
     TableRun run(context, userFolder, history);
-    bar.open();
+    // Over the lines the extraction wrote.
+    context.progress.restart();
     std::optional<FsStatus> failure;
     {
         std::optional<ReplacingFile> table;
@@ -233,8 +236,7 @@ EventTableOutcome writeEventTable(const AnalysisContext& context, const History&
         reportTableFailure(context.env.dialogs, *failure, std::string(tableFile));
         return outcome;
     }
-    bar.close();
-    bar.total = run.linesWritten;
+    context.progress.close();
     outcome.written = true;
     return outcome;
 }

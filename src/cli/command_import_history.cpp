@@ -88,7 +88,7 @@ int commandImportHistory(CliRun& run) {
     request.gapMinutes = o.gapMinutes;
     request.excludeFile = o.excludeFile;
     request.replace = o.replace;
-    request.lockWait = run.program.analysis.userLockWait;
+    request.lockWait = run.program.userLockWait;
     Env& env = run.program.env;
     SqliteVisitSource source(env.fs, request.browser, request.profile);
     PreparedImport prepared;

@@ -75,8 +75,7 @@ std::string recognisedItems(TextReader& reader) {
 enum class FileRead { Ok, CannotOpen, Failed };
 
 FileRead readRecognised(const FileSystem& fs, const std::string& path, std::string& text) {
-    FsStatus status;
-    auto reader = openTextReader(fs, path, status);
+    auto reader = openTextReader(fs, path).file;
     if (!reader) return FileRead::CannotOpen;
     text = recognisedItems(*reader);
     return reader->failed() ? FileRead::Failed : FileRead::Ok;

@@ -50,8 +50,7 @@ bool readSections(TextReader& file, AdFilter& adFilter) {
 void loadAdFilter(Env& env, const std::string& adFilterFolder, AdFilter& adFilter) {
     adFilter.type1.clear();
     adFilter.type2.clear();
-    FsStatus status;
-    auto file = openTextReader(env.fs, joinPath(adFilterFolder, "pub.txt"), status);
+    auto file = openTextReader(env.fs, joinPath(adFilterFolder, "pub.txt")).file;
     if (!file || !readSections(*file, adFilter)) warnNotFound(env.dialogs);
 }
 

@@ -21,8 +21,7 @@ TableRow rowOf(const EventTableReader& table, std::size_t at) {
 }  // namespace
 
 bool EventTableReader::load(const FileSystem& fs, const std::string& path) {
-    FsStatus status;
-    auto reader = openTextReader(fs, path, status);
+    auto reader = openTextReader(fs, path).file;
     if (!reader) return false;
     for (auto& line : lines_)
         if (!reader->readLine(line)) return false;

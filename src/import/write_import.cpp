@@ -23,8 +23,7 @@ using Written = std::vector<std::string>;
 // The whole file at `target`, written aside and renamed over it; false after a message.
 bool writeWhole(Env& env, const std::string& target, std::string_view bytes, Written& written) {
     ReplacingFile file(env.fs, target);
-    FsStatus status;
-    auto out = file.create(status);
+    auto [out, status] = file.create();
     if (out) {
         const bool wrote = out->write(bytes);
         if (!wrote) status = out->failure();

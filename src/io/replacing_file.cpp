@@ -34,16 +34,17 @@ ReplacingFile::~ReplacingFile() {
     if (created_ && !kept_) static_cast<void>(fs_.removeFile(temporary_));
 }
 
-std::unique_ptr<OutputFile> ReplacingFile::create(FsStatus& status) {
+Opened<OutputFile> ReplacingFile::create() {
     // Only one run of a user at a time: what its earlier, killed runs left is nobody's now.
     TemporaryLeftovers own(fs_);
     TemporaryLeftovers& leftovers = leftovers_ ? *leftovers_ : own;
     leftovers.removeFor(target_);
     temporary_ = target_ + "." + fs_.uniqueToken() + std::string(kTemporaryEnd);
-    auto file = fs_.openWrite(temporary_, WriteMode::CreateNew, status);
-    created_ = file != nullptr;
+    Opened<OutputFile> opened;
+    opened.file = fs_.openWrite(temporary_, WriteMode::CreateNew, opened.status);
+    created_ = opened.file != nullptr;
     if (created_) leftovers.note(temporary_);
-    return file;
+    return opened;
 }
 
 FsStatus ReplacingFile::commit() {
@@ -54,9 +55,9 @@ FsStatus ReplacingFile::commit() {
 
 FsStatus writeReplacing(FileSystem& fs, std::string_view target, std::string_view bytes) {
     ReplacingFile replacing(fs, target);
-    FsStatus status;
-    std::unique_ptr<OutputFile> file = replacing.create(status);
-    if (!file) return status;
+    Opened<OutputFile> opened = replacing.create();
+    if (!opened.file) return opened.status;
+    OutputFile* file = opened.file.get();
     const bool written = file->write(bytes);
     const bool closed = file->close();
     if (!written || !closed) return FsStatus::failure(FsError::Other, file->failure().cause);

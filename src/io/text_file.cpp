@@ -16,11 +16,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextReader> openTextReader(const FileSystem& fs, std::string_view path,
-                                           FsStatus& status) {
-    auto file = fs.openRead(path, status);
-    if (!file) return nullptr;
-    return std::make_unique<TextReader>(std::make_unique<FileSource>(std::move(file)));
+Opened<TextReader> openTextReader(const FileSystem& fs, std::string_view path) {
+    Opened<TextReader> opened;
+    auto file = fs.openRead(path, opened.status);
+    if (file)
+        opened.file = std::make_unique<TextReader>(std::make_unique<FileSource>(std::move(file)));
+    return opened;
 }
 
 }  // namespace tovik

@@ -6,23 +6,21 @@ namespace tovik {
 
 AnalysisJob::AnalysisJob(const Program& program, std::string user,
                          std::vector<std::string> sessions, bool groupedOnly)
-    : values_(program.env),
+    : settings_(program.settings()),
+      values_(program.values()),
       user_(std::move(user)),
       sessions_(std::move(sessions)),
-      groupedOnly_(groupedOnly) {
-    copyValues(program, values_);
-}
+      groupedOnly_(groupedOnly) {}
 
 void AnalysisJob::run(Env env, ResultPanel& panel) {
-    Program run(env);
-    copyValues(values_, run);
+    Program run(env, settings_, values_);
     FixedSelection selection(user_, sessions_);
     request_ = runAnalysisCommand(run, selection, panel, groupedOnly_);
-    copyValues(run, values_);
+    values_ = run.values();
 }
 
 void AnalysisJob::finish(Program& program, MainView&) {
-    copyValues(values_, program);
+    program.values() = values_;
 }
 
 }  // namespace tovik

@@ -27,13 +27,12 @@ public:
 }  // namespace
 
 ClassJob::ClassJob(const Program& program, std::string overviewFile)
-    : values_(program.env), overviewFile_(std::move(overviewFile)) {
-    copyValues(program, values_);
-}
+    : settings_(program.settings()),
+      values_(program.values()),
+      overviewFile_(std::move(overviewFile)) {}
 
 void ClassJob::run(Env env, ResultPanel& panel) {
-    Program program(env);
-    copyValues(values_, program);
+    Program program(env, settings_, values_);
     KeepUsersInError listener;
     result_ = runClassAnalysis(program, panel, listener, {0, overviewFile_});
     // Without a user the run has said why already.

@@ -12,13 +12,10 @@ namespace tovik {
 namespace {}  // namespace
 
 ExportJob::ExportJob(const Program& program, std::string folder)
-    : values_(program.env), folder_(std::move(folder)) {
-    copyValues(program, values_);
-}
+    : settings_(program.settings()), values_(program.values()), folder_(std::move(folder)) {}
 
 void ExportJob::run(Env env, ResultPanel&) {
-    Program program(env);
-    copyValues(values_, program);
+    Program program(env, settings_, values_);
     const StatisticsExportResult result = runStatisticsExport(program, {}, folder_);
     // Without a user the run has said why already.
     if (result.exportedCount == 0 && result.usersInError.empty()) return;

@@ -25,7 +25,7 @@ std::optional<ImportRequest> askImport(Program& program, ImportDialog& dialog,
     Env& env = program.env;
     auto request = dialog.ask(findBrowserProfiles(env.fs, roots));
     if (!request) return std::nullopt;
-    request->lockWait = program.analysis.userLockWait;
+    request->lockWait = program.userLockWait;
     // A name that cannot be a user's is refused by the import itself, with its reason.
     if (refusedImportName(request->user)) return request;
     // The users that continue a history too long for one trace (NAME_2…) are named too: the

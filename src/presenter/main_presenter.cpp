@@ -52,8 +52,7 @@ void MainPresenter::userClicked() {
 
 void MainPresenter::readSessions() {
     // A failure has shown its box; the sessions read before it are listed all the same.
-    static_cast<void>(
-        tovik::readSessions(program_.env, program_.analysis.currentUser, sessionLines_));
+    static_cast<void>(tovik::readSessions(program_.env, program_.currentUser, sessionLines_));
     view_.showSessions(sessionLines_);
 }
 

@@ -10,19 +10,19 @@
 namespace tovik {
 
 TimelineJob::TimelineJob(const Program& program, std::string user, std::string sessionLine)
-    : values_(program.env), user_(std::move(user)), line_(std::move(sessionLine)) {
-    copyValues(program, values_);
-}
+    : settings_(program.settings()),
+      values_(program.values()),
+      user_(std::move(user)),
+      line_(std::move(sessionLine)) {}
 
 void TimelineJob::run(Env env, ResultPanel&) {
-    Program run(env);
-    copyValues(values_, run);
+    Program run(env, settings_, values_);
     timeline_ = loadSessionTimeline(run, user_, line_);
-    copyValues(run, values_);
+    values_ = run.values();
 }
 
 void TimelineJob::finish(Program& program, MainView& view) {
-    copyValues(values_, program);
+    program.values() = values_;
     if (!timeline_) return;
     std::string imagePath =
         defaultTimelineFile(program, user_, line_)

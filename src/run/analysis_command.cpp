@@ -26,7 +26,7 @@ bool checkAnalysisChoice(Dialogs& dialogs, std::string_view user,
 }
 
 void makeCurrentUser(Program& program, std::string_view name) {
-    program.analysis.currentUser = makeUser(program.config.savePathUsers, name);
+    program.currentUser = makeUser(program.config.savePathUsers, name);
 }
 
 std::optional<AnalysisRequest> runAnalysisCommand(Program& program, AnalysisSelection& selection,

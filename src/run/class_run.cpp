@@ -52,9 +52,9 @@ UserWork analyseUserAlone(const Program& base, const std::string& name) {
     // The save dialog answers with the name a single analysis of the user proposes.
     KeptDialogs dialogs(defaultSynthesisPath(users, name));
     NullProgressView progress;
-    Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
-    copyValues(base, program);
-    program.lastSimpleSearch = LastSimpleSearch{};
+    // Nothing of the runs before: no current user, no last simple query.
+    Program program(Env{dialogs, base.env.fs, base.env.clock, progress}, base.settings(),
+                    RunValues{});
 
     UserWork work;
     std::vector<std::string> lines;

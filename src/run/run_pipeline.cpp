@@ -44,7 +44,8 @@ public:
           sessions_(cutAtLineBreaks(request.chosenSessions)),
           panel_(panel),
           fs_(program.env.fs.holdFolders()),
-          env_{program.env.dialogs, *fs_, program.env.clock, program.env.progress} {}
+          env_{program.env.dialogs, *fs_, program.env.clock, program.env.progress},
+          progress_(program.env.progress) {}
 
     PipelineOutcome run() {
         const std::string& name = request_.user;
@@ -53,7 +54,7 @@ public:
             return {};
         }
         makeCurrentUser(program_, name);
-        user_ = program_.analysis.currentUser;
+        user_ = program_.currentUser;
         if (!holdUserFolders()) return {};
         switch (request_.output) {
             case Output::Synthesis:
@@ -123,7 +124,7 @@ private:
     // goes on without it: its outputs are written whole all the same.
     std::optional<std::unique_ptr<FileLock>> lockUser() {
         LockResult result =
-            fs_->lock(joinPath(user_.savePath(), kUserLockName), program_.analysis.userLockWait);
+            fs_->lock(joinPath(user_.savePath(), kUserLockName), program_.userLockWait);
         if (result.busy) {
             env_.dialogs.message("Une analyse de l'utilisateur " + user_.name() +
                                      std::string(" est déjà en cours.\r\nAttendre qu'elle se "
@@ -136,7 +137,7 @@ private:
 
     AnalysisContext context() {
         return {env_,
-                program_.analysis.waitBar,
+                progress_,
                 program_.adFilter,
                 program_.engines,
                 program_.lastSimpleSearch,
@@ -187,12 +188,12 @@ private:
         if (!lock || !user_.isTraceCompatible(env_)) return;
         BusyScope busy(env_.dialogs);
         EventTableOutcome table = buildTable(made.chosenSessions, made.eventTableFile);
-        bool failed = !table.written;
         SynthesisRun synthesis{
-            env_, program_.analysis.waitBar, panel_, made.groupedOnly, made.synthesisFile, failed};
-        synthesizeSessions(synthesis, table.table, made.eventTableFile, made.chosenSessions);
+            env_, progress_, panel_, made.groupedOnly, made.synthesisFile, !table.written};
+        const SynthesisStatus files =
+            synthesizeSessions(synthesis, table.table, made.eventTableFile, made.chosenSessions);
         // A failed run has said why; its sessions are not measured.
-        if (request_.searchSessions && !failed)
+        if (request_.searchSessions && table.written && files == SynthesisStatus::Written)
             outcome_.searchSessions = searchSessionsOf(table.table);
         outcome_.analysis = std::move(made);
     }
@@ -204,7 +205,7 @@ private:
         if (!lock || !user_.isTraceCompatible(env_)) return std::nullopt;
         BusyScope busy(env_.dialogs);
         EventTableOutcome table = buildTable(sessions_, {});
-        program_.analysis.waitBar.close();
+        progress_.close();
         // A table that failed has said why.
         if (!table.written) return std::nullopt;
         return searchSessionsOf(table.table);
@@ -235,7 +236,7 @@ private:
         if (!sessionInTrace(line) || !user_.isTraceCompatible(env_)) return false;
         BusyScope busy(env_.dialogs);
         EventTableOutcome table = buildTable({line}, {});
-        program_.analysis.waitBar.close();
+        progress_.close();
         // A table that failed has said why.
         if (!table.written) return false;
         if (table.table.sessionRows(rows, sessionLabel(line)) && !rows.empty()) return true;
@@ -267,6 +268,7 @@ private:
     ResultPanel& panel_;
     std::unique_ptr<HeldFileSystem> fs_;
     Env env_;
+    RunProgress progress_;  // the bar of this run, whichever step moves it
     User user_;
     PipelineOutcome outcome_;
 };

@@ -41,9 +41,9 @@ std::optional<ExportUser> exportUser(const Program& base, const std::string& nam
                                      KeptDialogs& dialogs) {
     // The progress goes user by user; the steps of one user keep theirs to themselves.
     NullProgressView progress;
-    Program program(Env{dialogs, base.env.fs, base.env.clock, progress});
-    copyValues(base, program);
-    program.lastSimpleSearch = LastSimpleSearch{};
+    // Nothing of the runs before: no current user, no last simple query.
+    Program program(Env{dialogs, base.env.fs, base.env.clock, progress}, base.settings(),
+                    RunValues{});
     if (isUserNameRefused(name)) {
         showUserFolderProblem(dialogs);
         return std::nullopt;

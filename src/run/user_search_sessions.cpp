@@ -7,8 +7,7 @@
 namespace tovik {
 
 std::optional<TraceLines> readTraceLines(const FileSystem& fs, const std::string& traceFile) {
-    FsStatus status;
-    auto reader = openTextReader(fs, traceFile, status);
+    auto reader = openTextReader(fs, traceFile).file;
     if (!reader) return std::nullopt;
     std::string line;
     for (int i = 0; i < 2; ++i)

@@ -27,7 +27,7 @@ struct FileShown {
 };
 
 void reportFailure(SynthesisFiles& f, const FsStatus& status, const FileShown& shown) {
-    f.run.analysisFailed = true;
+    f.writeFailed = true;
     const std::string cause = writeFailureCause(status, shown.name);
     if (status.error == FsError::AccessDenied) {
         std::string text = std::string("Erreur dans la création du fichier "_cp) + shown.name;
@@ -45,13 +45,13 @@ void reportFailure(SynthesisFiles& f, const FsStatus& status, const FileShown& s
 // is reported.
 void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileShown& shown,
                         const std::string& header, const RetainedRows& rows) {
-    FsStatus status;
     auto replacing = f.batch.replacing(path);
-    std::unique_ptr<OutputFile> file = replacing->create(status);
-    if (!file) {
-        reportFailure(f, status, shown);
+    Opened<OutputFile> opened = replacing->create();
+    if (!opened.file) {
+        reportFailure(f, opened.status, shown);
         return;
     }
+    OutputFile* file = opened.file.get();
     bool written = false;
     try {
         written = file->write(header) && file->write(writeSynthesisBody(rows));

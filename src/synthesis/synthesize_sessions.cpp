@@ -34,10 +34,9 @@ public:
           batch_(run.env.fs),
           files_{run, {}, {}, batch_} {}
 
-    void run() {
+    SynthesisStatus run() {
         try {
-            run_.waitBar.total = Counter16::of(static_cast<long long>(lines_.size()));
-            run_.waitBar.open();
+            run_.progress.start(Counter16::of(static_cast<long long>(lines_.size())));
             written_.push_back(namePart(eventFilePath_));
             for (std::size_t k = 0; k < lines_.size(); ++k) processSession(k);
         } catch (const Failure&) {
@@ -46,23 +45,28 @@ public:
             batch_.commit();
             run_.env.dialogs.message(
                 std::string("Erreur détectée lors de la synthèse de la session "_cp) + label_);
-            run_.waitBar.close();
-            return;
+            run_.progress.close();
+            return status();
         }
         writeGroupedFile();
         batch_.commit();
         postReport();
+        return status();
     }
 
 private:
+    SynthesisStatus status() const {
+        return files_.writeFailed ? SynthesisStatus::WriteFailed : SynthesisStatus::Written;
+    }
+
     void processSession(std::size_t k) {
         std::string_view line = lines_[k];
         label_ = "session du " + std::string(line);
         loadTableOnce();
-        run_.waitBar.setComment(std::string("Synthèse de la session "_cp) + std::string(line) +
-                                std::string(kPleaseWait));
+        run_.progress.setComment(std::string("Synthèse de la session "_cp) + std::string(line) +
+                                 std::string(kPleaseWait));
         double percent = static_cast<double>(k + 1) * (100.0 / static_cast<double>(lines_.size()));
-        run_.waitBar.advance(run_.waitBar.nextPercent, percent);
+        run_.progress.advance(percent);
 
         auto fileName = sessionFileName(table_.headerLine2(), line);
         if (!fileName) throw SynthesisFailure("session not in the expected form");
@@ -95,15 +99,15 @@ private:
     }
 
     void writeGroupedFile() {
-        run_.waitBar.setComment(std::string("Réalisation du fichier d'analyse globale."_cp) +
-                                label_ + std::string(kPleaseWait));
+        run_.progress.setComment(std::string("Réalisation du fichier d'analyse globale."_cp) +
+                                 label_ + std::string(kPleaseWait));
         writeGroupedSynthesis(files_, grouped_, lines_);
         written_.insert(written_.begin(), namePart(run_.synthesisFile));
-        run_.waitBar.close();
+        run_.progress.close();
     }
 
     void postReport() {
-        if (run_.analysisFailed) return;
+        if (run_.tableFailed || files_.writeFailed) return;
         SynthesisReport report;
         report.when = run_.env.clock.now();
         report.user = table_.headerLine2();
@@ -132,16 +136,16 @@ private:
 
 }  // namespace
 
-void synthesizeSessions(SynthesisRun& run, SessionRowSource& table,
-                        const std::string& eventTableFile,
-                        const std::vector<std::string>& chosenSessions) {
-    SessionSynthesis(run, table, eventTableFile, chosenSessions).run();
+SynthesisStatus synthesizeSessions(SynthesisRun& run, SessionRowSource& table,
+                                   const std::string& eventTableFile,
+                                   const std::vector<std::string>& chosenSessions) {
+    return SessionSynthesis(run, table, eventTableFile, chosenSessions).run();
 }
 
-void synthesizeSessions(SynthesisRun& run, const std::string& eventTableFile,
-                        const std::vector<std::string>& chosenSessions) {
+SynthesisStatus synthesizeSessions(SynthesisRun& run, const std::string& eventTableFile,
+                                   const std::vector<std::string>& chosenSessions) {
     EventTableFile table(run.env.fs, eventTableFile);
-    synthesizeSessions(run, table, eventTableFile, chosenSessions);
+    return synthesizeSessions(run, table, eventTableFile, chosenSessions);
 }
 
 }  // namespace tovik

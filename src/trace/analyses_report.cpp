@@ -15,8 +15,7 @@ std::string analysesReportPath(std::string_view savePathUsers) {
 
 std::string readAnalysesReport(const FileSystem& fs, std::string_view savePathUsers) {
     std::string shown;
-    FsStatus status;
-    auto report = openTextReader(fs, analysesReportPath(savePathUsers), status);
+    auto report = openTextReader(fs, analysesReportPath(savePathUsers)).file;
     if (!report) return shown;
     std::string line;
     while (report->readLine(line) && !report->failed()) {

@@ -59,8 +59,7 @@ void History::readFromFile(Env& env, std::string_view path) {
                             Icon::None);
         if (newHistoryFromFile) newHistoryFromFile();
     };
-    FsStatus status;
-    auto file = openTextReader(env.fs, path, status);
+    auto file = openTextReader(env.fs, path).file;
     std::string header;
     if (!file || !file->readLine(header) || !file->readLine(header) || file->failed())
         return fail();

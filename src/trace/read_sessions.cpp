@@ -39,8 +39,7 @@ bool readSessions(Env& env, const User& user, std::vector<std::string>& sessionL
     sessionLines.clear();
     bool read = false;
     if (!isUserNameRefused(user.name())) {
-        FsStatus status;
-        if (auto trace = openTextReader(env.fs, user.traceFilePath(), status))
+        if (auto trace = openTextReader(env.fs, user.traceFilePath()).file)
             read = listSessions(*trace, sessionLines);
     }
     if (!read) showUserFolderProblem(env.dialogs);

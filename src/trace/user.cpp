@@ -15,8 +15,7 @@ void User::setSavePath(std::string_view savePath) {
 
 bool User::isTraceCompatible(Env& env) const {
     std::string version, owner;
-    FsStatus status;
-    if (auto file = openTextReader(env.fs, traceFilePath_, status)) {
+    if (auto file = openTextReader(env.fs, traceFilePath_).file) {
         if (file->readLine(version)) file->readLine(owner);
     }
     if ((version == "version 4.3" || version == "version 4.2") && owner == name_) return true;

@@ -19,8 +19,7 @@ constexpr std::string_view kTitle = "Lecture du fichier des utilisateurs";
 
 UsersReadOutcome Users::readUsers(Env& env, std::string_view savePathUsers) {
     namesList_.clear();
-    FsStatus status;
-    auto file = openTextReader(env.fs, joinPath(savePathUsers, "Users.txt"), status);
+    auto [file, status] = openTextReader(env.fs, joinPath(savePathUsers, "Users.txt"));
     if (!file) return fail(env, status);
     std::string name;
     while (!file->atEnd() && file->readField(name) && !file->failed()) {

@@ -66,7 +66,7 @@ TEST_F(AnalysisCommand, AsksWhereToSaveInTheAtFolderCreatedFirst) {
     EXPECT_EQ(dialogs.messages[0].text, "Abandon de l'analyse pour : durand");
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.messages[0].title, "Analyse des traces");
-    EXPECT_EQ(program.analysis.currentUser.name(), "durand");
+    EXPECT_EQ(program.currentUser.name(), "durand");
     EXPECT_TRUE(currentFolderKept());
 }
 

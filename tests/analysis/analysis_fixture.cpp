@@ -90,7 +90,8 @@ void AnalysisTest::writeHtml(const std::string& name, const std::string& bytes) 
 void AnalysisTest::extract(const std::vector<std::string>& sessions) {
     history = History{};
     history.readFromFile(program.env, userFolder + "\\dupont_Histo.csv");
-    useful = extractUsefulEvents(analysisContext(program), sessions, userFolder + "\\dupont.csv");
+    useful = extractUsefulEvents(analysisContext(program, runProgress), sessions,
+                                 userFolder + "\\dupont.csv");
 }
 
 std::vector<Row> AnalysisTest::runTable(const std::vector<std::string>& sessions) {
@@ -100,8 +101,8 @@ std::vector<Row> AnalysisTest::runTable(const std::vector<std::string>& sessions
 }
 
 void AnalysisTest::writeTable() {
-    EventTableOutcome outcome =
-        writeEventTable(analysisContext(program), history, useful, eventTableFile, userFolder);
+    EventTableOutcome outcome = writeEventTable(analysisContext(program, runProgress), history,
+                                                useful, eventTableFile, userFolder);
     tableFailed = !outcome.written;
     tableKept = std::move(outcome.table);
 }

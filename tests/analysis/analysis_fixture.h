@@ -109,6 +109,7 @@ protected:
     FixedClock clock;
     RecordingProgress progress;
     Program program{Env{dialogs, fs, clock, progress}};
+    RunProgress runProgress{progress};  // the extraction's and the table's, as in one run
     std::string users, userFolder;
     History history;             // the history of the last extraction
     UsefulEvents useful;         // the useful events of the last extraction

@@ -51,7 +51,7 @@ TEST_F(Extraction, KeepsUsefulEventsOfChosenSessionsWithTraceLineReferences) {
     ASSERT_EQ(useful.events.size(), 7u);
     EXPECT_EQ(useful.events[1].event.content, "origine : lien;vers cadre : - ;http://a.fr/x'y");
     EXPECT_EQ(useful.events[2].event.content, "balise : A;B;http://a.fr/b.htm");
-    EXPECT_EQ(program.analysis.waitBar.total, 9);  // 2 + the events kept
+    EXPECT_EQ(runProgress.total(), 9);  // 2 + the events kept
     // Nothing is written beside the trace.
     EXPECT_FALSE(temporaryFilesLeft());
     // Shown but not advanced during the extraction.

@@ -67,7 +67,7 @@ protected:
                     pageEnd("10:00:02", 1, "http://s.fr/a.htm"), opening("11:00:00")});
         dir.write("dehors/victime.txt", "intact");
         dir.makeFolder("dehors/dossier");
-        program.analysis.userLockWait = std::chrono::milliseconds(100);
+        program.userLockWait = std::chrono::milliseconds(100);
     }
     // Per-session mode, the grouped file at the proposed place.
     void run() {

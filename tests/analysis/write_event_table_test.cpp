@@ -57,8 +57,8 @@ TEST_F(EventTable, SessionsAndTimesSinceSessionAndSequenceStart) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(tableFailed);
     EXPECT_FALSE(temporaryFilesLeft());
-    // Two trace lines, the titles, 3 headers and 10 rows.
-    EXPECT_EQ(program.analysis.waitBar.total, 16);
+    // The window is closed once the table is whole.
+    EXPECT_EQ(progress.events.back(), "close");
 
     const std::string table = dir.read(tableFile());
     std::string titles;
@@ -372,7 +372,6 @@ TEST_F(EventTable, AlwaysStartsWithTheHeaderLines) {
     EXPECT_TRUE(rows.empty());
     EXPECT_TRUE(dir.read(tableFile()).starts_with(crlf({"version 4.3", "dupont"}) + "\"r"));
     EXPECT_FALSE(tableFailed);
-    EXPECT_EQ(program.analysis.waitBar.total, 3);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-// The progress window as the WaitBar module drives it.
+// The progress window as a run's progress drives it.
 #include <QTest>
 
 #include "app/progress_window.h"
 #include "app_test_support.h"
-#include "platform/wait_bar.h"
+#include "platform/run_progress.h"
 #include "text/cp1252.h"
 
 using namespace tovik;
@@ -15,9 +15,8 @@ class ProgressWindowTest : public QObject {
 private Q_SLOTS:
     void aRunShowsTheWindowMovesTheBarAndClosesIt() {
         QtProgressView view;
-        WaitBar bar(view);
-        bar.total = 40;
-        bar.open();
+        RunProgress bar(view);
+        bar.start(40);
         QPointer<ProgressWindow> progressWindow = view.window();
         QVERIFY(progressWindow);
         QVERIFY(progressWindow->isVisible());
@@ -34,10 +33,9 @@ private Q_SLOTS:
         bar.setComment("Session du 12/03/2002\r\n10:15:30");
         QCOMPARE(progressWindow->commentLabel->text(),
                  QStringLiteral("Session du 12/03/2002\n10:15:30"));
-        for (double percent : {0.4, 0.9, 1.0, 1.5, 2.7}) bar.advance(bar.nextPercent, percent);
+        for (double percent : {0.4, 0.9, 1.0, 1.5, 2.7}) bar.advance(percent);
         QCOMPARE(progressWindow->progressBar->value(), 3);
-        QCOMPARE(bar.nextPercent, std::int16_t(3));
-        bar.advance(bar.nextPercent, 12.5);
+        bar.advance(12.5);
         QCOMPARE(progressWindow->progressBar->value(), 12);
 
         // A first line too long for the window is shortened in its middle: the last line stays
@@ -62,26 +60,22 @@ private Q_SLOTS:
 
     void nothingIsShownWithoutItems() {
         QtProgressView view;
-        WaitBar bar(view);
-        bar.total = 0;
-        bar.nextPercent = 7;
-        bar.open();
-        bar.advance(bar.nextPercent, 50);
+        RunProgress bar(view);
+        bar.start(0);
+        bar.advance(50);
         bar.close();
         QVERIFY(!view.window());
-        QCOMPARE(bar.nextPercent, std::int16_t(0));
     }
 
     // The window is opened again for the next step of a run, with its first comment.
     void reopenedAfterClose() {
         QtProgressView view;
-        WaitBar bar(view);
-        bar.total = 2;
-        bar.open();
+        RunProgress bar(view);
+        bar.start(2);
         bar.setComment("premier");
-        bar.advance(bar.nextPercent, 50);
+        bar.advance(50);
         bar.close();
-        bar.open();
+        bar.restart();
         QVERIFY(view.window());
         QCOMPARE(view.window()->commentLabel->text(), QStringLiteral("Veuillez patienter"));
         QCOMPARE(view.window()->progressBar->value(), 0);

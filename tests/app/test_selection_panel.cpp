@@ -119,9 +119,8 @@ private Q_SLOTS:
 
         clickRow(panel.userList, 0);
         QCOMPARE(presenter.chosenUser(), std::string("dupont"));
-        QCOMPARE(t.program.analysis.currentUser.name(), std::string("dupont"));
-        QCOMPARE(t.program.analysis.currentUser.savePath(),
-                 t.program.config.savePathUsers + "\\dupont");
+        QCOMPARE(t.program.currentUser.name(), std::string("dupont"));
+        QCOMPARE(t.program.currentUser.savePath(), t.program.config.savePathUsers + "\\dupont");
         QCOMPARE(
             texts(panel.sessionList),
             (QStringList{"12/03/2002 10:15:30", "12/03/2002 09:00:00", "12/03/2002 10:15:30"}));
@@ -202,7 +201,7 @@ private Q_SLOTS:
         QTest::mouseDClick(panel.userList->viewport(), Qt::LeftButton, {},
                            QPoint(5, panel.userList->viewport()->height() - 5));
         QCOMPARE(panel.sessionList->count(), 0);
-        QCOMPARE(t.program.analysis.currentUser.name(), std::string());
+        QCOMPARE(t.program.currentUser.name(), std::string());
         QVERIFY(t.dialogs.messages.empty());
     }
 

@@ -271,8 +271,7 @@ TEST(ReplacingFileTest, TargetIsThePreviousFileOrTheNewWholeOne) {
     dir.write("autre.csv.123-abc-1.tmp", "autre");
     {
         ReplacingFile file(fs, target);
-        FsStatus status;
-        auto out = file.create(status);
+        auto [out, status] = file.create();
         ASSERT_TRUE(out);
         ASSERT_TRUE(out->write("nouvelle") && out->close());
         EXPECT_EQ(dir.read("table.csv"), "ancienne") << "untouched until complete";
@@ -282,8 +281,7 @@ TEST(ReplacingFileTest, TargetIsThePreviousFileOrTheNewWholeOne) {
               (std::vector<std::string>{"autre.csv.123-abc-1.tmp", "table.csv", "table.csv.tmp"}));
     {
         ReplacingFile file(fs, target);
-        FsStatus status;
-        auto out = file.create(status);
+        auto [out, status] = file.create();
         ASSERT_TRUE(out);
         ASSERT_TRUE(out->write("nouvelle") && out->close());
         ASSERT_TRUE(file.commit().ok());
@@ -306,8 +304,7 @@ TEST(ReplacingFileTest, FilesOfABatchRemoveTheirOwnLeftoversOnly) {
         ReplacementBatch batch(fs);
         for (const char* name : {"a.csv", "b.csv", "a.csv"}) {
             auto file = batch.replacing(dir.path() + "\\" + name);
-            FsStatus status;
-            auto out = file->create(status);
+            auto [out, status] = file->create();
             ASSERT_TRUE(out);
             ASSERT_TRUE(out->write(name) && out->close());
             batch.add(std::move(file), [](const FsStatus&) { FAIL() << "not replaced"; });
@@ -327,8 +324,7 @@ TEST(ReplacingFileTest, AFolderWhereTheFileGoesIsNamedAsTheCause) {
     const std::string target = dir.path() + "\\synt.csv";
     {
         ReplacingFile file(fs, target);
-        FsStatus status;
-        auto out = file.create(status);
+        auto [out, status] = file.create();
         ASSERT_TRUE(out);
         ASSERT_TRUE(out->write("nouvelle") && out->close());
         status = file.commit();

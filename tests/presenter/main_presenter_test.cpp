@@ -118,14 +118,14 @@ TEST_F(PresenterTest, ClickingAUserMakesItCurrentAndListsItsSessionsInTraceOrder
 
     view.clickUser(0);
     EXPECT_EQ(presenter.chosenUser(), "dupont");
-    EXPECT_EQ(program.analysis.currentUser.name(), "dupont");
-    EXPECT_EQ(program.analysis.currentUser.savePath(), program.config.savePathUsers + "\\dupont");
+    EXPECT_EQ(program.currentUser.name(), "dupont");
+    EXPECT_EQ(program.currentUser.savePath(), program.config.savePathUsers + "\\dupont");
     EXPECT_EQ(view.sessions, (std::vector<std::string>{"12/03/2002 10:15:30", "12/03/2002 09:00:00",
                                                        "12/03/2002 10:15:30"}));
 
     view.clickUser(1);
     EXPECT_EQ(view.sessions, std::vector<std::string>{"12/03/2002 14:00:00"});
-    EXPECT_EQ(program.analysis.currentUser.name(), "martin");
+    EXPECT_EQ(program.currentUser.name(), "martin");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -153,14 +153,14 @@ TEST_F(PresenterTest, ADoubleClickWithoutSelectionEmptiesTheSessionsSilently) {
     view.userRow.reset();
     presenter.userDoubleClicked();
     EXPECT_TRUE(view.sessions.empty());
-    EXPECT_EQ(program.analysis.currentUser.name(), "");
+    EXPECT_EQ(program.currentUser.name(), "");
     EXPECT_TRUE(dialogs.messages.empty());
 
     // A double-click on a user does what a click does.
     view.userRow = 0;
     presenter.userDoubleClicked();
     EXPECT_EQ(view.sessions.size(), 1U);
-    EXPECT_EQ(program.analysis.currentUser.name(), "dupont");
+    EXPECT_EQ(program.currentUser.name(), "dupont");
 }
 
 TEST_F(PresenterTest, AUserWithoutFolderGivesTheProblemBoxAndNoSessions) {
@@ -394,7 +394,7 @@ TEST_F(PresenterTest, ARunDisablesTheWindowRefusesClosingAndPostsItsReport) {
     EXPECT_NE(view.report.find(shownPaths("martin_synt_261105_143000.csv")), std::string::npos);
     EXPECT_EQ(view.report,
               shownPaths(temp.read("users/analyses.txt")).substr(0, view.report.size()));
-    EXPECT_EQ(program.analysis.currentUser.name(), "martin");
+    EXPECT_EQ(program.currentUser.name(), "martin");
 
     presenter.quit();
     EXPECT_EQ(view.requests, std::vector<std::string>{"close window"});

@@ -54,8 +54,9 @@ public:
     std::string path(const std::string& name) const { return joinPath(dir.path(), name); }
 
     void run(const std::vector<std::string>& chosen, bool groupedOnly) {
-        SynthesisRun r{env, bar, panel, groupedOnly, path(groupedName), analysisFailed};
-        synthesizeSessions(r, path("dupont_event.csv"), chosen);
+        SynthesisRun r{env, bar, panel, groupedOnly, path(groupedName), tableFailed};
+        writeFailed =
+            synthesizeSessions(r, path("dupont_event.csv"), chosen) == SynthesisStatus::WriteFailed;
     }
 
     testing::TempDir dir;
@@ -64,9 +65,10 @@ public:
     testing::FixedClock clock;
     testing::RecordingProgress progress;
     Env env{dialogs, fs, clock, progress};
-    WaitBar bar{progress};
+    RunProgress bar{progress};
     RecordingPanel panel;
-    bool analysisFailed = false;
+    bool tableFailed = false;
+    bool writeFailed = false;
     std::string groupedName;
 };
 
@@ -118,7 +120,7 @@ TEST(SynthesizeSessions, WorkedExamplePerSession) {
     EXPECT_TRUE(s.dialogs.messages.empty());
     ASSERT_EQ(s.panel.blocks.size(), 1u);
     EXPECT_EQ(s.panel.blocks[0], perSessionBlock(s.folder()));
-    EXPECT_FALSE(s.analysisFailed);
+    EXPECT_FALSE(s.writeFailed);
 }
 
 TEST(SynthesizeSessions, EventTableBasicsExample) {
@@ -244,7 +246,7 @@ TEST(SynthesizeSessions, GroupedFileOpenElsewhere) {
                               "est refusé."_cp));
     for (const auto& name : kPerSessionFiles)
         EXPECT_EQ(s.dir.read(name), fixture("09-synthesis", name)) << name;
-    EXPECT_TRUE(s.analysisFailed);
+    EXPECT_TRUE(s.writeFailed);
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 
@@ -265,7 +267,7 @@ TEST(SynthesizeSessions, FailedSessionFileKeepsItsRowsInTheGroupedFile) {
     EXPECT_EQ(s.dir.read("dupont_synt_020317_140000.csv"),
               fixture("09-synthesis", "dupont_synt_020317_140000.csv"));
     EXPECT_EQ(s.dir.read("bilan.csv"), fixture("09-synthesis", "bilan.csv"));
-    EXPECT_TRUE(s.analysisFailed);
+    EXPECT_TRUE(s.writeFailed);
     EXPECT_TRUE(s.panel.blocks.empty());
 }
 
@@ -293,14 +295,14 @@ TEST(SynthesizeSessions, GroupedFileWriteFailureHasNoIconAndLeavesTheEarlierFile
                       s.path("bilan.csv") + c.cause);
         EXPECT_EQ(s.dir.read("bilan.csv"), "synthèse d'une analyse précédente");
         EXPECT_FALSE(s.dir.holdsTemporaryFile(""));
-        EXPECT_TRUE(s.analysisFailed);
+        EXPECT_TRUE(s.writeFailed);
         EXPECT_TRUE(s.panel.blocks.empty());
     }
 }
 
 TEST(SynthesizeSessions, ErrorRaisedEarlierInTheRunSuppressesTheBlock) {
     Synthesis s(fixture("09-synthesis", "dupont_event.csv"));
-    s.analysisFailed = true;
+    s.tableFailed = true;
     s.run(kChosen, true);
     EXPECT_EQ(s.dir.read("bilan.csv"), fixture("09-synthesis", "dupont_synt.csv"));
     EXPECT_TRUE(s.panel.blocks.empty());

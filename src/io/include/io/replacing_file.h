@@ -24,8 +24,8 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Removes what killed runs left for this target, then creates the temporary file (never an
-    // existing name, so never through a planted link); null when it cannot be (status says why).
-    std::unique_ptr<OutputFile> create(FsStatus& status);
+    // existing name, so never through a planted link); no file when it cannot be, and why.
+    [[nodiscard]] Opened<OutputFile> create();
     // The complete temporary file, closed by the caller, takes the target's place.
     FsStatus commit();
     // The temporary file stays where it is; its owner removes it.

@@ -10,9 +10,7 @@
 
 namespace tovik {
 
-// Opens a file for reading through a TextReader; null when it cannot be opened (status says
-// why).
-[[nodiscard]] std::unique_ptr<TextReader> openTextReader(const FileSystem& fs,
-                                                         std::string_view path, FsStatus& status);
+// Opens a file for reading through a TextReader; no reader when it cannot be opened, and why.
+[[nodiscard]] Opened<TextReader> openTextReader(const FileSystem& fs, std::string_view path);
 
 }  // namespace tovik

@@ -81,6 +81,14 @@ struct LockResult {
     FsStatus status;                 // why it was not taken, when not busy
 };
 
+// A file opened, or why it was not: how the layers above the platform hear of an open that
+// failed.
+template <typename File>
+struct Opened {
+    std::unique_ptr<File> file;  // null when it could not be opened
+    FsStatus status;             // why, when `file` is null
+};
+
 class HeldFileSystem;
 
 class FileSystem {

@@ -1,5 +1,5 @@
-// The progress window as the logic drives it; the WaitBar module of the core decides when to
-// show, redraw and close it.
+// The progress window as the logic drives it; the progress of each run (RunProgress) decides when
+// to show, redraw and close it.
 #pragma once
 
 #include <string_view>

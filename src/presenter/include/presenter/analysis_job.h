@@ -27,7 +27,8 @@ public:
     const std::optional<AnalysisRequest>& request() const { return request_; }
 
 private:
-    Program values_;
+    Settings settings_;
+    RunValues values_;
     std::string user_;
     std::vector<std::string> sessions_;
     bool groupedOnly_;

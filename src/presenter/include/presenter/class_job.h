@@ -22,7 +22,8 @@ public:
     const ClassRunResult& result() const { return result_; }
 
 private:
-    Program values_;
+    Settings settings_;
+    RunValues values_;
     std::string overviewFile_;
     ClassRunResult result_;
 };

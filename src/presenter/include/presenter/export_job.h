@@ -20,7 +20,8 @@ public:
     void finish(Program&, MainView&) override {}
 
 private:
-    Program values_;
+    Settings settings_;
+    RunValues values_;
     std::string folder_;
 };
 

@@ -21,7 +21,8 @@ public:
     void finish(Program& program, MainView& view) override;
 
 private:
-    Program values_;
+    Settings settings_;
+    RunValues values_;
     std::string user_, line_;
     std::optional<SessionTimeline> timeline_;
 };

@@ -17,8 +17,10 @@ public:
     // On the worker thread. `env` and `panel` carry every call over to the window thread, where
     // the boxes, the progress window and the report area live.
     virtual void run(Env env, ResultPanel& panel) = 0;
-    // On the window thread once run has returned: what lives on after the job goes back to the
-    // program, and what the job has to show.
+    // On the window thread once run has returned: the values the run left go back to the
+    // program, whole, and the job shows what it has to show. The run itself works on a Program of
+    // its own, made of copies of the settings and values taken when the job was made: the window
+    // thread and the worker share nothing that changes.
     virtual void finish(Program& program, MainView& view) = 0;
     // Whether the users list is to be read again before `finish` (the job added users).
     virtual bool changesUsers() const { return false; }

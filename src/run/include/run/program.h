@@ -1,47 +1,41 @@
-// The process-wide values of the system, owned by one context object that both front ends pass
-// explicitly to the logic (no mutable globals).
+// The values of the system, owned by one context object that both front ends pass explicitly to
+// the logic (no mutable globals): the outside world, the settings read at start-up, and what the
+// runs leave for the runs after them. A run on a worker thread gets its own Program, made of a copy
+// of the settings and of the values; the values it leaves go back whole once it is over.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <utility>
 
 #include "analysis/analysis_context.h"
-#include "config/ad_filter.h"
-#include "config/config.h"
-#include "engines/engine_definitions.h"
-#include "engines/last_simple_search.h"
 #include "platform/env.h"
-#include "run/analysis_state.h"
+#include "platform/run_progress.h"
+#include "run/run_values.h"
+#include "run/settings.h"
 
 namespace tovik {
 
-struct Program {
+struct Program : Settings, RunValues {
     explicit Program(Env e) : env(e) {}
+    Program(Env e, Settings settings, RunValues values)
+        : Settings(std::move(settings)), RunValues(std::move(values)), env(e) {}
+
+    Settings& settings() { return *this; }
+    const Settings& settings() const { return *this; }
+    RunValues& values() { return *this; }
+    const RunValues& values() const { return *this; }
 
     Env env;
-    Config config;
-    AdFilter adFilter;
-    EngineDefinitions engines;
-    LastSimpleSearch lastSimpleSearch;  // lives for the whole process
-    AnalysisState analysis{env.progress};
-    std::string helpFolder;  // the folder of the help file; empty: "aide" of config.programDir
 };
 
-// The process-wide values of `from` given to `to`, whose outside world may differ (a run on a
-// worker thread talks to the windows through an outside world of its own).
-inline void copyValues(const Program& from, Program& to) {
-    to.config = from.config;
-    to.adFilter = from.adFilter;
-    to.engines = from.engines;
-    to.lastSimpleSearch = from.lastSimpleSearch;
-    to.analysis.currentUser = from.analysis.currentUser;
-    to.analysis.userLockWait = from.analysis.userLockWait;
-}
-
-// What the steps of the global analysis use of the program.
-inline AnalysisContext analysisContext(Program& program) {
-    return {program.env,     program.analysis.waitBar, program.adFilter,
-            program.engines, program.lastSimpleSearch, program.config.savePathUsers};
+// What the steps of the global analysis use of the program, with the progress of the run that
+// makes them.
+inline AnalysisContext analysisContext(Program& program, RunProgress& progress) {
+    return {program.env,
+            progress,
+            program.adFilter,
+            program.engines,
+            program.lastSimpleSearch,
+            program.config.savePathUsers};
 }
 
 }  // namespace tovik

@@ -22,6 +22,7 @@ struct SynthesisFiles {
     // The files written, put in their targets' places when the caller commits it; a failure
     // then is reported as a failure of writing.
     ReplacementBatch& batch;
+    bool writeFailed = false;  // raised by the writers after their box
 };
 
 // The header lines: `headerLine1`, `headerLine2`, then each piece of `text` that a CR LF ends,
