@@ -47,6 +47,9 @@ public:
     std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
+    // As the real one, unless a test's hook runs before each operation: the hook expects them
+    // one after another.
+    bool readsFromAnyThread() const override;
     bool isLink(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;

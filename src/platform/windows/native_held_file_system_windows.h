@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
+    // Reads only look the held folders up (fixed once the run has begun).
+    bool readsFromAnyThread() const override { return true; }
     bool isLink(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;
@@ -57,6 +60,7 @@ private:
     NativeFileSystem& base_;
     std::vector<Held> held_;
     mutable std::map<std::wstring, HANDLE> pins_;  // folder path → its open handle
+    mutable std::mutex pinning_;  // reads pin folders from a second thread too
 };
 
 }  // namespace tovik::windows

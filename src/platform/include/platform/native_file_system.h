@@ -32,6 +32,7 @@ public:
     std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
     std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
                                           FsStatus& status) override;
+    bool readsFromAnyThread() const override { return true; }
     bool isLink(std::string_view path) const override;
     std::optional<std::uint64_t> fileSize(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
