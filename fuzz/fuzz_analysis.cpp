@@ -1,6 +1,6 @@
-// Any bytes as a whole trace through the useful-events pass and the event table (the first byte
-// even), or as the temporary file of useful events read by the event table (odd). Both with the
-// shipped engine definitions absent: the pass, the table's reader and the numbering are reached.
+// Any bytes after the first as a whole trace through the useful-events pass and the event table,
+// with the shipped engine definitions absent: the pass, the table's rows and the numbering are
+// reached. The first byte is skipped: the seeds of fuzz/corpus begin with one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -56,16 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     World w;
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     History history;
-    std::string usefulFile;
-    if (data[0] % 2 == 0) {
-        w.fs.files["P\\u\\u.csv"] = bytes;
-        usefulFile = extractUsefulEvents(w.context, allSessions(bytes), "P\\u", "u", "P\\u\\u.csv");
-    } else {
-        usefulFile = "P\\u\\temporaire1_de_u.1.tmp";
-        w.fs.files[usefulFile] = bytes;
-    }
+    w.fs.files["P\\u\\u.csv"] = bytes;
+    const UsefulEvents useful = extractUsefulEvents(w.context, allSessions(bytes), "P\\u\\u.csv");
     EventTableOutcome table =
-        writeEventTable(w.context, history, usefulFile, "P\\u\\at\\u_event.csv", "P\\u");
+        writeEventTable(w.context, history, useful, "P\\u\\at\\u_event.csv", "P\\u");
     static_cast<void>(table);
     return 0;
 }

@@ -42,25 +42,17 @@ public:
         files[std::string(to)] = std::move(bytes);
         return {};
     }
-    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override {
+    Opened<InputFile> openRead(std::string_view path) const override {
         auto it = files.find(path);
-        if (it == files.end()) {
-            status = FsStatus::failure(FsError::FileNotFound);
-            return nullptr;
-        }
-        status = {};
-        return std::make_unique<Input>(it->second);
+        if (it == files.end()) return {nullptr, FsStatus::failure(FsError::FileNotFound)};
+        return {std::make_unique<Input>(it->second), {}};
     }
-    std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
-                                          FsStatus& status) override {
-        if (mode == WriteMode::CreateNew && files.count(path)) {
-            status = FsStatus::failure(FsError::AccessDenied);
-            return nullptr;
-        }
+    Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) override {
+        if (mode == WriteMode::CreateNew && files.count(path))
+            return {nullptr, FsStatus::failure(FsError::AccessDenied)};
         std::string& bytes = files[std::string(path)];
         if (mode == WriteMode::Truncate) bytes.clear();
-        status = {};
-        return std::make_unique<Output>(bytes);
+        return {std::make_unique<Output>(bytes), {}};
     }
     bool isLink(std::string_view) const override { return false; }
     bool isInside(std::string_view path, std::string_view folder) const override {

@@ -105,8 +105,7 @@ private:
 };
 
 TitleScan scanTitle(const FileSystem& fs, std::string_view path) {
-    FsStatus status;
-    auto file = fs.openRead(path, status);
+    auto file = fs.openRead(path).file;
     if (!file) return {};
     TitleScanner scanner;
     auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
@@ -123,8 +122,7 @@ TitleScan scanTitle(const FileSystem& fs, std::string_view path) {
 // The bytes [start, end) of a file; false on a read failure.
 bool readBytes(const FileSystem& fs, std::string_view path, long long start, long long end,
                std::string& out) {
-    FsStatus status;
-    auto file = fs.openRead(path, status);
+    auto file = fs.openRead(path).file;
     if (!file) return false;
     auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     long long offset = 0;

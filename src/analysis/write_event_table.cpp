@@ -149,7 +149,7 @@ void writeRowsOfUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& even
     }
 }
 
-void reportTableFailure(Dialogs& dialogs, const FsStatus& status, const std::string& table) {
+void reportTableFailure(Dialogs& dialogs, FsStatus status, const std::string& table) {
     const std::string cause = writeFailureCause(status, table);
     if (status.error == FsError::AccessDenied) {
         dialogs.message(std::string("Erreur dans la création du fichier "_cp) + table +

@@ -59,10 +59,9 @@ bool folderWriteTest(FileSystem& fs, std::string_view folder) {
     for (int n = 0; n < kMaxProbeNames; ++n) {
         const std::string probe = joinPath(folder, probeName(n));
         if (fs.fileExists(probe) || fs.folderExists(probe)) continue;
-        FsStatus status;
-        auto out = fs.openWrite(probe, WriteMode::Truncate, status);
-        if (!out) return false;
-        bool closed = out->close();
+        Opened<OutputFile> out = fs.openWrite(probe, WriteMode::Truncate);
+        if (!out.file) return false;
+        bool closed = out.file->close();
         bool removed = fs.removeFile(probe).ok();
         return closed && removed;
     }

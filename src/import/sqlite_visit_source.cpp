@@ -21,16 +21,15 @@ constexpr std::array<std::string_view, 3> kDatabaseFiles{"", "-wal", "-journal"}
 constexpr int kCopyAttempts = 3;
 
 FsStatus copyFile(FileSystem& fs, const std::string& from, const std::string& to) {
-    FsStatus status;
-    auto in = fs.openRead(from, status);
-    if (!in) return status;
-    auto out = fs.openWrite(to, WriteMode::CreateNew, status);
-    if (!out) return status;
+    Opened<InputFile> in = fs.openRead(from);
+    if (!in.file) return in.status;
+    Opened<OutputFile> out = fs.openWrite(to, WriteMode::CreateNew);
+    if (!out.file) return out.status;
     std::array<char, std::size_t{64} * 1024> buffer{};
-    for (std::size_t n; (n = in->read(buffer.data(), buffer.size())) > 0;)
-        if (!out->write(std::string_view(buffer.data(), n))) return out->failure();
-    if (in->failed()) return FsStatus::failure(FsError::Other);
-    if (!out->close()) return out->failure();
+    for (std::size_t n; (n = in.file->read(buffer.data(), buffer.size())) > 0;)
+        if (!out.file->write(std::string_view(buffer.data(), n))) return out.file->failure();
+    if (in.file->failed()) return FsStatus::failure(FsError::Other);
+    if (!out.file->close()) return out.file->failure();
     return {};
 }
 

@@ -3,7 +3,7 @@
 namespace tovik {
 
 void ReplacementBatch::add(std::unique_ptr<ReplacingFile> file,
-                           std::function<void(const FsStatus&)> failed) {
+                           std::function<void(FsStatus)> failed) {
     // A target written again (a session chosen twice) keeps its last file, as if each had been
     // renamed in turn; the earlier temporary file went when the later one was created.
     std::erase_if(pending_, [&](const Pending& p) { return p.file->target() == file->target(); });

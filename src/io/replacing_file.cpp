@@ -40,8 +40,7 @@ Opened<OutputFile> ReplacingFile::create() {
     TemporaryLeftovers& leftovers = leftovers_ ? *leftovers_ : own;
     leftovers.removeFor(target_);
     temporary_ = target_ + "." + fs_.uniqueToken() + std::string(kTemporaryEnd);
-    Opened<OutputFile> opened;
-    opened.file = fs_.openWrite(temporary_, WriteMode::CreateNew, opened.status);
+    Opened<OutputFile> opened = fs_.openWrite(temporary_, WriteMode::CreateNew);
     created_ = opened.file != nullptr;
     if (created_) leftovers.note(temporary_);
     return opened;

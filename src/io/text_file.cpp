@@ -17,11 +17,9 @@ private:
 }  // namespace
 
 Opened<TextReader> openTextReader(const FileSystem& fs, std::string_view path) {
-    Opened<TextReader> opened;
-    auto file = fs.openRead(path, opened.status);
-    if (file)
-        opened.file = std::make_unique<TextReader>(std::make_unique<FileSource>(std::move(file)));
-    return opened;
+    Opened<InputFile> in = fs.openRead(path);
+    if (!in.file) return {nullptr, in.status};
+    return {std::make_unique<TextReader>(std::make_unique<FileSource>(std::move(in.file))), {}};
 }
 
 }  // namespace tovik

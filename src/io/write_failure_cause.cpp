@@ -4,7 +4,7 @@
 
 namespace tovik {
 
-std::string writeFailureCause(const FsStatus& status, std::string_view file) {
+std::string writeFailureCause(FsStatus status, std::string_view file) {
     std::string line;
     switch (status.cause) {
         case FsCause::Unknown:

@@ -57,24 +57,22 @@ FsStatus FsStatus::failure(FsError e) {
 
 FsStatus FileSystem::readAll(std::string_view path, std::string& bytes) const {
     bytes.clear();
-    FsStatus status;
-    auto in = openRead(path, status);
-    if (!in) return status;
+    Opened<InputFile> in = openRead(path);
+    if (!in.file) return in.status;
     char buffer[65536];
-    while (std::size_t n = in->read(buffer, sizeof buffer)) bytes.append(buffer, n);
-    if (in->failed()) return FsStatus::failure(FsError::Other);
+    while (std::size_t n = in.file->read(buffer, sizeof buffer)) bytes.append(buffer, n);
+    if (in.file->failed()) return FsStatus::failure(FsError::Other);
     return {};
 }
 
 FsStatus FileSystem::writeAll(std::string_view path, std::string_view bytes, WriteMode mode) {
-    FsStatus status;
-    auto out = openWrite(path, mode, status);
-    if (!out) return status;
-    bool written = out->write(bytes);
-    bool closed = out->close();
+    Opened<OutputFile> out = openWrite(path, mode);
+    if (!out.file) return out.status;
+    bool written = out.file->write(bytes);
+    bool closed = out.file->close();
     if (closed && written) return {};
     // A failed write counts as a full disk, as it always did; its cause is told when known.
-    return FsStatus::failure(FsError::DiskFull, out->failure().cause);
+    return FsStatus::failure(FsError::DiskFull, out.file->failure().cause);
 }
 
 }  // namespace tovik

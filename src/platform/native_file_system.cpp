@@ -18,18 +18,16 @@ namespace {
 
 using posix::statusFromErrno;
 
-// Opens an existing file or creates it, never through a final link, and keeps it only when it is
-// a regular file with no other name.
-int openRegularForWrite(const std::string& native, int flags, FsStatus& status) {
+// Opens an existing file or creates it, never through a final link; -1 (errno set) otherwise.
+int openForWrite(const std::string& native, int flags) {
     // O_NONBLOCK: a pipe planted under the name must not hold the open.
-    int fd = ::open(native.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        int error = errno;
-        status = error == ELOOP || error == ENXIO ? posix::notRegular(true)
-                                                  : statusFromErrno(error, native);
-        return -1;
-    }
-    return posix::keepRegularForWrite(fd, status);
+    return ::open(native.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+}
+
+// Why openForWrite failed: a final link or a pipe is no regular file.
+FsStatus openForWriteFailure(int error, const std::string& native) {
+    return error == ELOOP || error == ENXIO ? posix::notRegular(true)
+                                            : statusFromErrno(error, native);
 }
 
 }  // namespace
@@ -96,33 +94,25 @@ FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to
     return {};
 }
 
-std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
-                                                      FsStatus& status) const {
+Opened<InputFile> NativeFileSystem::openRead(std::string_view path) const {
     std::string native = nativePath(path);
     // O_NONBLOCK: opening a pipe must not wait for a writer; the file is refused below anyway.
     int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        status = statusFromErrno(errno, native);
-        return nullptr;
-    }
+    if (fd < 0) return {nullptr, statusFromErrno(errno, native)};
     // Only a regular file has an end: a pipe, a device or a folder cannot be read.
-    return posix::regularInput(fd, status);
+    return posix::regularInput(fd);
 }
 
-std::unique_ptr<OutputFile> NativeFileSystem::openWrite(std::string_view path, WriteMode mode,
-                                                        FsStatus& status) {
+Opened<OutputFile> NativeFileSystem::openWrite(std::string_view path, WriteMode mode) {
     std::string native = nativePath(path);
-    int fd = -1;
     if (mode == WriteMode::CreateNew) {
-        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        status = fd < 0 ? statusFromErrno(errno, native) : FsStatus{};
-    } else {
-        fd = openRegularForWrite(
-            native, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : 0), status);
-        if (fd >= 0 && mode == WriteMode::Truncate) fd = posix::truncateOpened(fd, native, status);
+        int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) return {nullptr, statusFromErrno(errno, native)};
+        return {posix::outputFile(fd, native), {}};
     }
-    if (fd < 0) return nullptr;
-    return posix::outputFile(fd, native);
+    int fd = openForWrite(native, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : 0));
+    if (fd < 0) return {nullptr, openForWriteFailure(errno, native)};
+    return posix::regularOutput(fd, mode, native);
 }
 
 bool NativeFileSystem::isLink(std::string_view path) const {
@@ -156,8 +146,9 @@ std::string NativeFileSystem::uniqueToken() {
 LockResult NativeFileSystem::lock(std::string_view path, std::chrono::milliseconds wait) {
     LockResult result;
     std::string native = nativePath(path);
-    int fd = openRegularForWrite(native, O_RDWR | O_CREAT, result.status);
-    if (fd < 0) return result;
+    int fd = openForWrite(native, O_RDWR | O_CREAT);
+    result.status = fd < 0 ? openForWriteFailure(errno, native) : posix::keepRegularForWrite(fd);
+    if (!result.status.ok()) return result;
     return posix::lockOpened(fd, native, wait);
 }
 

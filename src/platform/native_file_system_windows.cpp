@@ -268,31 +268,26 @@ private:
     Handle file_;
 };
 
-// A plain file on disk, opened; INVALID_HANDLE_VALUE, and why in `status`, when it cannot be opened
-// or is no plain file.
-HANDLE openPlain(const std::wstring& wide, DWORD access, DWORD disposition, DWORD flags,
-                 bool writing, FsStatus& status) {
-    HANDLE h = ::CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        status = openFailure(wide, writing);
-        return h;
-    }
+// Opens a plain file on disk into `h`; INVALID_HANDLE_VALUE there, and why returned, when it cannot
+// be opened or is no plain file.
+FsStatus openPlain(const std::wstring& wide, DWORD access, DWORD disposition, DWORD flags,
+                   bool writing, HANDLE& h) {
+    h = ::CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition, flags, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return openFailure(wide, writing);
     // Only a file on disk has an end: a pipe, a device or a folder cannot be read.
     if (!isPlainFile(h, writing)) {
         ::CloseHandle(h);
-        status = notRegular(writing);
-        return INVALID_HANDLE_VALUE;
+        h = INVALID_HANDLE_VALUE;
+        return notRegular(writing);
     }
-    status = {};
-    return h;
+    return {};
 }
 
 // Opens an existing file or creates it, never through a reparse point, and keeps it only when it
 // is a plain file.
-HANDLE openPlainForWrite(const std::wstring& wide, DWORD access, DWORD disposition,
-                         FsStatus& status) {
+FsStatus openPlainForWrite(const std::wstring& wide, DWORD access, DWORD disposition, HANDLE& h) {
     return openPlain(wide, access | FILE_READ_ATTRIBUTES, disposition,
-                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, true, status);
+                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, true, h);
 }
 
 }  // namespace
@@ -381,38 +376,37 @@ FsStatus NativeFileSystem::renameFile(std::string_view from, std::string_view to
     return statusFromWindowsError(error, a);
 }
 
-std::unique_ptr<InputFile> NativeFileSystem::openRead(std::string_view path,
-                                                      FsStatus& status) const {
-    const std::wstring wide = wideOf(*this, path);
-    HANDLE h = openPlain(wide, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, false, status);
-    if (h == INVALID_HANDLE_VALUE) return nullptr;
-    return std::make_unique<WindowsInput>(h);
-}
-
-std::unique_ptr<OutputFile> NativeFileSystem::openWrite(std::string_view path, WriteMode mode,
-                                                        FsStatus& status) {
+Opened<InputFile> NativeFileSystem::openRead(std::string_view path) const {
     const std::wstring wide = wideOf(*this, path);
     HANDLE h = INVALID_HANDLE_VALUE;
+    FsStatus status = openPlain(wide, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, false, h);
+    if (!status.ok()) return {nullptr, status};
+    return {std::make_unique<WindowsInput>(h), {}};
+}
+
+Opened<OutputFile> NativeFileSystem::openWrite(std::string_view path, WriteMode mode) {
+    const std::wstring wide = wideOf(*this, path);
+    HANDLE h = INVALID_HANDLE_VALUE;
+    FsStatus status;
     switch (mode) {
         case WriteMode::CreateNew:
-            h = openPlainForWrite(wide, GENERIC_WRITE, CREATE_NEW, status);
+            status = openPlainForWrite(wide, GENERIC_WRITE, CREATE_NEW, h);
             break;
         case WriteMode::Append:
             // Append-only access: every write lands at the end of the file.
-            h = openPlainForWrite(wide, FILE_APPEND_DATA | SYNCHRONIZE, OPEN_ALWAYS, status);
+            status = openPlainForWrite(wide, FILE_APPEND_DATA | SYNCHRONIZE, OPEN_ALWAYS, h);
             break;
         case WriteMode::Truncate:
-            h = openPlainForWrite(wide, GENERIC_WRITE, OPEN_ALWAYS, status);
+            status = openPlainForWrite(wide, GENERIC_WRITE, OPEN_ALWAYS, h);
             // Emptied only once known to be the plain file it should be.
-            if (h != INVALID_HANDLE_VALUE && !::SetEndOfFile(h)) {
+            if (status.ok() && !::SetEndOfFile(h)) {
                 status = lastError(wide);
                 ::CloseHandle(h);
-                h = INVALID_HANDLE_VALUE;
             }
             break;
     }
-    if (h == INVALID_HANDLE_VALUE) return nullptr;
-    return std::make_unique<WindowsOutput>(h, wide);
+    if (!status.ok()) return {nullptr, status};
+    return {std::make_unique<WindowsOutput>(h, wide), {}};
 }
 
 bool NativeFileSystem::isLink(std::string_view path) const {
@@ -454,8 +448,9 @@ std::string NativeFileSystem::uniqueToken() {
 LockResult NativeFileSystem::lock(std::string_view path, std::chrono::milliseconds wait) {
     LockResult result;
     const std::wstring wide = wideOf(*this, path);
-    HANDLE h = openPlainForWrite(wide, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, result.status);
-    if (h == INVALID_HANDLE_VALUE) return result;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    result.status = openPlainForWrite(wide, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, h);
+    if (!result.status.ok()) return result;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         OVERLAPPED at{};

@@ -53,11 +53,10 @@ bool createFolderLevels(FileSystem& fs, const std::string& folder) {
 // Whether a file can be created in the folder: a test file made, then removed.
 bool canCreateFileIn(FileSystem& fs, const std::string& folder) {
     const std::string probe = joinPath(folder, "tovik-at-essai-" + fs.uniqueToken() + ".tmp");
-    FsStatus status;
-    std::unique_ptr<OutputFile> file = fs.openWrite(probe, WriteMode::CreateNew, status);
-    if (!file) return false;
-    const bool written = file->close();
-    file.reset();
+    Opened<OutputFile> opened = fs.openWrite(probe, WriteMode::CreateNew);
+    if (!opened.file) return false;
+    const bool written = opened.file->close();
+    opened.file.reset();
     static_cast<void>(fs.removeFile(probe));
     return written;
 }

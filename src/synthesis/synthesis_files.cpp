@@ -26,7 +26,7 @@ struct FileShown {
     Icon otherIcon;
 };
 
-void reportFailure(SynthesisFiles& f, const FsStatus& status, const FileShown& shown) {
+void reportFailure(SynthesisFiles& f, FsStatus status, const FileShown& shown) {
     f.writeFailed = true;
     const std::string cause = writeFailureCause(status, shown.name);
     if (status.error == FsError::AccessDenied) {
@@ -65,8 +65,7 @@ void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileSh
         return;
     }
     // The files of the run take their places together, once all are written.
-    f.batch.add(std::move(replacing),
-                [&f, shown](const FsStatus& why) { reportFailure(f, why, shown); });
+    f.batch.add(std::move(replacing), [&f, shown](FsStatus why) { reportFailure(f, why, shown); });
 }
 
 }  // namespace

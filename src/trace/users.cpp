@@ -52,7 +52,7 @@ std::string userNameAsListed(Env& env, std::string_view savePathUsers, std::stri
     return users.listedName(typed).value_or(std::string(typed));
 }
 
-UsersReadOutcome Users::fail(Env& env, const FsStatus& status) {
+UsersReadOutcome Users::fail(Env& env, FsStatus status) {
     if (alreadyReported_) return UsersReadOutcome::FailedSilently;
     alreadyReported_ = true;
     switch (status.error) {

@@ -204,9 +204,9 @@ TEST(ReadPageTitle, StreamsThroughFilesOfAnySize) {
 // Reading a copy whose path holds "boom" throws, as a failed allocation would.
 class ThrowingReads : public FaultyFileSystem {
 public:
-    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override {
+    Opened<InputFile> openRead(std::string_view path) const override {
         if (path.find("boom") != std::string_view::npos) throw std::runtime_error("boom");
-        return FaultyFileSystem::openRead(path, status);
+        return FaultyFileSystem::openRead(path);
     }
 };
 

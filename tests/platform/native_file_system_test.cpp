@@ -307,7 +307,7 @@ TEST(ReplacingFileTest, FilesOfABatchRemoveTheirOwnLeftoversOnly) {
             auto [out, status] = file->create();
             ASSERT_TRUE(out);
             ASSERT_TRUE(out->write(name) && out->close());
-            batch.add(std::move(file), [](const FsStatus&) { FAIL() << "not replaced"; });
+            batch.add(std::move(file), [](FsStatus) { FAIL() << "not replaced"; });
         }
         batch.commit();
     }

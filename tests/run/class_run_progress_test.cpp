@@ -29,12 +29,12 @@ class Watch : public FaultyFileSystem, public ProgressView, public ClassRunListe
 public:
     explicit Watch(std::string heldTrace) : heldTrace_(std::move(heldTrace)) {}
 
-    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override {
+    Opened<InputFile> openRead(std::string_view path) const override {
         if (path.ends_with(heldTrace_)) {
             std::unique_lock lock(mutex_);
             moved_.wait_for(lock, std::chrono::seconds(5), [this] { return barMoved_; });
         }
-        return FaultyFileSystem::openRead(path, status);
+        return FaultyFileSystem::openRead(path);
     }
 
     void open() override {}

@@ -108,24 +108,17 @@ FsStatus FaultyFileSystem::renameFile(std::string_view from, std::string_view to
     return real_->renameFile(from, to);
 }
 
-std::unique_ptr<InputFile> FaultyFileSystem::openRead(std::string_view path,
-                                                      FsStatus& status) const {
-    if (pathFails(path, false)) {
-        status = FsStatus::failure(owner_->error);
-        return nullptr;
-    }
-    return real_->openRead(path, status);
+Opened<InputFile> FaultyFileSystem::openRead(std::string_view path) const {
+    if (pathFails(path, false)) return {nullptr, FsStatus::failure(owner_->error)};
+    return real_->openRead(path);
 }
 
-std::unique_ptr<OutputFile> FaultyFileSystem::openWrite(std::string_view path, WriteMode mode,
-                                                        FsStatus& status) {
-    if (nextChangeFails(path)) {
-        status = FsStatus::failure(owner_->error);
-        return nullptr;
-    }
-    auto real = real_->openWrite(path, mode, status);
-    if (!real) return nullptr;
-    return std::make_unique<FaultyOutput>(std::move(real), *this, std::string(path));
+Opened<OutputFile> FaultyFileSystem::openWrite(std::string_view path, WriteMode mode) {
+    if (nextChangeFails(path)) return {nullptr, FsStatus::failure(owner_->error)};
+    Opened<OutputFile> real = real_->openWrite(path, mode);
+    if (real.file)
+        real.file = std::make_unique<FaultyOutput>(std::move(real.file), *this, std::string(path));
+    return real;
 }
 
 bool FaultyFileSystem::isLink(std::string_view path) const {

@@ -44,9 +44,8 @@ public:
     FsStatus listFiles(std::string_view folder, std::vector<std::string>& names) const override;
     FsStatus removeFile(std::string_view path) override;
     FsStatus renameFile(std::string_view from, std::string_view to) override;
-    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
-    std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
-                                          FsStatus& status) override;
+    Opened<InputFile> openRead(std::string_view path) const override;
+    Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) override;
     // As the real one, unless a test's hook runs before each operation: the hook expects them
     // one after another.
     bool readsFromAnyThread() const override;

@@ -29,12 +29,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<InputFile> ReadBreakingFileSystem::openRead(std::string_view path,
-                                                            FsStatus& status) const {
-    auto file = FaultyFileSystem::openRead(path, status);
-    if (file && readFailsAfter)
-        return std::make_unique<BreakingInput>(std::move(file), *readFailsAfter);
-    return file;
+Opened<InputFile> ReadBreakingFileSystem::openRead(std::string_view path) const {
+    Opened<InputFile> opened = FaultyFileSystem::openRead(path);
+    if (opened.file && readFailsAfter)
+        opened.file = std::make_unique<BreakingInput>(std::move(opened.file), *readFailsAfter);
+    return opened;
 }
 
 }  // namespace tovik::testing

@@ -14,7 +14,7 @@ public:
     // Every file opened for reading gives this many bytes, then fails.
     std::optional<std::size_t> readFailsAfter;
 
-    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
+    Opened<InputFile> openRead(std::string_view path) const override;
 };
 
 }  // namespace tovik::testing

@@ -285,39 +285,28 @@ FsStatus NativeHeldFileSystem::renameSynced(const Beneath& source, const Beneath
     return {};
 }
 
-std::unique_ptr<InputFile> NativeHeldFileSystem::openRead(std::string_view path,
-                                                          FsStatus& status) const {
+Opened<InputFile> NativeHeldFileSystem::openRead(std::string_view path) const {
     auto at = locate(path);
-    if (!at) return base_.openRead(path, status);
+    if (!at) return base_.openRead(path);
     // O_NONBLOCK: opening a pipe must not wait for a writer; the file is refused anyway.
     int fd = openBeneath(*at, O_RDONLY | O_NONBLOCK | O_NOCTTY, true);
-    if (fd < 0) {
-        status = statusOf(errno, at->native, false);
-        return nullptr;
-    }
-    return regularInput(fd, status);
+    if (fd < 0) return {nullptr, statusOf(errno, at->native, false)};
+    return regularInput(fd);
 }
 
-std::unique_ptr<OutputFile> NativeHeldFileSystem::openWrite(std::string_view path, WriteMode mode,
-                                                            FsStatus& status) {
+Opened<OutputFile> NativeHeldFileSystem::openWrite(std::string_view path, WriteMode mode) {
     auto at = locate(path, true);
-    if (!at) return base_.openWrite(path, mode, status);
-    int fd = -1;
+    if (!at) return base_.openWrite(path, mode);
     if (mode == WriteMode::CreateNew) {
-        fd = openBeneath(*at, O_WRONLY | O_CREAT | O_EXCL, false);
-        status = fd < 0 ? statusOf(errno, at->native, true) : FsStatus{};
-    } else {
-        const int append = mode == WriteMode::Append ? O_APPEND : 0;
-        // O_NONBLOCK: a pipe planted under the name must not hold the open.
-        fd = openBeneath(*at, O_WRONLY | O_CREAT | O_NONBLOCK | append, false);
-        if (fd < 0)
-            status = statusOf(errno, at->native, true);
-        else
-            fd = keepRegularForWrite(fd, status);
-        if (fd >= 0 && mode == WriteMode::Truncate) fd = truncateOpened(fd, at->native, status);
+        int fd = openBeneath(*at, O_WRONLY | O_CREAT | O_EXCL, false);
+        if (fd < 0) return {nullptr, statusOf(errno, at->native, true)};
+        return {outputFile(fd, at->native), {}};
     }
-    if (fd < 0) return nullptr;
-    return outputFile(fd, at->native);
+    const int append = mode == WriteMode::Append ? O_APPEND : 0;
+    // O_NONBLOCK: a pipe planted under the name must not hold the open.
+    int fd = openBeneath(*at, O_WRONLY | O_CREAT | O_NONBLOCK | append, false);
+    if (fd < 0) return {nullptr, statusOf(errno, at->native, true)};
+    return regularOutput(fd, mode, at->native);
 }
 
 bool NativeHeldFileSystem::isLink(std::string_view path) const {
@@ -353,12 +342,8 @@ LockResult NativeHeldFileSystem::lock(std::string_view path, std::chrono::millis
     if (!at) return base_.lock(path, wait);
     LockResult result;
     int fd = openBeneath(*at, O_RDWR | O_CREAT | O_NONBLOCK, false);
-    if (fd < 0) {
-        result.status = statusOf(errno, at->native, true);
-        return result;
-    }
-    fd = keepRegularForWrite(fd, result.status);
-    if (fd < 0) return result;
+    result.status = fd < 0 ? statusOf(errno, at->native, true) : keepRegularForWrite(fd);
+    if (!result.status.ok()) return result;
     return lockOpened(fd, at->native, wait);
 }
 

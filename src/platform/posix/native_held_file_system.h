@@ -31,9 +31,8 @@ public:
     FsStatus renameFile(std::string_view from, std::string_view to) override;
     // One syncfs for all the files' data, then the renames, then one sync of each folder.
     void renameAll(std::vector<Move>& moves) override;
-    std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const override;
-    std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
-                                          FsStatus& status) override;
+    Opened<InputFile> openRead(std::string_view path) const override;
+    Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) override;
     // Reads only look the held folders up (fixed once the run has begun).
     bool readsFromAnyThread() const override { return true; }
     bool isLink(std::string_view path) const override;

@@ -142,41 +142,42 @@ FsStatus statusFromErrno(int error, const std::string& native) {
     }
 }
 
-std::unique_ptr<InputFile> regularInput(int fd, FsStatus& status) {
+Opened<InputFile> regularInput(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        status = S_ISDIR(st.st_mode) ? FsStatus::failure(FsError::AccessDenied, FsCause::Folder)
-                                     : notRegular(false);
-        return nullptr;
+        return {nullptr, S_ISDIR(st.st_mode)
+                             ? FsStatus::failure(FsError::AccessDenied, FsCause::Folder)
+                             : notRegular(false)};
     }
     // O_NONBLOCK, which kept the open from waiting on a pipe, changes nothing for a regular
     // file's reads: it stays, and costs no call.
-    status = {};
-    return std::make_unique<Input>(fd);
+    return {std::make_unique<Input>(fd), {}};
 }
 
-int keepRegularForWrite(int fd, FsStatus& status) {
+FsStatus keepRegularForWrite(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
         ::close(fd);
-        status = notRegular(true);
-        return -1;
+        return notRegular(true);
     }
     clearNonBlocking(fd);
-    status = {};
-    return fd;
+    return {};
 }
 
 std::unique_ptr<OutputFile> outputFile(int fd, std::string native) {
     return std::make_unique<Output>(fd, std::move(native));
 }
 
-int truncateOpened(int fd, const std::string& native, FsStatus& status) {
-    if (::ftruncate(fd, 0) == 0) return fd;
-    status = statusFromErrno(errno, native);
-    ::close(fd);
-    return -1;
+Opened<OutputFile> regularOutput(int fd, WriteMode mode, std::string native) {
+    FsStatus kept = keepRegularForWrite(fd);
+    if (!kept.ok()) return {nullptr, kept};
+    if (mode == WriteMode::Truncate && ::ftruncate(fd, 0) != 0) {
+        FsStatus truncated = statusFromErrno(errno, native);
+        ::close(fd);
+        return {nullptr, truncated};
+    }
+    return {outputFile(fd, std::move(native)), {}};
 }
 
 LockResult lockOpened(int fd, const std::string& native, std::chrono::milliseconds wait) {

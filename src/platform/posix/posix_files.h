@@ -24,16 +24,17 @@ std::string parentOf(const std::string& native);
 
 // Takes an opened descriptor and keeps it only when it is a regular file (an input cannot be a
 // pipe or a device: it would have no end). Closes it otherwise.
-std::unique_ptr<InputFile> regularInput(int fd, FsStatus& status);
+Opened<InputFile> regularInput(int fd);
 
 // Keeps an opened descriptor only when it is a regular file with no other name (a hard link would
-// lead the write elsewhere too); -1 otherwise (closed). Clears O_NONBLOCK.
-int keepRegularForWrite(int fd, FsStatus& status);
+// lead the write elsewhere too); closes it otherwise. Clears O_NONBLOCK.
+FsStatus keepRegularForWrite(int fd);
 
 std::unique_ptr<OutputFile> outputFile(int fd, std::string native);
 
-// Empties an opened output once it is known to be the regular file it should be.
-int truncateOpened(int fd, const std::string& native, FsStatus& status);
+// Takes a descriptor opened to keep or extend a file (WriteMode::Truncate or Append): kept as
+// keepRegularForWrite does, then emptied for Truncate once known to be the file it should be.
+Opened<OutputFile> regularOutput(int fd, WriteMode mode, std::string native);
 
 // Waits up to `wait` for an exclusive lock on an opened lock file; takes the descriptor.
 LockResult lockOpened(int fd, const std::string& native, std::chrono::milliseconds wait);

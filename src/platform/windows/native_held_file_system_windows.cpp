@@ -134,39 +134,26 @@ FsStatus NativeHeldFileSystem::renameFile(std::string_view from, std::string_vie
     return base_.renameFile(from, to);
 }
 
-std::unique_ptr<InputFile> NativeHeldFileSystem::openRead(std::string_view logical,
-                                                          FsStatus& status) const {
+Opened<InputFile> NativeHeldFileSystem::openRead(std::string_view logical) const {
     const std::wstring path = withoutTrailingBackslash(pathOf(base_, logical));
     const Held* held = locate(path, true);
-    if (!held) return base_.openRead(logical, status);
-    if (!pinFolders(*held, path)) {
-        status = notRegular(false);
-        return nullptr;
-    }
+    if (!held) return base_.openRead(logical);
+    if (!pinFolders(*held, path)) return {nullptr, notRegular(false)};
     HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        status = openFailure(path, false);
-        return nullptr;
-    }
+    if (h == INVALID_HANDLE_VALUE) return {nullptr, openFailure(path, false)};
     // Whatever links led to it, the file opened must lie beneath the held folder.
     const std::wstring opened = finalPathOf(h);
     if (!isPlainFile(h, false) || held->finalPath.empty() || !isBelow(opened, held->finalPath)) {
         ::CloseHandle(h);
-        status = notRegular(false);
-        return nullptr;
+        return {nullptr, notRegular(false)};
     }
-    status = {};
-    return inputOf(h);
+    return {inputOf(h), {}};
 }
 
-std::unique_ptr<OutputFile> NativeHeldFileSystem::openWrite(std::string_view path, WriteMode mode,
-                                                            FsStatus& status) {
-    if (!pinned(path)) {
-        status = notRegular(true);
-        return nullptr;
-    }
-    return base_.openWrite(path, mode, status);
+Opened<OutputFile> NativeHeldFileSystem::openWrite(std::string_view path, WriteMode mode) {
+    if (!pinned(path)) return {nullptr, notRegular(true)};
+    return base_.openWrite(path, mode);
 }
 
 bool NativeHeldFileSystem::isLink(std::string_view path) const {

@@ -25,14 +25,14 @@ public:
         return std::make_unique<ReplacingFile>(fs_, target, leftovers_);
     }
     // A complete temporary file, closed; `failed` is told why, if its target cannot be replaced.
-    void add(std::unique_ptr<ReplacingFile> file, std::function<void(const FsStatus&)> failed);
+    void add(std::unique_ptr<ReplacingFile> file, std::function<void(FsStatus)> failed);
     // Every file in its target's place, in the order they were added.
     void commit();
 
 private:
     struct Pending {
         std::unique_ptr<ReplacingFile> file;
-        std::function<void(const FsStatus&)> failed;
+        std::function<void(FsStatus)> failed;
     };
     FileSystem& fs_;
     TemporaryLeftovers leftovers_;

@@ -11,6 +11,6 @@ namespace tovik {
 // CR LF and one French line naming the cause (disk full, read-only, access refused, a link or
 // special file, or a folder, where a file was expected); empty when the cause is not known. `file`
 // is the file as the message names it.
-std::string writeFailureCause(const FsStatus& status, std::string_view file);
+std::string writeFailureCause(FsStatus status, std::string_view file);
 
 }  // namespace tovik

@@ -81,10 +81,9 @@ struct LockResult {
     FsStatus status;                 // why it was not taken, when not busy
 };
 
-// A file opened, or why it was not: how the layers above the platform hear of an open that
-// failed.
+// A file opened, or why it was not: how every layer hears of an open that failed.
 template <typename File>
-struct Opened {
+struct [[nodiscard]] Opened {
     std::unique_ptr<File> file;  // null when it could not be opened
     FsStatus status;             // why, when `file` is null
 };
@@ -116,9 +115,8 @@ public:
         FsStatus status;
     };
     virtual void renameAll(std::vector<Move>& moves);
-    virtual std::unique_ptr<InputFile> openRead(std::string_view path, FsStatus& status) const = 0;
-    virtual std::unique_ptr<OutputFile> openWrite(std::string_view path, WriteMode mode,
-                                                  FsStatus& status) = 0;
+    virtual Opened<InputFile> openRead(std::string_view path) const = 0;
+    virtual Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) = 0;
 
     // True when openRead, and the files it opens, may be used from a second thread while this
     // one goes on with other operations. Only the host's own file systems say so: a fake that

@@ -22,12 +22,9 @@ public:
         return target_.renameFile(from, to);
     }
     void renameAll(std::vector<Move>& moves) override { target_.renameAll(moves); }
-    std::unique_ptr<InputFile> openRead(std::string_view p, FsStatus& status) const override {
-        return target_.openRead(p, status);
-    }
-    std::unique_ptr<OutputFile> openWrite(std::string_view p, WriteMode mode,
-                                          FsStatus& status) override {
-        return target_.openWrite(p, mode, status);
+    Opened<InputFile> openRead(std::string_view p) const override { return target_.openRead(p); }
+    Opened<OutputFile> openWrite(std::string_view p, WriteMode mode) override {
+        return target_.openWrite(p, mode);
     }
     bool isLink(std::string_view p) const override { return target_.isLink(p); }
     bool isInside(std::string_view p, std::string_view f) const override {

@@ -29,7 +29,7 @@ public:
     std::optional<std::string> listedName(std::string_view name) const;
 
 private:
-    UsersReadOutcome fail(Env& env, const FsStatus& status);
+    UsersReadOutcome fail(Env& env, FsStatus status);
 
     std::string namesList_;
     bool alreadyReported_ = false;
