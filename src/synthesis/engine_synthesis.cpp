@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #include "engines/query_kind.h"
 #include "synthesis/add_duration.h"
@@ -21,6 +20,10 @@ namespace {
 
 const std::string& engineOf(const EnginePage& page) {
     return page.engine;
+}
+
+bool namesEngine(const RetainedRow& row) {
+    return !row.engineName.empty();
 }
 
 EnginePage entryOf(const RetainedRow& row, const PageVisits::Visits& visits) {
@@ -49,11 +52,7 @@ Counter16& queryCounter(EngineTotals& result, std::string_view kind) {
 
 void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result) {
     result = EngineSynthesis{};
-    std::unordered_set<std::string_view> listed;
-    for (const auto& row : rows) {
-        if (row.engineName.empty() || !listed.insert(row.url).second) continue;
-        result.pages.push_back(entryOf(row, visits.of(row.url)));
-    }
+    result.pages = listDistinctPages<EnginePage>(rows, visits, namesEngine, entryOf);
     totalEngines(result);
     groupEngines(result);
 }
@@ -107,36 +106,28 @@ void writeEngines(const EngineSynthesis& engines, std::string& out) {
 }
 
 void writeEnginesAndQueries(const EngineSynthesis& result, std::string& out) {
-    out += CsvLine().text("").line();
-    out += CsvLine().text("MOTEURS ET REQUETES").line();
-    out += CsvLine().text("").line();
-    out += CsvLine()
-               .text("moteur")
-               .text("type de requête"_cp)
-               .text("eq. de recherche")
-               .text("no paquet")
-               .text("nb de fois")
-               .text("durée"_cp)
-               .text("url moteur")
-               .text("url page")
-               .line();
-    const EnginePage* previous = nullptr;
-    for (const auto& page : result.grouped) {
-        // The engine is named where the name changes, case counting: a page of another case form
-        // within a group shows its own form.
-        bool first = !previous || page.engine != previous->engine;
-        out += CsvLine()
-                   .text(first ? std::string_view(page.engine) : std::string_view())
-                   .text(page.queryType)
-                   .text(page.searchEquation)
-                   .text(page.packetNumber)
-                   .text(page.visitCount)
-                   .text(page.duration)
-                   .text(page.engineUrl)
-                   .text(page.pageUrl)
-                   .line();
-        previous = &page;
-    }
+    const CsvLine columns = CsvLine()
+                                .text("moteur")
+                                .text("type de requête"_cp)
+                                .text("eq. de recherche")
+                                .text("no paquet")
+                                .text("nb de fois")
+                                .text("durée"_cp)
+                                .text("url moteur")
+                                .text("url page");
+    writeGroupedPages(out, "MOTEURS ET REQUETES", columns, result.grouped, engineOf,
+                      [](const EnginePage& page, std::string_view engine) {
+                          return CsvLine()
+                              .text(engine)
+                              .text(page.queryType)
+                              .text(page.searchEquation)
+                              .text(page.packetNumber)
+                              .text(page.visitCount)
+                              .text(page.duration)
+                              .text(page.engineUrl)
+                              .text(page.pageUrl)
+                              .line();
+                      });
 }
 
 }  // namespace tovik
