@@ -48,15 +48,6 @@ Counter16& queryCounter(EngineTotals& result, std::string_view kind) {
     return index ? result.*kQueryCounters[*index] : result.otherQueries;
 }
 
-}  // namespace
-
-void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result) {
-    result = EngineSynthesis{};
-    result.pages = listDistinctPages<EnginePage>(rows, visits, namesEngine, entryOf);
-    totalEngines(result);
-    groupEngines(result);
-}
-
 void totalEngines(EngineSynthesis& result) {
     EngineTotals& totals = result.totals;
     totals = EngineTotals{};
@@ -77,25 +68,21 @@ void totalEngines(EngineSynthesis& result) {
     totals.resultPages = Counter16::of(totals.resultViews - totals.resultRepeatViews);
 }
 
-void groupEngines(EngineSynthesis& result) {
+}  // namespace
+
+void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result) {
+    result = EngineSynthesis{};
+    result.pages = listDistinctPages<EnginePage>(rows, visits, namesEngine, entryOf);
+    totalEngines(result);
     result.grouped = groupByName(result.pages, engineOf);
 }
 
 void writeEngines(const EngineSynthesis& engines, std::string& out) {
     const EngineTotals& result = engines.totals;
     writeSectionHead(out, "MOTEURS", "nb de moteurs", result.engineCount);
-    out += CsvLine()
-               .text("appels")
-               .number(result.callViews)
-               .text(writeTimeText(result.callDuration))
-               .number(result.callPages)
-               .line();
-    out += CsvLine()
-               .text("résultats"_cp)
-               .number(result.resultViews)
-               .text(writeTimeText(result.resultDuration))
-               .number(result.resultPages)
-               .line();
+    out += pageCountLine("appels", result.callViews, result.callDuration, result.callPages);
+    out += pageCountLine("résultats"_cp, result.resultViews, result.resultDuration,
+                         result.resultPages);
     out += CsvLine().text("").line();
     out += CsvLine().text("requêtes"_cp).text("nb").line();
     // The query counters are texts in this section, quoted like every text.

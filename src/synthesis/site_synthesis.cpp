@@ -34,15 +34,6 @@ SitePage entryOf(const RetainedRow& row, const PageVisits::Visits& visits) {
     return page;
 }
 
-}  // namespace
-
-void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthesis& result) {
-    result = SiteSynthesis{};
-    result.pages = listDistinctPages<SitePage>(rows, visits, isSitePage, entryOf);
-    totalSites(result);
-    groupSites(result);
-}
-
 void totalSites(SiteSynthesis& sites) {
     SiteTotals& totals = sites.totals;
     totals = SiteTotals{};
@@ -54,19 +45,19 @@ void totalSites(SiteSynthesis& sites) {
     }
 }
 
-void groupSites(SiteSynthesis& result) {
+}  // namespace
+
+void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthesis& result) {
+    result = SiteSynthesis{};
+    result.pages = listDistinctPages<SitePage>(rows, visits, isSitePage, entryOf);
+    totalSites(result);
     result.grouped = groupByName(result.pages, siteOf);
 }
 
 void writeSites(const SiteSynthesis& sites, std::string& out) {
     const SiteTotals& result = sites.totals;
     writeSectionHead(out, "SITES", "nb de sites", result.siteCount);
-    out += CsvLine()
-               .text("")
-               .number(result.views)
-               .text(writeTimeText(result.duration))
-               .number(result.distinctPages)
-               .line();
+    out += pageCountLine("", result.views, result.duration, result.distinctPages);
 }
 
 void writeSitesAndPages(const SiteSynthesis& result, std::string& out) {

@@ -33,8 +33,6 @@ using EngineSynthesis = PageSynthesis<EnginePage, EngineTotals>;
 
 // Builds the engine-page list from the rows that name an engine, then totals and groups it.
 void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result);
-void totalEngines(EngineSynthesis& result);
-void groupEngines(EngineSynthesis& result);
 
 // The section MOTEURS, appended to `out`.
 void writeEngines(const EngineSynthesis& result, std::string& out);

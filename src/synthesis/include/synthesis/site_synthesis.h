@@ -24,8 +24,6 @@ using SiteSynthesis = PageSynthesis<SitePage, SiteTotals>;
 
 // Builds the site-page list from the rows of level "Site", then totals and groups it.
 void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthesis& result);
-void totalSites(SiteSynthesis& result);
-void groupSites(SiteSynthesis& result);
 
 // The section SITES, appended to `out`.
 void writeSites(const SiteSynthesis& result, std::string& out);
