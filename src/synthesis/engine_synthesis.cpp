@@ -48,11 +48,10 @@ Counter16& queryCounter(EngineTotals& result, std::string_view kind) {
     return index ? result.*kQueryCounters[*index] : result.otherQueries;
 }
 
-void totalEngines(EngineSynthesis& result) {
-    EngineTotals& totals = result.totals;
-    totals = EngineTotals{};
-    totals.engineCount += countDistinctNames(result.pages, engineOf);
-    for (const auto& page : result.pages) {
+EngineTotals engineTotals(const std::vector<EnginePage>& pages) {
+    EngineTotals totals;
+    totals.engineCount += countDistinctNames(pages, engineOf);
+    for (const auto& page : pages) {
         long long visits = std::stoll(page.visitCount);
         if (queryKindOf(page.queryType) == QueryKind::Call) {
             totals.callViews += visits;
@@ -66,15 +65,14 @@ void totalEngines(EngineSynthesis& result) {
         }
     }
     totals.resultPages = Counter16::of(totals.resultViews - totals.resultRepeatViews);
+    return totals;
 }
 
 }  // namespace
 
 void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result) {
-    result = EngineSynthesis{};
-    result.pages = listDistinctPages<EnginePage>(rows, visits, namesEngine, entryOf);
-    totalEngines(result);
-    result.grouped = groupByName(result.pages, engineOf);
+    result = synthesizePages(listDistinctPages<EnginePage>(rows, visits, namesEngine, entryOf),
+                             engineOf, engineTotals);
 }
 
 void writeEngines(const EngineSynthesis& engines, std::string& out) {

@@ -34,24 +34,22 @@ SitePage entryOf(const RetainedRow& row, const PageVisits::Visits& visits) {
     return page;
 }
 
-void totalSites(SiteSynthesis& sites) {
-    SiteTotals& totals = sites.totals;
-    totals = SiteTotals{};
-    totals.distinctPages += static_cast<long long>(sites.pages.size());
-    totals.siteCount += countDistinctNames(sites.pages, siteOf);
-    for (const auto& page : sites.pages) {
+SiteTotals siteTotals(const std::vector<SitePage>& pages) {
+    SiteTotals totals;
+    totals.distinctPages += static_cast<long long>(pages.size());
+    totals.siteCount += countDistinctNames(pages, siteOf);
+    for (const auto& page : pages) {
         totals.views += std::stoll(page.visitCount);
         addDurationSum(totals.duration, page.duration);
     }
+    return totals;
 }
 
 }  // namespace
 
 void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthesis& result) {
-    result = SiteSynthesis{};
-    result.pages = listDistinctPages<SitePage>(rows, visits, isSitePage, entryOf);
-    totalSites(result);
-    result.grouped = groupByName(result.pages, siteOf);
+    result = synthesizePages(listDistinctPages<SitePage>(rows, visits, isSitePage, entryOf), siteOf,
+                             siteTotals);
 }
 
 void writeSites(const SiteSynthesis& sites, std::string& out) {

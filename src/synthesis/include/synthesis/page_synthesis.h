@@ -5,9 +5,12 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "synthesis/group_by_name.h"
 #include "synthesis/page_visits.h"
 #include "synthesis/retained_row.h"
 #include "text/csv_line.h"
@@ -33,6 +36,18 @@ std::vector<Page> listDistinctPages(const RetainedRows& rows, const PageVisits& 
         pages.push_back(entryOf(row, visits.of(row.url)));
     }
     return pages;
+}
+
+// The synthesis of `pages`: their totals as `totalsOf` counts them, and the pages grouped by the
+// name `nameOf` gives them.
+template <typename Page, typename NameOf, typename TotalsOf>
+auto synthesizePages(std::vector<Page> pages, NameOf nameOf, TotalsOf totalsOf)
+    -> PageSynthesis<Page, std::invoke_result_t<TotalsOf, const std::vector<Page>&>> {
+    PageSynthesis<Page, std::invoke_result_t<TotalsOf, const std::vector<Page>&>> result;
+    result.totals = totalsOf(pages);
+    result.grouped = groupByName(pages, nameOf);
+    result.pages = std::move(pages);
+    return result;
 }
 
 // The detailed section `title`, appended to `out`: an empty line, the title, an empty line, the
