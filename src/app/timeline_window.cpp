@@ -28,6 +28,7 @@
 #include "timeline/clock_ticks.h"
 #include "timeline/site_colour.h"
 #include "timeline/text_width.h"
+#include "timeline/timeline_drawing.h"
 #include "timeline/timeline_geometry.h"
 #include "timeline/timeline_texts.h"
 
@@ -76,7 +77,7 @@ std::optional<QBrush> patternBrush(SitePattern pattern) {
     return std::nullopt;
 }
 
-class SceneWriter {
+class SceneWriter final : public TimelineDrawing {
 public:
     SceneWriter(QGraphicsScene& scene, const SessionTimeline& timeline)
         : s_(scene), t_(timeline), g_(timeline) {}
@@ -89,12 +90,7 @@ public:
         fittedText(10, TimelineGeometry::kTitleBaseline, timelineTitle(t_), bold,
                    fitText(timelineTitle(t_), TimelineGeometry::kTitleSize, g_.width() - 20, true),
                    g_.width() - 20);
-        bands();
-        lanes();
-        axis();
-        pages();
-        marks();
-        legend();
+        drawParts();
     }
 
 private:
@@ -130,7 +126,7 @@ private:
             s_.addRect(area, Qt::NoPen, *brush);
     }
 
-    void bands() {
+    void bands() override {
         for (auto kind : {SequenceSpan::Kind::Navigation, SequenceSpan::Kind::NoteTaking})
             text(TimelineGeometry::kLeft - 8, g_.bandTop(kind) + 11,
                  kind == SequenceSpan::Kind::Navigation ? kNavigationBandLabel
@@ -148,7 +144,7 @@ private:
         }
     }
 
-    void lanes() {
+    void lanes() override {
         const double right = g_.width() - TimelineGeometry::kRight;
         const QPen pen(QColor(0xdd, 0xdd, 0xdd));
         for (std::size_t i = 0; i < t_.lanes.size(); ++i) {
@@ -161,7 +157,7 @@ private:
         s_.addLine(TimelineGeometry::kLeft, g_.lanesBottom(), right, g_.lanesBottom(), pen);
     }
 
-    void axis() {
+    void axis() override {
         const double y = g_.axisY();
         s_.addLine(TimelineGeometry::kLeft, y, g_.width() - TimelineGeometry::kRight, y);
         for (const auto& tick : clockTicks(t_)) {
@@ -178,7 +174,7 @@ private:
             QPen(Qt::black), QBrush(Qt::black));
     }
 
-    void pages() {
+    void pages() override {
         for (std::size_t i = 0; i < t_.pages.size(); ++i) page(i);
     }
 
@@ -221,7 +217,7 @@ private:
         }
     }
 
-    void marks() {
+    void marks() override {
         const double top = g_.bandTop(SequenceSpan::Kind::Navigation) - 4;
         auto label = g_.markLabels().begin();
         for (std::size_t i = 0; i < t_.marks.size(); ++i) {
@@ -241,7 +237,7 @@ private:
         }
     }
 
-    void legend() {
+    void legend() override {
         QFont bold = defaultFont();
         bold.setBold(true);
         text(g_.legendEntryX(0), g_.legendHeadingY(Section::Sites), kSitesHeading, bold);

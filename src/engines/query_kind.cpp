@@ -1,15 +1,13 @@
 #include "engines/query_kind.h"
 
-#include <array>
-#include <utility>
-
 #include "text/cp1252.h"
+#include "text/text_table.h"
 
 namespace tovik {
 
 namespace {
 
-constexpr std::array<std::pair<QueryKind, std::string_view>, 7> kTexts = {{
+constexpr TextTable<QueryKind, 7> kTexts = {{
     {QueryKind::Call, "Appel"},
     {QueryKind::IndirectCall, "Appel Indirect"},
     {QueryKind::AdvancedCall, "Appel Avancé"_cp},
@@ -22,16 +20,12 @@ constexpr std::array<std::pair<QueryKind, std::string_view>, 7> kTexts = {{
 }  // namespace
 
 std::string_view queryKindText(QueryKind kind) {
-    for (const auto& [named, text] : kTexts)
-        if (named == kind) return text;
-    return {};
+    return textOf(kTexts, kind);
 }
 
 QueryKind queryKindOf(std::string_view text) {
     if (text.empty()) return QueryKind::None;
-    for (const auto& [kind, named] : kTexts)
-        if (named == text) return kind;
-    return QueryKind::Other;
+    return valueOf(kTexts, text).value_or(QueryKind::Other);
 }
 
 std::optional<std::size_t> searchKindIndex(QueryKind kind) {

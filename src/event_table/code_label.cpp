@@ -1,15 +1,13 @@
 #include "event_table/code_label.h"
 
-#include <array>
-#include <utility>
-
 #include "text/cp1252.h"
+#include "text/text_table.h"
 
 namespace tovik {
 
 namespace {
 
-constexpr std::array<std::pair<EventCode, std::string_view>, 12> kLabels = {{
+constexpr TextTable<EventCode, 12> kLabels = {{
     {EventCode::SessionOpening, "Ouverture Session"},
     {EventCode::SessionClosing, "Fermeture Session"},
     {EventCode::NavigationStart, "Début de navigation"_cp},
@@ -27,15 +25,11 @@ constexpr std::array<std::pair<EventCode, std::string_view>, 12> kLabels = {{
 }  // namespace
 
 std::string_view codeLabel(EventCode code) {
-    for (const auto& [named, label] : kLabels)
-        if (named == code) return label;
-    return {};
+    return textOf(kLabels, code);
 }
 
 std::optional<EventCode> labelCode(std::string_view label) {
-    for (const auto& [code, named] : kLabels)
-        if (named == label) return code;
-    return std::nullopt;
+    return valueOf(kLabels, label);
 }
 
 }  // namespace tovik

@@ -1,15 +1,13 @@
 #include "event_table/level.h"
 
-#include <array>
-#include <utility>
-
 #include "text/cp1252.h"
+#include "text/text_table.h"
 
 namespace tovik {
 
 namespace {
 
-constexpr std::array<std::pair<Level, std::string_view>, 5> kTexts = {{
+constexpr TextTable<Level, 5> kTexts = {{
     {Level::Site, "Site"},
     {Level::EngineCall, "Appel"},
     {Level::EngineResults, "Résultats"_cp},
@@ -20,16 +18,12 @@ constexpr std::array<std::pair<Level, std::string_view>, 5> kTexts = {{
 }  // namespace
 
 std::string_view levelText(Level level) {
-    for (const auto& [named, text] : kTexts)
-        if (named == level) return text;
-    return {};
+    return textOf(kTexts, level);
 }
 
 Level levelOf(std::string_view text) {
     if (text.empty()) return Level::None;
-    for (const auto& [level, named] : kTexts)
-        if (named == text) return level;
-    return Level::Other;
+    return valueOf(kTexts, text).value_or(Level::Other);
 }
 
 }  // namespace tovik

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "export/export_cells.h"
+#include "synthesis/query_terms.h"
 #include "synthesis/search_measures.h"
 #include "text/cp1252.h"
 #include "text/text.h"
@@ -198,15 +199,6 @@ QueryFigures figuresOf(const SearchSession& s, const SubmittedQuery& q) {
     return f;
 }
 
-std::string termsCell(const QueryTerms& terms) {
-    std::string text;
-    for (const std::string& term : terms) {
-        if (!text.empty()) text += ' ';
-        text += term;
-    }
-    return text;
-}
-
 CsvTable queriesTable(const std::vector<ExportUser>& users) {
     CsvTable table{"queries",
                    "Une ligne par requête soumise à un moteur."_cp,
@@ -226,7 +218,7 @@ CsvTable queriesTable(const std::vector<ExportUser>& users) {
                     row.insert(row.end(),
                                {ordinalCell(i), dateTimeCell(q.date, q.time), integerCell(q.at),
                                 ordinalCell(q.view), textCell(q.engine), textCell(q.queryType),
-                                textCell(q.equation), termsCell(q.terms),
+                                textCell(q.equation), joinTerms(q.terms),
                                 integerCell(static_cast<long long>(q.terms.size())),
                                 textCell(s.views[q.view].originText),
                                 textCell(queryChangeText(q.change)), booleanCell(q.engineChanged),

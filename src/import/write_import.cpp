@@ -4,8 +4,7 @@
 
 #include "import/import_files.h"
 #include "import/import_history.h"
-#include "io/replacing_file.h"
-#include "io/write_failure_cause.h"
+#include "io/output_folder.h"
 #include "text/cp1252.h"
 #include "text/paths.h"
 #include "text/text.h"
@@ -20,44 +19,13 @@ constexpr std::string_view kUsersLockName = "verrou_utilisateurs.lock";
 
 using Written = std::vector<std::string>;
 
-// The whole file at `target`, written aside and renamed over it; false after a message.
-bool writeWhole(Env& env, const std::string& target, std::string_view bytes, Written& written) {
-    ReplacingFile file(env.fs, target);
-    auto [out, status] = file.create();
-    if (out) {
-        const bool wrote = out->write(bytes);
-        if (!wrote) status = out->failure();
-        if (!out->close() && wrote) status = out->failure();
-        if (status.ok()) status = file.commit();
-    }
-    if (status.ok()) {
-        written.push_back(target);
-        return true;
-    }
-    env.dialogs.message(std::string("Impossible d'écrire le fichier "_cp) + shownPaths(target) +
-                            writeFailureCause(status, shownPaths(target)),
-                        Icon::Error, kImportTitle);
-    return false;
-}
+constexpr OutputBoxes kBoxes{"l'import", "Impossible d'écrire le fichier "_cp, kImportTitle};
 
-// A folder the import writes into, made when missing, then held: the files go where the check
-// looked, whatever happens to the name afterwards. False after a message when it is a link (the
-// files would land wherever whoever planted it wanted) or cannot be made.
-bool holdFolder(Env& env, HeldFileSystem& held, const std::string& folder) {
-    FsStatus status = held.createFolder(folder);
-    if (status.ok() || status.cause == FsCause::NotRegularFile)
-        status = held.hold(folder, HeldFileSystem::OwnLink::Refused);
-    if (status.ok()) return true;
-    if (status.cause == FsCause::NotRegularFile)
-        env.dialogs.message("Le dossier " + shownPaths(folder) +
-                                std::string(" est un lien vers un autre emplacement : l'import "
-                                            "n'y écrit aucun fichier."_cp),
-                            Icon::Error, kImportTitle);
-    else
-        env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + shownPaths(folder) +
-                                writeFailureCause(status, shownPaths(folder)),
-                            Icon::Error, kImportTitle);
-    return false;
+// The whole file at `target`, listed among the files written; false after a message.
+bool writeWhole(Env& env, const std::string& target, std::string_view bytes, Written& written) {
+    if (!writeOutputFile(env, env.fs, target, bytes, kBoxes)) return false;
+    written.push_back(target);
+    return true;
 }
 
 std::vector<std::string> listedUsers(Env& env, std::string_view usersFolder) {
@@ -108,7 +76,7 @@ bool writeUser(Env& env, HeldFileSystem& held, std::string_view usersFolder,
                const PreparedImport& prepared, const ImportPart& part, Written& written) {
     const std::string folder = joinPath(usersFolder, part.name);
     const std::string html = joinPath(folder, "html");
-    if (!holdFolder(env, held, folder)) return false;
+    if (!holdOutputFolder(env, held, folder, kBoxes)) return false;
     // No analysis of the user reads its files while they are replaced.
     LockResult lock = env.fs.lock(joinPath(folder, kUserLockName), prepared.request.lockWait);
     if (lock.busy) {
@@ -117,7 +85,7 @@ bool writeUser(Env& env, HeldFileSystem& held, std::string_view usersFolder,
                             Icon::Warning, kImportTitle);
         return false;
     }
-    if (!holdFolder(env, held, html)) return false;
+    if (!holdOutputFolder(env, held, html, kBoxes)) return false;
     const UserFiles files = importFiles(prepared, part);
     for (const auto& [name, bytes] : files.pageCopies)
         if (!writeWhole(env, joinPath(html, name), bytes, written)) return false;

@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "export/statistics_export.h"
-#include "io/replacing_file.h"
-#include "io/write_failure_cause.h"
+#include "io/output_folder.h"
 #include "run/kept_dialogs.h"
 #include "run/run_pipeline.h"
 #include "text/box_titles.h"
@@ -67,32 +66,8 @@ std::optional<ExportUser> exportUser(const Program& base, const std::string& nam
     return ExportUser{name, std::move(*outcome.searchSessions)};
 }
 
-// The export folder, made when missing, then held: the files go where the check looked, whatever
-// happens to the name afterwards. False after a box when it is a link or cannot be made.
-bool holdFolder(Env& env, HeldFileSystem& held, const std::string& folder) {
-    FsStatus status = env.fs.createFolder(folder);
-    if (status.ok()) status = held.hold(folder, HeldFileSystem::OwnLink::Refused);
-    if (status.ok()) return true;
-    if (status.cause == FsCause::NotRegularFile)
-        env.dialogs.message("Le dossier " + shownPaths(folder) +
-                                std::string(" est un lien vers un autre emplacement : l'export "
-                                            "n'y écrit aucun fichier."_cp),
-                            Icon::Error, kExportTitle);
-    else
-        env.dialogs.message(std::string("Impossible de créer le dossier "_cp) + shownPaths(folder) +
-                                writeFailureCause(status, shownPaths(folder)),
-                            Icon::Error, kExportTitle);
-    return false;
-}
-
-bool writeWhole(Env& env, FileSystem& held, const std::string& path, const std::string& bytes) {
-    const FsStatus status = writeReplacing(held, path, bytes);
-    if (status.ok()) return true;
-    env.dialogs.message(std::string("Erreur détectée lors de la création du fichier "_cp) +
-                            shownPaths(path) + writeFailureCause(status, shownPaths(path)),
-                        Icon::Error, kExportTitle);
-    return false;
-}
+constexpr OutputBoxes kBoxes{"l'export", "Erreur détectée lors de la création du fichier "_cp,
+                             kExportTitle};
 
 void showProgress(ProgressView& progress, const std::string& name, std::size_t done,
                   std::size_t count) {
@@ -120,7 +95,7 @@ StatisticsExportResult runStatisticsExport(Program& program, const std::vector<s
         return result;
     }
     const std::unique_ptr<HeldFileSystem> held = env.fs.holdFolders();
-    if (!holdFolder(env, *held, folder)) return result;
+    if (!holdOutputFolder(env, *held, folder, kBoxes)) return result;
     env.progress.open();
     std::vector<ExportUser> users;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
@@ -140,7 +115,8 @@ StatisticsExportResult runStatisticsExport(Program& program, const std::vector<s
     result.written = true;
     for (const ExportFile& file : statisticsExport(users))
         result.written =
-            writeWhole(env, *held, joinPath(folder, file.name), file.bytes) && result.written;
+            writeOutputFile(env, *held, joinPath(folder, file.name), file.bytes, kBoxes) &&
+            result.written;
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #include "engines/query_kind.h"
 #include "synthesis/add_duration.h"
@@ -21,6 +20,10 @@ namespace {
 
 const std::string& engineOf(const EnginePage& page) {
     return page.engine;
+}
+
+bool namesEngine(const RetainedRow& row) {
+    return !row.engineName.empty();
 }
 
 EnginePage entryOf(const RetainedRow& row, const PageVisits::Visits& visits) {
@@ -45,24 +48,10 @@ Counter16& queryCounter(EngineTotals& result, std::string_view kind) {
     return index ? result.*kQueryCounters[*index] : result.otherQueries;
 }
 
-}  // namespace
-
-void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result) {
-    result = EngineSynthesis{};
-    std::unordered_set<std::string_view> listed;
-    for (const auto& row : rows) {
-        if (row.engineName.empty() || !listed.insert(row.url).second) continue;
-        result.pages.push_back(entryOf(row, visits.of(row.url)));
-    }
-    totalEngines(result);
-    groupEngines(result);
-}
-
-void totalEngines(EngineSynthesis& result) {
-    EngineTotals& totals = result.totals;
-    totals = EngineTotals{};
-    totals.engineCount += countDistinctNames(result.pages, engineOf);
-    for (const auto& page : result.pages) {
+EngineTotals engineTotals(const std::vector<EnginePage>& pages) {
+    EngineTotals totals;
+    totals.engineCount += countDistinctNames(pages, engineOf);
+    for (const auto& page : pages) {
         long long visits = std::stoll(page.visitCount);
         if (queryKindOf(page.queryType) == QueryKind::Call) {
             totals.callViews += visits;
@@ -76,27 +65,22 @@ void totalEngines(EngineSynthesis& result) {
         }
     }
     totals.resultPages = Counter16::of(totals.resultViews - totals.resultRepeatViews);
+    return totals;
 }
 
-void groupEngines(EngineSynthesis& result) {
-    result.grouped = groupByName(result.pages, engineOf);
+}  // namespace
+
+void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result) {
+    result = synthesizePages(listDistinctPages<EnginePage>(rows, visits, namesEngine, entryOf),
+                             engineOf, engineTotals);
 }
 
 void writeEngines(const EngineSynthesis& engines, std::string& out) {
     const EngineTotals& result = engines.totals;
     writeSectionHead(out, "MOTEURS", "nb de moteurs", result.engineCount);
-    out += CsvLine()
-               .text("appels")
-               .number(result.callViews)
-               .text(writeTimeText(result.callDuration))
-               .number(result.callPages)
-               .line();
-    out += CsvLine()
-               .text("résultats"_cp)
-               .number(result.resultViews)
-               .text(writeTimeText(result.resultDuration))
-               .number(result.resultPages)
-               .line();
+    out += pageCountLine("appels", result.callViews, result.callDuration, result.callPages);
+    out += pageCountLine("résultats"_cp, result.resultViews, result.resultDuration,
+                         result.resultPages);
     out += CsvLine().text("").line();
     out += CsvLine().text("requêtes"_cp).text("nb").line();
     // The query counters are texts in this section, quoted like every text.
@@ -107,36 +91,28 @@ void writeEngines(const EngineSynthesis& engines, std::string& out) {
 }
 
 void writeEnginesAndQueries(const EngineSynthesis& result, std::string& out) {
-    out += CsvLine().text("").line();
-    out += CsvLine().text("MOTEURS ET REQUETES").line();
-    out += CsvLine().text("").line();
-    out += CsvLine()
-               .text("moteur")
-               .text("type de requête"_cp)
-               .text("eq. de recherche")
-               .text("no paquet")
-               .text("nb de fois")
-               .text("durée"_cp)
-               .text("url moteur")
-               .text("url page")
-               .line();
-    const EnginePage* previous = nullptr;
-    for (const auto& page : result.grouped) {
-        // The engine is named where the name changes, case counting: a page of another case form
-        // within a group shows its own form.
-        bool first = !previous || page.engine != previous->engine;
-        out += CsvLine()
-                   .text(first ? std::string_view(page.engine) : std::string_view())
-                   .text(page.queryType)
-                   .text(page.searchEquation)
-                   .text(page.packetNumber)
-                   .text(page.visitCount)
-                   .text(page.duration)
-                   .text(page.engineUrl)
-                   .text(page.pageUrl)
-                   .line();
-        previous = &page;
-    }
+    const CsvLine columns = CsvLine()
+                                .text("moteur")
+                                .text("type de requête"_cp)
+                                .text("eq. de recherche")
+                                .text("no paquet")
+                                .text("nb de fois")
+                                .text("durée"_cp)
+                                .text("url moteur")
+                                .text("url page");
+    writeGroupedPages(out, "MOTEURS ET REQUETES", columns, result.grouped, engineOf,
+                      [](const EnginePage& page, std::string_view engine) {
+                          return CsvLine()
+                              .text(engine)
+                              .text(page.queryType)
+                              .text(page.searchEquation)
+                              .text(page.packetNumber)
+                              .text(page.visitCount)
+                              .text(page.duration)
+                              .text(page.engineUrl)
+                              .text(page.pageUrl)
+                              .line();
+                      });
 }
 
 }  // namespace tovik

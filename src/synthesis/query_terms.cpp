@@ -177,6 +177,15 @@ QueryTerms QueryTermReader::terms(std::string_view equation) const {
     return terms;
 }
 
+std::string joinTerms(const QueryTerms& terms) {
+    std::string text;
+    for (const std::string& term : terms) {
+        if (!text.empty()) text += ' ';
+        text += term;
+    }
+    return text;
+}
+
 Reformulation classifyReformulation(const QueryTerms& before, const QueryTerms& after) {
     if (before == after) return Reformulation::Same;
     const bool kept = std::any_of(after.begin(), after.end(),

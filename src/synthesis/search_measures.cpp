@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "synthesis/query_terms.h"
 #include "text/cp1252.h"
 #include "text/text.h"
 
 namespace tovik {
 
 namespace {
-
-std::string termsKey(const QueryTerms& terms) {
-    std::string key;
-    for (const std::string& term : terms) {
-        if (!key.empty()) key += ' ';
-        key += term;
-    }
-    return key;
-}
 
 // The packet a result page shows, when it is a number (the engine's page number, or the rank of
 // its first result for engines that count results).
@@ -55,7 +47,7 @@ void measureQueries(const SearchSession& s, SearchMeasures& m) {
         ++m.queries;
         if (auto kind = searchKindIndex(queryKindOf(query.queryType))) ++m.queriesByKind[*kind];
         m.queryTerms += static_cast<long long>(query.terms.size());
-        m.distinctQueries.insert(termsKey(query.terms));
+        m.distinctQueries.insert(joinTerms(query.terms));
         if (query.change != QueryChange::First)
             ++m.changes[static_cast<std::size_t>(query.change) - 1];
         if (query.engineChanged) ++m.engineChanges;

@@ -6,6 +6,7 @@
 #include "timeline/fixed_number.h"
 #include "timeline/site_colour.h"
 #include "timeline/text_width.h"
+#include "timeline/timeline_drawing.h"
 #include "timeline/timeline_geometry.h"
 #include "timeline/timeline_texts.h"
 #include "timeline/xml_text.h"
@@ -43,7 +44,7 @@ std::string_view patternFill(SitePattern pattern) {
     return {};
 }
 
-class SvgWriter {
+class SvgWriter final : public TimelineDrawing {
 public:
     SvgWriter(const SessionTimeline& timeline) : t_(timeline), g_(timeline) {
         // About 600 bytes per page view with its tooltip.
@@ -52,12 +53,7 @@ public:
 
     std::string write() {
         header();
-        bands();
-        lanes();
-        axis();
-        pages();
-        marks();
-        legend();
+        drawParts();
         out_ += "</svg>\n";
         return std::move(out_);
     }
@@ -140,7 +136,7 @@ private:
                    R"(font-size="14" font-weight="bold")");
     }
 
-    void bands() {
+    void bands() override {
         out_ += "<g class=\"sequences\">\n";
         for (auto kind : {SequenceSpan::Kind::Navigation, SequenceSpan::Kind::NoteTaking}) {
             text(TimelineGeometry::kLeft - 8, g_.bandTop(kind) + 11,
@@ -165,7 +161,7 @@ private:
         out_ += "</g>\n";
     }
 
-    void lanes() {
+    void lanes() override {
         out_ += "<g class=\"lanes\">\n";
         const double right = g_.width() - TimelineGeometry::kRight;
         for (std::size_t i = 0; i < t_.lanes.size(); ++i) {
@@ -180,7 +176,7 @@ private:
         out_ += "</g>\n";
     }
 
-    void axis() {
+    void axis() override {
         out_ += "<g class=\"axis\">\n";
         const double y = g_.axisY();
         line(TimelineGeometry::kLeft, y, g_.width() - TimelineGeometry::kRight, y,
@@ -194,7 +190,7 @@ private:
         out_ += "</g>\n";
     }
 
-    void pages() {
+    void pages() override {
         out_ += "<g class=\"pages\">\n";
         for (std::size_t i = 0; i < t_.pages.size(); ++i) page(i);
         out_ += "</g>\n";
@@ -239,7 +235,7 @@ private:
         out_ += "</g>\n";
     }
 
-    void marks() {
+    void marks() override {
         out_ += "<g class=\"marks\">\n";
         const double top = g_.bandTop(SequenceSpan::Kind::Navigation) - 4;
         auto label = g_.markLabels().begin();
@@ -267,7 +263,7 @@ private:
         text(g_.legendEntryX(0), g_.legendHeadingY(section), label, "font-weight=\"bold\"");
     }
 
-    void legend() {
+    void legend() override {
         out_ += "<g class=\"legend\">\n";
         heading(Section::Sites, kSitesHeading);
         for (std::size_t i = 0; i < t_.sites.size(); ++i) {

@@ -203,5 +203,32 @@ TEST_F(ExportCommand, UsersThatCannotBeExportedAndUsageErrors) {
     }
 }
 
+// The output folder is held before anything is written: a link is refused whole, and a table
+// that cannot take its place is named with its cause while the others are still written.
+TEST_F(ExportCommand, AnOutputFolderThatIsALinkAndATableThatCannotBeWritten) {
+    fs::create_directories(d.path() + "/elsewhere");
+    std::error_code made;
+    fs::create_directory_symlink(d.path() + "/elsewhere", d.path() + "/link", made);
+    // Wine makes no symbolic link; the held folders' own tests cover Windows.
+    if (!made) {
+        const testing::CliOutcome o = run({"export", "moreau", "--out", d.path() + "/link"});
+        EXPECT_EQ(o.exit, 1);
+        EXPECT_NE(o.err.find("/link est un lien vers un autre emplacement : l'export n'y écrit "
+                             "aucun fichier."),
+                  std::string::npos)
+            << o.err;
+        EXPECT_TRUE(fs::is_empty(d.path() + "/elsewhere"));
+    }
+
+    fs::create_directories(d.path() + "/out/sessions.csv");
+    const testing::CliOutcome o = run({"export", "moreau", "--out", d.path() + "/out"});
+    EXPECT_EQ(o.exit, 1);
+    EXPECT_NE(o.err.find("Erreur détectée lors de la création du fichier "), std::string::npos)
+        << o.err;
+    EXPECT_NE(o.err.find("sessions.csv est un dossier, pas un fichier"), std::string::npos)
+        << o.err;
+    EXPECT_TRUE(d.exists("out/queries.csv"));
+}
+
 }  // namespace
 }  // namespace tovik

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "synthesis/engine_page.h"
+#include "synthesis/page_synthesis.h"
 #include "synthesis/page_visits.h"
 #include "synthesis/retained_row.h"
 #include "text/counter16.h"
@@ -28,16 +29,10 @@ struct EngineTotals {
     Counter16 otherQueries;
 };
 
-struct EngineSynthesis {
-    std::vector<EnginePage> pages;    // in order of first display
-    std::vector<EnginePage> grouped;  // engine by engine
-    EngineTotals totals;
-};
+using EngineSynthesis = PageSynthesis<EnginePage, EngineTotals>;
 
 // Builds the engine-page list from the rows that name an engine, then totals and groups it.
 void computeEngines(const RetainedRows& rows, const PageVisits& visits, EngineSynthesis& result);
-void totalEngines(EngineSynthesis& result);
-void groupEngines(EngineSynthesis& result);
 
 // The section MOTEURS, appended to `out`.
 void writeEngines(const EngineSynthesis& result, std::string& out);

@@ -14,6 +14,10 @@ namespace tovik {
 
 using QueryTerms = std::set<std::string>;
 
+// The terms in their sorted order, separated by one space: the query's key when the measures
+// count distinct queries, and the text of the exported "terms" column.
+std::string joinTerms(const QueryTerms& terms);
+
 // A word of Windows-1252 letters and digits in lower-case ASCII: accents dropped, "œ" → "oe",
 // "æ" → "ae", "ß" → "ss", "þ" → "th".
 std::string foldWord(std::string_view word);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "synthesis/page_synthesis.h"
 #include "synthesis/page_visits.h"
 #include "synthesis/retained_row.h"
 #include "synthesis/site_page.h"
@@ -19,16 +20,10 @@ struct SiteTotals {
     long long duration = 0;  // seconds
 };
 
-struct SiteSynthesis {
-    std::vector<SitePage> pages;    // in order of first display
-    std::vector<SitePage> grouped;  // site by site
-    SiteTotals totals;
-};
+using SiteSynthesis = PageSynthesis<SitePage, SiteTotals>;
 
 // Builds the site-page list from the rows of level "Site", then totals and groups it.
 void computeSites(const RetainedRows& rows, const PageVisits& visits, SiteSynthesis& result);
-void totalSites(SiteSynthesis& result);
-void groupSites(SiteSynthesis& result);
 
 // The section SITES, appended to `out`.
 void writeSites(const SiteSynthesis& result, std::string& out);
