@@ -7,8 +7,8 @@
 #include "analysis/title_reading.h"
 #include "analysis_fixture.h"
 #include "io/local_file_system.h"
-#include "text/cp1252.h"
 #include "support/faulty_file_system.h"
+#include "text/cp1252.h"
 
 namespace tovik::testing {
 namespace {

@@ -59,7 +59,7 @@ private:
     NativeFileSystem& base_;
     std::vector<Held> held_;
     mutable std::map<std::wstring, HANDLE> pins_;  // folder path → its open handle
-    mutable std::mutex pinning_;  // reads pin folders from a second thread too
+    mutable std::mutex pinning_;                   // reads pin folders from a second thread too
 };
 
 }  // namespace tovik::windows
