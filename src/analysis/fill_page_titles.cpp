@@ -205,27 +205,30 @@ bool isOutsideHtmlFolder(std::string_view name) {
     return false;
 }
 
-void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::string_view userFolder,
-                    const SessionHistoryIndex& history, const FileSystem& fs) {
+std::vector<TitleSource> titleSources(const SessionRows& rows, const std::string& sessionKey,
+                                      std::string_view userFolder,
+                                      const SessionHistoryIndex& history) {
     SavedPages pages = listSavedPages(history, sessionKey);
     const std::string report = reportPage(userFolder);
     const std::string html = joinPath(userFolder, "html");
+    std::vector<TitleSource> sources;
     // The run's file system holds the user's folder: a copy that a link leads out of it cannot be
     // opened there, and counts as missing. One open per copy, nothing resolved beforehand.
-    for (EventRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const EventRow& row = rows[i];
         if (row.code != EventCode::PageEnd || !row.pageDuration.isSet()) continue;
         if (row.url == report) {
-            row.pageTitle = readPageTitle(fs, report);
+            sources.push_back({i, report});
             continue;
         }
         const PageRecord* page = pages.findText(row.url);
         if (!page) continue;
         // A copy named outside the html folder is never opened: it counts as missing.
-        row.pageTitle = isOutsideHtmlFolder(page->savedCopy)
-                            ? std::string(kMissingSavedCopy)
-                            : readPageTitle(fs, joinPath(html, page->savedCopy));
+        sources.push_back(
+            {i, isOutsideHtmlFolder(page->savedCopy) ? "" : joinPath(html, page->savedCopy)});
         pages.removeThrough(page);
     }
+    return sources;
 }
 
 }  // namespace tovik

@@ -124,20 +124,29 @@ void writeRowsOfUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& even
                              BufferedOutput& out) {
     RunProgress& progress = run.context.progress;
     CurrentSession session;
-    for (const UsefulEvent& useful : events) {
-        const TraceEvent& event = useful.event;
-        ++run.linesRead;
-        // The same text for every line: set once.
-        if (run.linesRead == kFirstEventLine) progress.setComment(kSavingComment);
-        progress.advanceTo(run.linesRead);
-        if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
-        if (event.code == EventCode::NavigationStart || event.code == EventCode::NoteTakingStart)
-            session.sequenceStart = readTimeText(event.time);
-        EventRow row = eventRow(run, event, session);
-        row.traceRef = std::to_string(useful.reference);
-        session.rows.push_back(std::move(row));
+    try {
+        for (const UsefulEvent& useful : events) {
+            const TraceEvent& event = useful.event;
+            ++run.linesRead;
+            // The same text for every line: set once.
+            if (run.linesRead == kFirstEventLine) progress.setComment(kSavingComment);
+            progress.advanceTo(run.linesRead);
+            if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
+            if (event.code == EventCode::NavigationStart ||
+                event.code == EventCode::NoteTakingStart)
+                session.sequenceStart = readTimeText(event.time);
+            EventRow row = eventRow(run, event, session);
+            row.traceRef = std::to_string(useful.reference);
+            session.rows.push_back(std::move(row));
+        }
+        closeSession(run, session.key, session.rows, out);
+        writeWaitingSession(run, out);
+    } catch (...) {
+        // The session closed before the failure was whole: it is written, as it would have been
+        // before this session began. Its own failure, which came first, is then the one told.
+        writeWaitingSession(run, out);
+        throw;
     }
-    closeSession(run, session.key, session.rows, out);
 }
 
 void reportTableFailure(Dialogs& dialogs, FsStatus status, const std::string& table) {
@@ -203,10 +212,29 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
     numberServers(rows, sessionServers, &EventRow::sessionServerNumber);
     numberServers(rows, run.runServers, &EventRow::runServerNumber);
     computePageDurations(rows);
-    fillPageTitles(rows, sessionKey, run.userFolder, run.history, run.context.env.fs);
-    const bool headed = !rows.empty() && isSessionHeader(rows.front());
+    ClosedSession closed{std::move(rows), {}};
+    rows.clear();
+    for (TitleSource& source : titleSources(closed.rows, sessionKey, run.userFolder, run.history)) {
+        if (source.path.empty()) {
+            closed.rows[source.row].pageTitle = kMissingSavedCopy;
+            continue;
+        }
+        run.titles.ask(std::move(source.path));
+        closed.titled.push_back(source.row);
+    }
+    writeWaitingSession(run, out);
+    run.waiting = std::move(closed);
+    if (!run.titles.overlapped()) writeWaitingSession(run, out);
+}
+
+void writeWaitingSession(TableRun& run, BufferedOutput& out) {
+    if (!run.waiting) return;
+    ClosedSession closed = std::move(*run.waiting);
+    run.waiting.reset();
+    for (std::size_t row : closed.titled) closed.rows[row].pageTitle = run.titles.take();
+    const bool headed = !closed.rows.empty() && isSessionHeader(closed.rows.front());
     std::vector<TableRow> texts;
-    writeEventRows(rows, out, run.linesWritten, texts);
+    writeEventRows(closed.rows, out, run.linesWritten, texts);
     run.built.addSession(std::move(texts), headed);
 }
 

@@ -1,10 +1,13 @@
 #include "analysis/fill_page_titles.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "analysis/compute_page_durations.h"
+#include "analysis/title_reading.h"
 #include "analysis_fixture.h"
 #include "io/local_file_system.h"
+#include "support/faulty_file_system.h"
 #include "text/cp1252.h"
 
 namespace tovik::testing {
@@ -196,6 +199,53 @@ TEST(ReadPageTitle, StreamsThroughFilesOfAnySize) {
     }
     EXPECT_EQ(readPageTitle(fs, dir.path() + "/absent.htm"), "Copie locale absente");
     EXPECT_EQ(readPageTitle(fs, dir.path()), "Copie locale absente");  // a folder
+}
+
+// Reading a copy whose path holds "boom" throws, as a failed allocation would.
+class ThrowingReads : public FaultyFileSystem {
+public:
+    Opened<InputFile> openRead(std::string_view path) const override {
+        if (path.find("boom") != std::string_view::npos) throw std::runtime_error("boom");
+        return FaultyFileSystem::openRead(path);
+    }
+};
+
+// The table takes the titles in the order it asked for them, whether the copies are read on a
+// second thread or on its own (a file system with a hook before each operation keeps them on
+// its own).
+TEST(TitleReading, GivesTheTitlesInTheOrderAskedOnEitherThread) {
+    TempDir dir;
+    for (int i = 0; i < 40; ++i)
+        dir.write("c" + std::to_string(i), "<title>T" + std::to_string(i) + "</title>");
+    for (const bool overlapped : {false, true}) {
+        ThrowingReads fs;
+        if (!overlapped) fs.beforeEach = [](std::string_view) {};
+        TitleReading titles(fs);
+        EXPECT_EQ(titles.overlapped(), overlapped);
+        for (int i = 0; i < 40; ++i) titles.ask(dir.path() + "/c" + std::to_string(i));
+        titles.ask(dir.path() + "/absent.htm");
+        for (int i = 0; i < 40; ++i) EXPECT_EQ(titles.take(), "T" + std::to_string(i));
+        EXPECT_EQ(titles.take(), "Copie locale absente");
+    }
+}
+
+// What the second thread's reading throws reaches the table's thread in its turn, after the
+// titles read before it; titles asked for and never taken do not hold the run up.
+TEST(TitleReading, WhatTheSecondThreadThrowsReachesTheTable) {
+    TempDir dir;
+    dir.write("c0", "<title>T0</title>");
+    ThrowingReads fs;
+    {
+        TitleReading titles(fs);
+        ASSERT_TRUE(titles.overlapped());
+        titles.ask(dir.path() + "/c0");
+        titles.ask(dir.path() + "/boom");
+        titles.ask(dir.path() + "/c0");
+        EXPECT_EQ(titles.take(), "T0");
+        EXPECT_THROW(static_cast<void>(titles.take()), std::runtime_error);
+    }
+    TitleReading untaken(fs);
+    for (int i = 0; i < 200; ++i) untaken.ask(dir.path() + "/c0");
 }
 
 TEST(IsOutsideHtmlFolder, AbsoluteNamesAndParentSegmentsLeaveTheFolder) {

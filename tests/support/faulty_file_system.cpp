@@ -60,6 +60,7 @@ public:
     Held(FaultyFileSystem& owner, std::unique_ptr<HeldFileSystem> real)
         : ForwardingHeldFileSystem(faults_), real_(std::move(real)), faults_(*real_, owner) {}
     FsStatus hold(std::string_view f, OwnLink l) override { return real_->hold(f, l); }
+    bool readsFromAnyThread() const override { return faults_.readsFromAnyThread(); }
 
 private:
     std::unique_ptr<HeldFileSystem> real_;
@@ -72,6 +73,10 @@ std::unique_ptr<HeldFileSystem> FaultyFileSystem::holdFolders() {
 
 std::string FaultyFileSystem::nativePath(std::string_view logical) const {
     return real_->nativePath(logical);
+}
+
+bool FaultyFileSystem::readsFromAnyThread() const {
+    return !owner_->beforeEach && real_->readsFromAnyThread();
 }
 
 bool FaultyFileSystem::fileExists(std::string_view path) const {

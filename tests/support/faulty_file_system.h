@@ -46,6 +46,9 @@ public:
     FsStatus renameFile(std::string_view from, std::string_view to) override;
     Opened<InputFile> openRead(std::string_view path) const override;
     Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) override;
+    // As the real one, unless a test's hook runs before each operation: the hook expects them
+    // one after another.
+    bool readsFromAnyThread() const override;
     bool isLink(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;

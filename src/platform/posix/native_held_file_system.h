@@ -4,6 +4,7 @@
 // with O_NOFOLLOW (links then refused for reads too).
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void renameAll(std::vector<Move>& moves) override;
     Opened<InputFile> openRead(std::string_view path) const override;
     Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) override;
+    // Reads only look the held folders up (fixed once the run has begun).
+    bool readsFromAnyThread() const override { return true; }
     bool isLink(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;
@@ -80,7 +83,8 @@ private:
     NativeFileSystem& base_;
     NameEncoding encoding_;
     std::vector<Held> held_;
-    mutable bool noOpenat2_ = false;  // the kernel said it has no openat2
+    // The kernel said it has no openat2; reads of several threads may learn it at once.
+    mutable std::atomic<bool> noOpenat2_ = false;
 };
 
 }  // namespace tovik::posix

@@ -63,6 +63,7 @@ const NativeHeldFileSystem::Held* NativeHeldFileSystem::locate(const std::wstrin
 }
 
 bool NativeHeldFileSystem::pinFolders(const Held& held, const std::wstring& path) const {
+    const std::lock_guard lock(pinning_);
     std::size_t at = held.path.size() + 1;
     for (;;) {
         const std::size_t slash = path.find(L'\\', at);

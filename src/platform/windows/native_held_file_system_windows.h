@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     FsStatus renameFile(std::string_view from, std::string_view to) override;
     Opened<InputFile> openRead(std::string_view path) const override;
     Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) override;
+    // Reads only look the held folders up (fixed once the run has begun).
+    bool readsFromAnyThread() const override { return true; }
     bool isLink(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
     std::string uniqueToken() override;
@@ -56,6 +59,7 @@ private:
     NativeFileSystem& base_;
     std::vector<Held> held_;
     mutable std::map<std::wstring, HANDLE> pins_;  // folder path → its open handle
+    mutable std::mutex pinning_;                   // reads pin folders from a second thread too
 };
 
 }  // namespace tovik::windows

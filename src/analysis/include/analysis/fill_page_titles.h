@@ -66,8 +66,16 @@ std::string readPageTitle(const FileSystem& fs, std::string_view path);
 // A saved copy's name that would lead outside the html folder (absolute, or a ".." segment).
 [[nodiscard]] bool isOutsideHtmlFolder(std::string_view savedCopy);
 
-// Fills pageTitle of the "Fin page" rows that have a display time.
-void fillPageTitles(SessionRows& rows, const std::string& sessionKey, std::string_view userFolder,
-                    const SessionHistoryIndex& history, const FileSystem& fs);
+// A "Fin page" row with a display time that gets a title, and the copy it is read from (empty:
+// a copy named outside the html folder, never opened, whose title is kMissingSavedCopy).
+struct TitleSource {
+    std::size_t row;
+    std::string path;
+};
+
+// The rows of a session that get a title, in row order, each with its copy.
+std::vector<TitleSource> titleSources(const SessionRows& rows, const std::string& sessionKey,
+                                      std::string_view userFolder,
+                                      const SessionHistoryIndex& history);
 
 }  // namespace tovik

@@ -3,6 +3,8 @@
 // page numbers, display times, titles, levels and the search-engine columns.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "analysis/extract_useful_events.h"
 #include "analysis/fill_page_titles.h"
 #include "analysis/page_numbering.h"
+#include "analysis/title_reading.h"
 #include "event_table/built_event_table.h"
 #include "event_table/event_row.h"
 #include "event_table/event_table_writer.h"
@@ -20,10 +23,21 @@
 
 namespace tovik {
 
+// A session whose rows are complete but for the titles still being read; it is written once
+// they are, while the next session is built.
+struct ClosedSession {
+    SessionRows rows;
+    std::vector<std::size_t> titled;  // the rows whose titles were asked for, in order
+};
+
 // What the table keeps from one session to the next.
 struct TableRun {
     TableRun(const AnalysisContext& c, std::string_view folder, const History& h)
-        : context(c), userFolder(folder), reportAddress(reportPage(folder)), history(h) {}
+        : context(c),
+          userFolder(folder),
+          reportAddress(reportPage(folder)),
+          history(h),
+          titles(c.env.fs) {}
 
     const AnalysisContext& context;
     std::string userFolder;
@@ -34,6 +48,8 @@ struct TableRun {
     Counter16 linesRead{kHeaderLines};
     Counter16 linesWritten{kHeaderLines};
     BuiltEventTable built;  // what the file holds, for the steps after the table
+    TitleReading titles;
+    std::optional<ClosedSession> waiting;  // closed, not yet written
 };
 
 // What the steps after the table read: the table's rows, as its file holds them when it was
@@ -53,9 +69,13 @@ struct EventTableOutcome {
                                                 std::string_view tableFile,
                                                 std::string_view userFolder);
 
-// Completes the rows of a session (numbers, display times, titles) and writes them; their texts
-// go to the table built in memory, the rows are left emptied.
+// Completes the rows of a session (numbers, display times, titles) and writes them, or, while
+// its titles are read on a second thread, writes the session closed before it and leaves this
+// one waiting. The texts written go to the table built in memory; `rows` is left emptied.
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
                   BufferedOutput& out);
+
+// Writes the session left waiting by closeSession, if any, once its titles are read.
+void writeWaitingSession(TableRun& run, BufferedOutput& out);
 
 }  // namespace tovik

@@ -118,6 +118,11 @@ public:
     virtual Opened<InputFile> openRead(std::string_view path) const = 0;
     virtual Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) = 0;
 
+    // True when openRead, and the files it opens, may be used from a second thread while this
+    // one goes on with other operations. Only the host's own file systems say so: a fake that
+    // counts or injects faults expects one operation after another.
+    virtual bool readsFromAnyThread() const { return false; }
+
     // True when the last component of the path is a symbolic link (whatever it points to).
     virtual bool isLink(std::string_view path) const = 0;
     // True when the path, every link resolved, lies inside the folder (also resolved); false

@@ -31,6 +31,7 @@ public:
     FsStatus renameFile(std::string_view from, std::string_view to) override;
     Opened<InputFile> openRead(std::string_view path) const override;
     Opened<OutputFile> openWrite(std::string_view path, WriteMode mode) override;
+    bool readsFromAnyThread() const override { return true; }
     bool isLink(std::string_view path) const override;
     std::optional<std::uint64_t> fileSize(std::string_view path) const override;
     bool isInside(std::string_view path, std::string_view folder) const override;
