@@ -211,13 +211,16 @@ void MainWindow::startWork(std::unique_ptr<WorkerJob> job) {
     });
     waiting.exec();
     worker.join();
+    const TimelineWindow* before = timelineWindow_;
     presenter_.workFinished(std::move(job));
+    // A timeline the job opened stays in front of this window; after any other job the boxes of
+    // the run have come and gone, and this window takes the keyboard back.
+    if (timelineWindow_ == before) activateWindow();
     restoreFocus();
 }
 
-// The boxes of the run have come and gone: the keyboard comes back where it was.
+// The keyboard goes back where it was in this window, whenever this window has it again.
 void MainWindow::restoreFocus() {
-    activateWindow();
     if (focusBeforeRun_ && focusBeforeRun_->isEnabled())
         focusBeforeRun_->setFocus();
     else
@@ -229,6 +232,7 @@ void MainWindow::openTimeline(SessionTimeline timeline, std::string imagePath) {
         new TimelineWindow(program_.env, std::move(timeline), std::move(imagePath), this);
     timelineWindow_->show();
     timelineWindow_->raise();
+    timelineWindow_->activateWindow();
 }
 
 void MainWindow::openAbout() {

@@ -78,10 +78,15 @@ private Q_SLOTS:
 
     void windowDrawsTheSessionAnalysedForIt() {
         ExampleUser e;
+        e.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
         e.select({0});
         e.window->action(MenuCommand::Timeline)->trigger();
         TimelineWindow* w = e.window->timelineWindow();
         QVERIFY(w);
+        // The window asked for comes in front of the main window, with the keyboard.
+        QTRY_VERIFY(w->isActiveWindow());
+        QVERIFY(!e.window->isActiveWindow());
         QVERIFY(e.t.dialogs.messages.empty());
         // No table yet: the session was analysed into a table of its own, gone afterwards; the
         // user's files and report stay as they were.
