@@ -84,7 +84,13 @@ wineserver -p </dev/null >/dev/null 2>&1 || true
 # The first program of a Wine prefix starts Wine's own services, which can take longer than CTest
 # gives a test program to list its tests: a first program that does nothing pays for it.
 wine "$build/bin/tovik-at-cli.exe" --version </dev/null >/dev/null 2>&1 || true
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Wine now and then fails to start a test program at all (no output, a failure in a few
+# hundredths of a second): the tests that failed run once more, one at a time, and the suite fails
+# only when one of them fails again. Both runs stay in the log.
+if ! ctest --test-dir "$build" --output-on-failure -j "$jobs"; then
+    echo "Windows tests under Wine: the failed tests run once more" >&2
+    ctest --test-dir "$build" --output-on-failure --rerun-failed
+fi
 echo "Windows tests under Wine: $((SECONDS - start)) s"
 
 examples=${TOVIK_EXAMPLES:-/work/shared/examples}
