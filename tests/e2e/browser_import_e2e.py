@@ -198,10 +198,21 @@ def digests(folder, names):
     return found
 
 
+def noon_zone():
+    """A fixed time zone in which the browsing happens around noon. The import ends every
+    session, and caps every display time, at midnight, so a run near midnight in a real zone
+    would cut the scripted browsing in two or shorten its last page."""
+    offset = time.gmtime().tm_hour - 12  # POSIX: the hours added to local time to get UTC
+    return "MIDI%+d" % offset
+
+
+ZONE = noon_zone()
+
+
 def cli(program_dir, users, *args):
     result = subprocess.run([os.path.join(program_dir, "tovik-at-cli"), "--program-dir", program_dir,
                              "--users-dir", users] + list(args),
-                            capture_output=True, text=True, env=dict(os.environ, TZ="UTC"))
+                            capture_output=True, text=True, env=dict(os.environ, TZ=ZONE))
     return result
 
 
