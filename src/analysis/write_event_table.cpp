@@ -233,9 +233,7 @@ void writeWaitingSession(TableRun& run, BufferedOutput& out) {
     run.waiting.reset();
     for (std::size_t row : closed.titled) closed.rows[row].pageTitle = run.titles.take();
     const bool headed = !closed.rows.empty() && isSessionHeader(closed.rows.front());
-    std::vector<TableRow> texts;
-    writeEventRows(closed.rows, out, run.linesWritten, texts);
-    run.built.addSession(std::move(texts), headed);
+    run.built.addSession(writeEventRows(closed.rows, out, run.linesWritten), headed);
 }
 
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,

@@ -12,11 +12,11 @@ void BuiltEventTable::setHeaderLines(std::string line1, std::string line2) {
     headed_ = true;
 }
 
-void BuiltEventTable::addSession(std::vector<TableRow>&& rows, bool headed) {
-    rowCount_ += rows.size();
-    if (rows.empty()) return;
+void BuiltEventTable::addSession(WrittenRows&& rows, bool headed) {
+    rowCount_ += rows.rows.size();
+    if (rows.rows.empty()) return;
     // Rows that no header row introduces cannot be looked up by label, yet the file holds them.
-    if (headed) firstOf_.try_emplace(rows.front().date, sessions_.size());
+    if (headed) firstOf_.try_emplace(std::string(rows.rows.front().date), sessions_.size());
     sessions_.push_back(std::move(rows));
 }
 
@@ -24,7 +24,7 @@ std::optional<std::span<const TableRow>> BuiltEventTable::heldSessionRows(
     const std::string& label) const {
     auto found = firstOf_.find(label);
     if (found == firstOf_.end()) return std::span<const TableRow>();
-    return std::span<const TableRow>(sessions_[found->second]).subspan(1);
+    return std::span<const TableRow>(sessions_[found->second].rows).subspan(1);
 }
 
 bool BuiltEventTable::sessionRows(std::vector<TableRow>& rows, const std::string& label) const {
@@ -36,8 +36,8 @@ bool BuiltEventTable::sessionRows(std::vector<TableRow>& rows, const std::string
 void BuiltEventTable::allRows(std::vector<TableRow>& rows) const {
     rows.clear();
     rows.reserve(rowCount_);
-    for (const std::vector<TableRow>& session : sessions_)
-        rows.insert(rows.end(), session.begin(), session.end());
+    for (const WrittenRows& session : sessions_)
+        rows.insert(rows.end(), session.rows.begin(), session.rows.end());
 }
 
 }  // namespace tovik

@@ -1,7 +1,10 @@
 #include "event_table/event_table_writer.h"
 
 #include <algorithm>
-#include <span>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "event_table/analysis_error.h"
 #include "event_table/code_label.h"
@@ -38,59 +41,86 @@ void writeOrThrow(BufferedOutput& out, std::string_view text) {
     if (!out.write(text)) throw AnalysisError{};
 }
 
-// The texts of a row exactly as the table's file holds them, taken from the row.
-void moveTexts(EventRow&& r, TableRow& t) {
-    if (r.traceRef) t.traceRef = std::move(*r.traceRef);
-    t.date = std::move(r.date);
-    t.time = std::move(r.time);
-    if (r.code) {
-        t.code = std::to_string(toNumber(*r.code));
-        t.actionLabel = codeLabel(*r.code);
+constexpr std::size_t kColumns = kTableRowColumns.size();
+
+// A row's texts exactly as the table's file holds them, in the columns' order, each viewed where
+// it stands: in the row, in a table of labels, or among the few made here from the row's numbers
+// and times (kept until the next row).
+class RowTexts {
+public:
+    const std::array<std::string_view, kColumns>& of(const EventRow& r) {
+        column_ = 0;
+        made_ = 0;
+        view(r.traceRef ? std::string_view(*r.traceRef) : std::string_view());
+        view(r.date);
+        view(r.time);
+        make(r.code ? std::to_string(toNumber(*r.code)) : std::string());
+        view(r.code ? codeLabel(*r.code) : std::string_view());
+        view(r.targetFrame);
+        make(numberText(r.window));
+        view(r.linkType);
+        view(r.server);
+        make(numberText(r.sessionServerNumber));
+        make(numberText(r.runServerNumber));
+        view(r.url);
+        make(numberText(r.sessionPageNumber));
+        make(numberText(r.runPageNumber));
+        make(timeText(r.timeInSession));
+        make(timeText(r.timeInSequence));
+        make(displayText(r.pageDuration));
+        view(r.pageTitle);
+        view(levelText(r.level));
+        view(r.engineName);
+        view(queryKindText(r.queryType));
+        view(r.searchEquation);
+        view(r.packetNumber);
+        return views_;
     }
-    t.targetFrame = std::move(r.targetFrame);
-    t.window = numberText(r.window);
-    t.linkType = std::move(r.linkType);
-    t.server = std::move(r.server);
-    t.sessionServerNumber = numberText(r.sessionServerNumber);
-    t.runServerNumber = numberText(r.runServerNumber);
-    t.url = std::move(r.url);
-    t.sessionPageNumber = numberText(r.sessionPageNumber);
-    t.runPageNumber = numberText(r.runPageNumber);
-    t.timeInSession = timeText(r.timeInSession);
-    t.timeInSequence = timeText(r.timeInSequence);
-    t.pageDuration = displayText(r.pageDuration);
-    t.pageTitle = std::move(r.pageTitle);
-    t.level = levelText(r.level);
-    t.engineName = std::move(r.engineName);
-    t.queryType = queryKindText(r.queryType);
-    t.searchEquation = std::move(r.searchEquation);
-    t.packetNumber = std::move(r.packetNumber);
-}
+
+private:
+    void view(std::string_view text) { views_[column_++] = text; }
+    void make(std::string text) {
+        madeTexts_[made_] = std::move(text);
+        view(madeTexts_[made_++]);
+    }
+
+    std::array<std::string_view, kColumns> views_;
+    std::array<std::string, 9> madeTexts_;
+    std::size_t column_ = 0, made_ = 0;
+};
 
 // The lines of rows: each field in quotes after its comma, the reference only when the row has
-// one. Made in one piece at most the lines' size, as a session can hold thousands of rows.
-std::string tableLines(const SessionRows& rows, std::span<const TableRow> texts) {
-    std::size_t size = rows.size() * kCrLf.size();
-    for (const TableRow& t : texts)
-        for (std::string TableRow::*column : kTableRowColumns) size += (t.*column).size() + 3;
-    std::string text(size, '\0');
-    char* at = text.data();
-    auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (rows[i].traceRef) {  // nothing at all when unset
-            *at++ = '"';
-            put(texts[i].traceRef);
-            *at++ = '"';
+// one (nothing at all when unset). `at` gets where each text begins and how long it is.
+std::string tableLines(const SessionRows& rows, std::vector<std::uint32_t>& at) {
+    std::string text;
+    text.reserve(rows.size() * 256);
+    at.resize(rows.size() * kColumns * 2);
+    std::uint32_t* span = at.data();
+    RowTexts texts;
+    for (const EventRow& row : rows) {
+        const std::array<std::string_view, kColumns>& t = texts.of(row);
+        std::size_t size = kCrLf.size() + (kColumns - 1) * 3 + (row.traceRef ? 2 : 0);
+        for (std::string_view part : t) size += part.size();
+        const std::size_t start = text.size();
+        text.resize(start + size);
+        char* const base = text.data();
+        char* end = base + start;
+        auto put = [&](std::string_view part) {
+            *span++ = static_cast<std::uint32_t>(end - base);
+            *span++ = static_cast<std::uint32_t>(part.size());
+            end = std::copy(part.begin(), part.end(), end);
+        };
+        if (row.traceRef) *end++ = '"';
+        put(t[0]);
+        if (row.traceRef) *end++ = '"';
+        for (std::size_t c = 1; c < kColumns; ++c) {
+            *end++ = ',';
+            *end++ = '"';
+            put(t[c]);
+            *end++ = '"';
         }
-        for (std::size_t c = 1; c < kTableRowColumns.size(); ++c) {
-            *at++ = ',';
-            *at++ = '"';
-            put(texts[i].*kTableRowColumns[c]);
-            *at++ = '"';
-        }
-        put(kCrLf);
+        std::copy(kCrLf.begin(), kCrLf.end(), end);
     }
-    text.resize(static_cast<std::size_t>(at - text.data()));
     return text;
 }
 
@@ -103,15 +133,20 @@ void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
     writeOrThrow(out, line.line());
 }
 
-void writeEventRows(SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
-                    std::vector<TableRow>& texts) {
-    const std::size_t first = texts.size();
-    texts.resize(first + rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        ++linesWritten;
-        moveTexts(std::move(rows[i]), texts[first + i]);
-    }
-    writeOrThrow(out, tableLines(rows, std::span<const TableRow>(texts).subspan(first)));
+WrittenRows writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten) {
+    for (std::size_t i = 0; i < rows.size(); ++i) ++linesWritten;
+    std::vector<std::uint32_t> at;
+    WrittenRows written{std::make_unique<const std::string>(tableLines(rows, at)), {}};
+    writeOrThrow(out, *written.lines);
+    const std::string_view lines = *written.lines;
+    written.rows.resize(rows.size());
+    std::size_t next = 0;
+    for (TableRow& row : written.rows)
+        for (std::string_view TableRow::*column : kTableRowColumns) {
+            row.*column = lines.substr(at[next], at[next + 1]);
+            next += 2;
+        }
+    return written;
 }
 
 }  // namespace tovik

@@ -211,12 +211,22 @@ private:
         return searchSessionsOf(table.table);
     }
 
-    // The session's rows in the user's event table, when it holds them.
-    bool rowsFromUserTable(const std::string& label, std::vector<TableRow>& rows) {
+    // The timeline of the session from `table`'s rows, when it holds the session. The rows view
+    // the table's texts: the timeline is made while the table is there.
+    std::optional<SessionTimeline> timelineFrom(const SessionRowSource& table,
+                                                const std::string& line) {
+        std::vector<TableRow> rows;
+        if (!table.sessionRows(rows, sessionLabel(line)) || rows.empty()) return std::nullopt;
+        return buildSessionTimeline(rows, user_.name(), line);
+    }
+
+    // The session's timeline from the user's event table, when it holds the session.
+    std::optional<SessionTimeline> timelineFromUserTable(const std::string& line) {
         const std::string path = joinPath(atFolder(), user_.name() + "_event.csv");
-        if (!fs_->fileExists(path)) return false;
+        if (!fs_->fileExists(path)) return std::nullopt;
         EventTableFile table(*fs_, path);
-        return table.ready() && table.sessionRows(rows, label) && !rows.empty();
+        if (!table.ready()) return std::nullopt;
+        return timelineFrom(table, line);
     }
 
     bool sessionInTrace(const std::string& line) {
@@ -230,20 +240,21 @@ private:
         return false;
     }
 
-    // The rows of a session that the user's table lacks: an analysis of that session alone, kept
-    // in memory (the operator's files and the report stay as they are).
-    bool rowsFromAnalysis(const std::string& line, std::vector<TableRow>& rows) {
-        if (!sessionInTrace(line) || !user_.isTraceCompatible(env_)) return false;
+    // The timeline of a session that the user's table lacks: an analysis of that session alone,
+    // kept in memory (the operator's files and the report stay as they are).
+    std::optional<SessionTimeline> timelineFromAnalysis(const std::string& line) {
+        if (!sessionInTrace(line) || !user_.isTraceCompatible(env_)) return std::nullopt;
         BusyScope busy(env_.dialogs);
         EventTableOutcome table = buildTable({line}, {});
         progress_.close();
         // A table that failed has said why.
-        if (!table.written) return false;
-        if (table.table.sessionRows(rows, sessionLabel(line)) && !rows.empty()) return true;
-        env_.dialogs.message(std::string("L'analyse de la séance "_cp) + line +
-                                 std::string(" n'a pas pu être lue."_cp),
-                             Icon::Error, kTimelineTitle);
-        return false;
+        if (!table.written) return std::nullopt;
+        std::optional<SessionTimeline> timeline = timelineFrom(table.table, line);
+        if (!timeline)
+            env_.dialogs.message(std::string("L'analyse de la séance "_cp) + line +
+                                     std::string(" n'a pas pu être lue."_cp),
+                                 Icon::Error, kTimelineTitle);
+        return timeline;
     }
 
     std::optional<SessionTimeline> runTimeline() {
@@ -253,11 +264,11 @@ private:
             return std::nullopt;
         const auto lock = lockUser();
         if (!lock) return std::nullopt;
-        std::vector<TableRow> rows;
-        if (!rowsFromUserTable(sessionLabel(line), rows) && !rowsFromAnalysis(line, rows))
-            return std::nullopt;
-        SessionTimeline timeline = buildSessionTimeline(rows, user_.name(), line);
-        if (!request_.pictureFile.empty() && !saveTimelineSvg(env_, request_.pictureFile, timeline))
+        std::optional<SessionTimeline> timeline = timelineFromUserTable(line);
+        if (!timeline) timeline = timelineFromAnalysis(line);
+        if (!timeline) return std::nullopt;
+        if (!request_.pictureFile.empty() &&
+            !saveTimelineSvg(env_, request_.pictureFile, *timeline))
             return std::nullopt;
         return timeline;
     }

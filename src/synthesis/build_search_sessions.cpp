@@ -48,6 +48,14 @@ void measureLength(const SessionPart& part, SearchSession& session) {
     if (last) session.seconds = secondsBetween(session.time, last->time);
 }
 
+// Which page of which window a row is about.
+std::string windowPage(const TableRow& row) {
+    std::string key(row.window);
+    key += '\t';
+    key += row.url;
+    return key;
+}
+
 // Every "Fin page" row that has a display time is a page view, as in the synthesis files.
 void findPageViews(const SessionPart& part, const TraceLines& trace, SearchSession& session) {
     std::map<std::string, std::size_t> lastCall;  // window and address → "Appel page" row
@@ -56,7 +64,7 @@ void findPageViews(const SessionPart& part, const TraceLines& trace, SearchSessi
         const TableRow& row = *part.rows[i];
         const std::optional<EventCode> event = labelCode(row.actionLabel);
         if (event == EventCode::NavigationStart) ++sequence;
-        if (event == EventCode::PageCall) lastCall[row.window + '\t' + row.url] = i;
+        if (event == EventCode::PageCall) lastCall[windowPage(row)] = i;
         if (event != EventCode::PageEnd || row.pageDuration.empty()) continue;
         ViewedPage view;
         view.row = i;
@@ -75,7 +83,7 @@ void findPageViews(const SessionPart& part, const TraceLines& trace, SearchSessi
         view.kind = pageKindOf(row);
         view.sequence = sequence;
         if (row.pageDuration != kUnmeasuredDuration) view.dwell = readTimeText(row.pageDuration);
-        auto call = lastCall.find(row.window + '\t' + row.url);
+        auto call = lastCall.find(windowPage(row));
         view.calledAt = view.at;
         view.calledDate = view.date;
         view.calledTime = view.time;
@@ -101,7 +109,7 @@ void markRevisits(SearchSession& session) {
 }  // namespace
 
 std::string windowOf(const TableRow& row, const TraceLines& trace) {
-    if (!row.window.empty()) return row.window;
+    if (!row.window.empty()) return std::string(row.window);
     const TraceEvent* event = trace.atReference(row.traceRef);
     return event ? std::to_string(event->window) : std::string();
 }

@@ -94,7 +94,7 @@ private:
         const std::size_t index = session_.clicks.size();
         session_.queries[pending.click.query].clicks.push_back(index);
         session_.clicks.push_back(pending.click);
-        landing_[window] = {index, row.url};
+        landing_[window] = {index, std::string(row.url)};
         for (auto it = waiting_.begin(); it != waiting_.end();)
             it = it->second == waiting->second ? waiting_.erase(it) : std::next(it);
     }

@@ -19,11 +19,11 @@ public:
 
     void add(const TableRow& row) {
         if (isHeader(row)) {
-            start(row.date.substr(row.date.find(kHeaderPrefix) + kHeaderPrefix.size()));
+            start(std::string(row.date.substr(row.date.find(kHeaderPrefix) + kHeaderPrefix.size())));
             return;
         }
         if (labelCode(row.actionLabel) == EventCode::SessionOpening) {
-            if (opened_) start(row.date + " " + row.time);
+            if (opened_) start(std::string(row.date) + " " + std::string(row.time));
             opened_ = true;
             current().session.date = row.date;
             current().session.time = row.time;

@@ -117,7 +117,7 @@ private:
         page.title = row.pageTitle;
         page.engineName = row.engineName;
         page.searchEquation = row.searchEquation;
-        page.site = siteOf(row.server);
+        page.site = siteOf(page.server);
         page.colour = timeline_.sites[page.site].colour;
         if (page.displayTime) timeline_.end = std::max(timeline_.end, at + *page.displayTime);
         countEngine(page);

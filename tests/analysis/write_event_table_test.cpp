@@ -313,7 +313,7 @@ TEST_P(TableFailures, RaiseTheFlagAndLeaveNoTemporaryFile) {
         std::vector<TableRow> rows;
         ASSERT_TRUE(tableKept.sessionRows(rows, "session du " + line));
         std::vector<std::string> refs;
-        for (const TableRow& row : rows) refs.push_back(row.traceRef);
+        for (const TableRow& row : rows) refs.emplace_back(row.traceRef);
         kept.push_back(refs);
     }
     EXPECT_EQ(kept, c.kept);

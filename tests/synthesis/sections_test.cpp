@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/kept_text.h"
 #include "synthesis/add_duration.h"
 #include "synthesis/engine_synthesis.h"
 #include "synthesis/retain_synthesis_rows.h"
@@ -92,9 +93,9 @@ TEST(RetainSynthesisRows, KeepsMarkersAndMeasuredPageEndsInOrder) {
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         TableRow row;
-        row.traceRef = std::to_string(i);
-        row.actionLabel = cases[i].action;
-        row.pageDuration = cases[i].duration;
+        row.traceRef = testing::keptText(std::to_string(i));
+        row.actionLabel = testing::keptText(cases[i].action);
+        row.pageDuration = testing::keptText(cases[i].duration);
         rows.push_back(row);
         if (cases[i].kept) expected.push_back(std::to_string(i));
     }

@@ -6,13 +6,14 @@
 
 #include "event_table/code_label.h"
 #include "event_table/table_row.h"
+#include "support/kept_text.h"
 
 namespace tovik::testing {
 
 inline TableRow marker(std::string_view label, const std::string& timeInSession) {
     TableRow row;
-    row.actionLabel = std::string(label);
-    row.timeInSession = timeInSession;
+    row.actionLabel = keptText(std::string(label));
+    row.timeInSession = keptText(timeInSession);
     return row;
 }
 
@@ -23,14 +24,14 @@ inline TableRow pageEnd(const std::string& timeInSession, const std::string& win
                         const std::string& equation = "", const std::string& title = "",
                         const std::string& url = "") {
     TableRow row = marker(codeLabel(EventCode::PageEnd), timeInSession);
-    row.window = window;
-    row.server = server;
-    row.pageDuration = duration;
-    row.level = level;
-    row.engineName = engine;
-    row.searchEquation = equation;
-    row.pageTitle = title;
-    row.url = url.empty() ? "http://" + server + "/" : url;
+    row.window = keptText(window);
+    row.server = keptText(server);
+    row.pageDuration = keptText(duration);
+    row.level = keptText(level);
+    row.engineName = keptText(engine);
+    row.searchEquation = keptText(equation);
+    row.pageTitle = keptText(title);
+    row.url = keptText(url.empty() ? "http://" + server + "/" : url);
     return row;
 }
 

@@ -9,16 +9,17 @@
 
 #include "event_table/session_row_source.h"
 #include "event_table/session_rows.h"
+#include "event_table/written_rows.h"
 
 namespace tovik {
 
 class BuiltEventTable final : public SessionRowSource {
 public:
     void setHeaderLines(std::string line1, std::string line2);
-    // The texts of one closed session's rows as written to the file; `headed`: the first is the
-    // session's header row. A label met again is looked up to its first rows, as a look-up in the
+    // One closed session's rows as written to the file; `headed`: the first is the session's
+    // header row. A label met again is looked up to its first rows, as a look-up in the
     // file finds the first.
-    void addSession(std::vector<TableRow>&& rows, bool headed);
+    void addSession(WrittenRows&& rows, bool headed);
 
     // A table that failed before its header lines holds nothing that could be read back.
     bool ready() override { return headed_; }
@@ -34,7 +35,7 @@ public:
 private:
     std::string line1_, line2_;
     bool headed_ = false;
-    std::vector<std::vector<TableRow>> sessions_;           // in table order
+    std::vector<WrittenRows> sessions_;                     // in table order
     std::unordered_map<std::string, std::size_t> firstOf_;  // label → its first session
     std::size_t rowCount_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "event_table/session_rows.h"
-#include "event_table/table_row.h"
+#include "event_table/written_rows.h"
 #include "io/buffered_output.h"
 #include "text/counter16.h"
 
@@ -15,10 +15,9 @@ namespace tovik {
 // Line 3: the column titles.
 void writeTableHeader(BufferedOutput& out, Counter16& linesWritten);
 
-// One line per row, in order; each row's texts, as written, move to `texts`, and the rows keep
-// only whether they had a trace reference. Throws a Failure when the counter passes its limit
-// (nothing of the list is written then) or the write fails.
-void writeEventRows(SessionRows& rows, BufferedOutput& out, Counter16& linesWritten,
-                    std::vector<TableRow>& texts);
+// One line per row, in order; the rows' texts as written come back viewed in the lines. Throws a
+// Failure when the counter passes its limit (nothing of the list is written then) or the write
+// fails.
+WrittenRows writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten);
 
 }  // namespace tovik

@@ -1,14 +1,17 @@
-// One row of the event table as read back from the file: the texts of its columns, exactly as
-// they stand (a table may have been edited by hand between the analysis and the synthesis).
+// One row of the event table: the texts of its columns, exactly as they stand in the table's
+// text (a table may have been edited by hand between the analysis and the synthesis). The texts
+// are views: whoever hands rows out keeps the text they view (the table read back, or the lines
+// the run wrote) for as long as the rows are used. At the format's limit a run keeps tens of
+// thousands of rows for the synthesis, and one copy of their texts is already in memory.
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace tovik {
 
 struct TableRow {
-    std::string traceRef, date, time, code, actionLabel, targetFrame, window, linkType, server,
+    std::string_view traceRef, date, time, code, actionLabel, targetFrame, window, linkType, server,
         sessionServerNumber, runServerNumber, url, sessionPageNumber, runPageNumber, timeInSession,
         timeInSequence, pageDuration, pageTitle, level, engineName, queryType, searchEquation,
         packetNumber;
@@ -16,7 +19,7 @@ struct TableRow {
 
 // The members of a row in the order of the table's columns: the one place that says which text
 // is which column, for the reader and for the rows built in memory alike.
-inline constexpr std::array<std::string TableRow::*, 23> kTableRowColumns = {
+inline constexpr std::array<std::string_view TableRow::*, 23> kTableRowColumns = {
     &TableRow::traceRef,
     &TableRow::date,
     &TableRow::time,
