@@ -469,8 +469,11 @@ void WinMainWindow::workDone() {
     work_->worker.join();
     std::unique_ptr<WorkerJob> job = std::move(work_->job);
     work_.reset();
+    timelineOpened_ = false;
     presenter_.workFinished(std::move(job));
-    restoreFocus();
+    // A timeline the job opened stays in front: giving a control of this window the keyboard
+    // would bring this window back over it.
+    if (!timelineOpened_) restoreFocus();
 }
 
 // The boxes of the run have come and gone: the keyboard comes back where it was.
@@ -488,7 +491,9 @@ void WinMainWindow::openTimeline(SessionTimeline timeline, std::string imagePath
     std::erase_if(timelines_, [](const auto& window) { return !window->isOpen(); });
     auto window = std::make_unique<WinTimelineWindow>(program_.env, dialogs_, std::move(timeline),
                                                       std::move(imagePath));
-    if (window->open()) timelines_.push_back(std::move(window));
+    if (!window->open()) return;
+    timelines_.push_back(std::move(window));
+    timelineOpened_ = true;
 }
 
 void WinMainWindow::openAbout() {

@@ -104,6 +104,7 @@ private:
     int panelTop_ = 0;
     AboutWindow about_;
     std::vector<std::unique_ptr<WinTimelineWindow>> timelines_;
+    bool timelineOpened_ = false;  // by the job that has just finished
     HWND focusBeforeRun_ = nullptr;
     bool pressedOnChosenUser_ = false;
 
