@@ -285,8 +285,7 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_ACTIVATE:
-            // Coming back to the main window closes the About window.
-            if (LOWORD(wParam) != WA_INACTIVE) presenter_.windowActivated();
+            if (activated(wParam)) return 0;
             break;
         case WM_SETCURSOR:
             if (dialogs_.busy()) {
@@ -326,6 +325,19 @@ LRESULT WinMainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return ::DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// Coming back to the main window closes the About window, and the keyboard goes back to its
+// control rather than to the window itself, which would leave the operator nowhere to type nor
+// move with Tab. True when the keyboard has been given back.
+bool WinMainWindow::activated(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        keepFocus();
+        return false;
+    }
+    presenter_.windowActivated();
+    // Minimized, the window takes no keyboard.
+    return HIWORD(wParam) == 0 && giveFocusBack();
 }
 
 void WinMainWindow::command(int id) {
@@ -441,7 +453,7 @@ void WinMainWindow::setMenusEnabled(bool enabled) {
 
 void WinMainWindow::setListsEnabled(bool enabled) {
     // A list that goes off loses the keyboard: where it was is noted first.
-    if (!enabled) focusBeforeRun_ = ::GetFocus();
+    if (!enabled) keepFocus();
     ::EnableWindow(userList_, enabled);
     ::EnableWindow(sessionList_, enabled);
 }
@@ -469,18 +481,33 @@ void WinMainWindow::workDone() {
     work_->worker.join();
     std::unique_ptr<WorkerJob> job = std::move(work_->job);
     work_.reset();
+    timelineOpened_ = false;
     presenter_.workFinished(std::move(job));
-    restoreFocus();
+    // A timeline the job opened stays in front: giving a control of this window the keyboard
+    // would bring this window back over it.
+    if (!timelineOpened_) restoreFocus();
 }
 
 // The boxes of the run have come and gone: the keyboard comes back where it was.
 void WinMainWindow::restoreFocus() {
     ::SetForegroundWindow(window_);
-    if (focusBeforeRun_ && ::IsWindowEnabled(focusBeforeRun_) &&
-        ::GetAncestor(focusBeforeRun_, GA_ROOT) == window_)
-        ::SetFocus(focusBeforeRun_);
-    else
-        ::SetFocus(userList_);
+    giveFocusBack();
+}
+
+// During a run the lists are off and nothing of this window has the keyboard: the control kept
+// when the run started stays kept.
+void WinMainWindow::keepFocus() {
+    const HWND focus = ::GetFocus();
+    if (focus && ::IsChild(window_, focus)) keptFocus_ = focus;
+}
+
+bool WinMainWindow::giveFocusBack() {
+    for (HWND control : {keptFocus_, userList_}) {
+        if (!control || !::IsWindowEnabled(control) || !::IsChild(window_, control)) continue;
+        ::SetFocus(control);
+        return true;
+    }
+    return false;
 }
 
 // The picture of the session in a window of its own, beside the main window.
@@ -488,7 +515,9 @@ void WinMainWindow::openTimeline(SessionTimeline timeline, std::string imagePath
     std::erase_if(timelines_, [](const auto& window) { return !window->isOpen(); });
     auto window = std::make_unique<WinTimelineWindow>(program_.env, dialogs_, std::move(timeline),
                                                       std::move(imagePath));
-    if (window->open()) timelines_.push_back(std::move(window));
+    if (!window->open()) return;
+    timelines_.push_back(std::move(window));
+    timelineOpened_ = true;
 }
 
 void WinMainWindow::openAbout() {

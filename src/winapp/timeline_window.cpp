@@ -202,6 +202,9 @@ LRESULT WinTimelineWindow::frameMessage(UINT message, WPARAM wParam, LPARAM lPar
             info->ptMinTrackSize = {layout.px(5400), layout.px(3600)};
             return 0;
         }
+        case WM_ACTIVATE:
+            if (activated(wParam)) return 0;
+            break;
         case WM_COMMAND:
             if (LOWORD(wParam) == kSaveButtonId) saveImageAs();
             if (LOWORD(wParam) == IDCANCEL) ::DestroyWindow(window_);
@@ -215,13 +218,27 @@ LRESULT WinTimelineWindow::frameMessage(UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
         case WM_DESTROY:
-            window_ = canvas_ = status_ = saveButton_ = tooltip_ = nullptr;
+            window_ = canvas_ = status_ = saveButton_ = tooltip_ = keptFocus_ = nullptr;
             hovered_ = nullptr;
             break;
         default:
             break;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// As in a dialog box, the control that had the keyboard when the window was left has it again when
+// the window comes back: left to the frame, the keyboard would neither zoom nor scroll the drawing.
+bool WinTimelineWindow::activated(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(window_, focus)) keptFocus_ = focus;
+        return false;
+    }
+    // Minimized, the window takes no keyboard.
+    if (HIWORD(wParam) != 0) return false;
+    ::SetFocus(keptFocus_ && ::IsChild(window_, keptFocus_) ? keptFocus_ : canvas_);
+    return true;
 }
 
 LRESULT WinTimelineWindow::canvasMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -225,6 +225,34 @@ TEST_F(TimelineWindowTest, TooltipsAndTheQueryOfAResultPage) {
     EXPECT_NE(window.statusText().find(L"requête : " + widen(kLongEquation)), std::wstring::npos);
 }
 
+// Left for another window and come back to, the timeline gives the keyboard to the control that
+// had it: the drawing, whose keys zoom and scroll, or the button, reached with Tab.
+TEST_F(TimelineWindowTest, ComingBackTheKeyboardIsWhereItWas) {
+    ASSERT_TRUE(window.open());
+    const HWND other =
+        ::CreateWindowExW(0, L"STATIC", L"autre fenêtre", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
+                          nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    const auto leaveAndComeBack = [&] {
+        ::SetForegroundWindow(other);
+        ASSERT_EQ(::GetActiveWindow(), other);
+        ::SetForegroundWindow(window.window());
+        ASSERT_EQ(::GetActiveWindow(), window.window());
+    };
+    EXPECT_EQ(::GetFocus(), window.canvas());
+    leaveAndComeBack();
+    EXPECT_EQ(::GetFocus(), window.canvas());
+
+    MSG tab{window.canvas(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(window.preTranslate(tab));
+    const HWND button = ::GetFocus();
+    ASSERT_TRUE(::IsChild(window.window(), button));
+    ASSERT_NE(button, window.canvas());
+    leaveAndComeBack();
+    EXPECT_EQ(::GetFocus(), button);
+    ::DestroyWindow(other);
+}
+
 TEST_F(TimelineWindowTest, SavesThePictureAsSvgFromItsOwnDialog) {
     ASSERT_TRUE(window.open());
     const HWND mainOwner = ::GetDesktopWindow();  // no box is shown: only who owns them counts

@@ -79,10 +79,16 @@ private:
     void dpiChanged(const RECT& suggested);
     // The top of the users and sessions panel, under the folder box.
     static int panelTop(const Layout& layout);
+    // WM_ACTIVATE; true when handled whole.
+    bool activated(WPARAM wParam);
     void command(int id);
     void listEvent(int id, int code);
     void workDone();
     void restoreFocus();
+    // Leaving this window (or starting a run): the control that has the keyboard is kept.
+    void keepFocus();
+    // The keyboard to the control kept, else to the users list; false when neither can take it.
+    bool giveFocusBack();
 
     Program& program_;
     WinDialogs& dialogs_;
@@ -104,7 +110,10 @@ private:
     int panelTop_ = 0;
     AboutWindow about_;
     std::vector<std::unique_ptr<WinTimelineWindow>> timelines_;
-    HWND focusBeforeRun_ = nullptr;
+    bool timelineOpened_ = false;  // by the job that has just finished
+    // The control that had the keyboard when this window last lost it, or when the last run
+    // started: it has it again when the window comes back, as in a dialog box.
+    HWND keptFocus_ = nullptr;
     bool pressedOnChosenUser_ = false;
 
     // The run on the worker thread, and what it talks to.

@@ -54,6 +54,8 @@ private:
                                             LPARAM lParam);
     LRESULT frameMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT canvasMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_ACTIVATE; true when the keyboard has been given back.
+    bool activated(WPARAM wParam);
     SIZE openingSize(const RECT& workArea) const;
     void buildControls();
     void placeControls();
@@ -82,6 +84,7 @@ private:
     HWND status_ = nullptr;
     HWND saveButton_ = nullptr;
     HWND tooltip_ = nullptr;
+    HWND keptFocus_ = nullptr;  // the control that had the keyboard when the window was left
     HFONT font_ = nullptr;
     std::wstring tipText_;
     const TimelineSpot* hovered_ = nullptr;
