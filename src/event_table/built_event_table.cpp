@@ -13,10 +13,10 @@ void BuiltEventTable::setHeaderLines(std::string line1, std::string line2) {
 }
 
 void BuiltEventTable::addSession(WrittenRows&& rows, bool headed) {
-    rowCount_ += rows.rows.size();
-    if (rows.rows.empty()) return;
+    rowCount_ += rows.size();
+    if (rows.empty()) return;
     // Rows that no header row introduces cannot be looked up by label, yet the file holds them.
-    if (headed) firstOf_.try_emplace(std::string(rows.rows.front().date), sessions_.size());
+    if (headed) firstOf_.try_emplace(std::string(rows.row(0).date), sessions_.size());
     sessions_.push_back(std::move(rows));
 }
 
@@ -24,20 +24,22 @@ std::optional<std::span<const TableRow>> BuiltEventTable::heldSessionRows(
     const std::string& label) const {
     auto found = firstOf_.find(label);
     if (found == firstOf_.end()) return std::span<const TableRow>();
-    return std::span<const TableRow>(sessions_[found->second].rows).subspan(1);
+    viewed_.clear();
+    sessions_[found->second].appendRows(viewed_, 1);
+    return std::span<const TableRow>(viewed_);
 }
 
 bool BuiltEventTable::sessionRows(std::vector<TableRow>& rows, const std::string& label) const {
-    const std::span<const TableRow> held = *heldSessionRows(label);
-    rows.assign(held.begin(), held.end());
+    rows.clear();
+    auto found = firstOf_.find(label);
+    if (found != firstOf_.end()) sessions_[found->second].appendRows(rows, 1);
     return true;
 }
 
 void BuiltEventTable::allRows(std::vector<TableRow>& rows) const {
     rows.clear();
     rows.reserve(rowCount_);
-    for (const WrittenRows& session : sessions_)
-        rows.insert(rows.end(), session.rows.begin(), session.rows.end());
+    for (const WrittenRows& session : sessions_) session.appendRows(rows);
 }
 
 }  // namespace tovik

@@ -135,18 +135,10 @@ void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
 
 WrittenRows writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten) {
     for (std::size_t i = 0; i < rows.size(); ++i) ++linesWritten;
-    std::vector<std::uint32_t> at;
-    WrittenRows written{std::make_unique<const std::string>(tableLines(rows, at)), {}};
-    writeOrThrow(out, *written.lines);
-    const std::string_view lines = *written.lines;
-    written.rows.resize(rows.size());
-    std::size_t next = 0;
-    for (TableRow& row : written.rows)
-        for (std::string_view TableRow::*column : kTableRowColumns) {
-            row.*column = lines.substr(at[next], at[next + 1]);
-            next += 2;
-        }
-    return written;
+    std::vector<std::uint32_t> spans;
+    std::string lines = tableLines(rows, spans);
+    writeOrThrow(out, lines);
+    return {std::move(lines), std::move(spans)};
 }
 
 }  // namespace tovik

@@ -26,6 +26,7 @@ public:
     const std::string& headerLine1() const override { return line1_; }
     const std::string& headerLine2() const override { return line2_; }
     bool sessionRows(std::vector<TableRow>& rows, const std::string& label) const override;
+    // The rows are viewed afresh at each call: they are valid until the next one.
     std::optional<std::span<const TableRow>> heldSessionRows(
         const std::string& label) const override;
     std::size_t rowCount() const override { return rowCount_; }
@@ -38,6 +39,7 @@ private:
     std::vector<WrittenRows> sessions_;                     // in table order
     std::unordered_map<std::string, std::size_t> firstOf_;  // label → its first session
     std::size_t rowCount_ = 0;
+    mutable std::vector<TableRow> viewed_;  // the rows heldSessionRows viewed last
 };
 
 // A session's header row: no trace reference, and its label in the date column.

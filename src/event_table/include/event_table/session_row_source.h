@@ -26,8 +26,8 @@ public:
     // table ends inside a row that the reading reaches.
     [[nodiscard]] virtual bool sessionRows(std::vector<TableRow>& rows,
                                            const std::string& label) const = 0;
-    // The same rows where the source holds them already, read in place; nullopt when they would
-    // have to be read (sessionRows then reads them).
+    // The same rows where the source holds them already, read in place and valid until the next
+    // call; nullopt when they would have to be read (sessionRows then reads them).
     virtual std::optional<std::span<const TableRow>> heldSessionRows(
         const std::string& label) const {
         static_cast<void>(label);
