@@ -23,7 +23,7 @@ PageVisits::PageVisits(const RetainedRows& rows) {
     }
 }
 
-const PageVisits::Visits& PageVisits::of(const std::string& url) const {
+const PageVisits::Visits& PageVisits::of(std::string_view url) const {
     const Visits& v = visits_.at(url);
     if (v.unreadableDuration) throw SynthesisFailure("display time that cannot be read");
     if (v.count > Counter16::kMax) throw CounterOverflow();

@@ -23,7 +23,8 @@ bool isMarker(EventCode event) {
 // A sequence ends: it has a duration only when its own start is the marker just before.
 void closeSequence(const RetainedRow& row, std::string_view type, bool startedHere,
                    long long& total, SequenceSynthesis& result) {
-    ChronologyRow chrono{std::string(type), row.date, row.time, std::string(kUnmeasuredDuration)};
+    ChronologyRow chrono{std::string(type), std::string(row.date), std::string(row.time),
+                        std::string(kUnmeasuredDuration)};
     if (startedHere) {
         chrono.duration = row.timeInSequence;
         addDuration(total, row.timeInSequence);

@@ -24,23 +24,25 @@ using testing::crlf;
 const std::string kNavigationStart(std::string("Début de navigation"_cp));
 const std::string kNotesStart(std::string("Début de notes"_cp));
 
+using testing::keptText;
+
 RetainedRow marker(const std::string& action, const std::string& time = "10:00:00",
                    const std::string& timeInSequence = "00:00:00") {
     RetainedRow row;
     row.date = "12/03/2002";
-    row.time = time;
-    row.actionLabel = action;
-    row.timeInSequence = timeInSequence;
+    row.time = keptText(time);
+    row.actionLabel = keptText(action);
+    row.timeInSequence = keptText(timeInSequence);
     return row;
 }
 
 RetainedRow sitePage(const std::string& server, const std::string& url, const std::string& duration,
                      const std::string& title = "") {
     RetainedRow row = marker("Fin page");
-    row.server = server;
-    row.url = url;
-    row.pageDuration = duration;
-    row.pageTitle = title;
+    row.server = keptText(server);
+    row.url = keptText(url);
+    row.pageDuration = keptText(duration);
+    row.pageTitle = keptText(title);
     row.level = "Site";
     return row;
 }
@@ -48,13 +50,13 @@ RetainedRow sitePage(const std::string& server, const std::string& url, const st
 RetainedRow enginePage(const std::string& engine, const std::string& url, const std::string& type,
                        const std::string& duration, const std::string& eq = "") {
     RetainedRow row = marker("Fin page");
-    row.server = "www." + engine + ".fr";
-    row.url = url;
-    row.pageDuration = duration;
-    row.level = type == "Appel" ? "Appel" : std::string("Résultats"_cp);
-    row.engineName = engine;
-    row.queryType = type;
-    row.searchEquation = eq;
+    row.server = keptText("www." + engine + ".fr");
+    row.url = keptText(url);
+    row.pageDuration = keptText(duration);
+    row.level = keptText(type == "Appel" ? "Appel" : std::string("Résultats"_cp));
+    row.engineName = keptText(engine);
+    row.queryType = keptText(type);
+    row.searchEquation = keptText(eq);
     return row;
 }
 
@@ -93,9 +95,9 @@ TEST(RetainSynthesisRows, KeepsMarkersAndMeasuredPageEndsInOrder) {
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         TableRow row;
-        row.traceRef = testing::keptText(std::to_string(i));
-        row.actionLabel = testing::keptText(cases[i].action);
-        row.pageDuration = testing::keptText(cases[i].duration);
+        row.traceRef = keptText(std::to_string(i));
+        row.actionLabel = keptText(cases[i].action);
+        row.pageDuration = keptText(cases[i].duration);
         rows.push_back(row);
         if (cases[i].kept) expected.push_back(std::to_string(i));
     }
@@ -103,7 +105,7 @@ TEST(RetainSynthesisRows, KeepsMarkersAndMeasuredPageEndsInOrder) {
     retainSynthesisRows(rows, retained);
 
     std::vector<std::string> refs;
-    for (std::size_t i = 1; i < retained.size(); ++i) refs.push_back(retained[i].traceRef);
+    for (std::size_t i = 1; i < retained.size(); ++i) refs.emplace_back(retained[i].traceRef);
     EXPECT_EQ(refs, expected);
     EXPECT_EQ(rows.size(), expected.size());
 }

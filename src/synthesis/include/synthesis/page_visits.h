@@ -23,10 +23,10 @@ public:
 
     // The displays of an address that the rows show (it is always among them). A display time
     // that cannot be read, or a count past 32 767, is an error of the file (SynthesisFailure).
-    const Visits& of(const std::string& url) const;
+    const Visits& of(std::string_view url) const;
 
 private:
-    std::unordered_map<std::string, Visits> visits_;
+    std::unordered_map<std::string_view, Visits> visits_;  // by address, viewing the rows
 };
 
 }  // namespace tovik
