@@ -90,12 +90,13 @@ private:
 };
 
 // The lines of rows: each field in quotes after its comma, the reference only when the row has
-// one (nothing at all when unset). `at` gets where each text begins and how long it is.
+// one (nothing at all when unset). `at` gets, for each row, where each text begins and where the
+// row's line ends.
 std::string tableLines(const SessionRows& rows, std::vector<std::uint32_t>& at) {
     std::string text;
     text.reserve(rows.size() * 256);
-    at.resize(rows.size() * kColumns * 2);
-    std::uint32_t* span = at.data();
+    at.resize(rows.size() * (kColumns + 1));
+    std::uint32_t* place = at.data();
     RowTexts texts;
     for (const EventRow& row : rows) {
         const std::array<std::string_view, kColumns>& t = texts.of(row);
@@ -106,8 +107,7 @@ std::string tableLines(const SessionRows& rows, std::vector<std::uint32_t>& at) 
         char* const base = text.data();
         char* end = base + start;
         auto put = [&](std::string_view part) {
-            *span++ = static_cast<std::uint32_t>(end - base);
-            *span++ = static_cast<std::uint32_t>(part.size());
+            *place++ = static_cast<std::uint32_t>(end - base);
             end = std::copy(part.begin(), part.end(), end);
         };
         if (row.traceRef) *end++ = '"';
@@ -120,6 +120,7 @@ std::string tableLines(const SessionRows& rows, std::vector<std::uint32_t>& at) 
             *end++ = '"';
         }
         std::copy(kCrLf.begin(), kCrLf.end(), end);
+        *place++ = static_cast<std::uint32_t>(text.size());
     }
     return text;
 }
@@ -135,10 +136,10 @@ void writeTableHeader(BufferedOutput& out, Counter16& linesWritten) {
 
 WrittenRows writeEventRows(const SessionRows& rows, BufferedOutput& out, Counter16& linesWritten) {
     for (std::size_t i = 0; i < rows.size(); ++i) ++linesWritten;
-    std::vector<std::uint32_t> spans;
-    std::string lines = tableLines(rows, spans);
+    std::vector<std::uint32_t> places;
+    std::string lines = tableLines(rows, places);
     writeOrThrow(out, lines);
-    return {std::move(lines), std::move(spans)};
+    return {std::move(lines), std::move(places)};
 }
 
 }  // namespace tovik
