@@ -120,8 +120,7 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
 
 // Turns each useful event into its row and writes the rows of each session when the session
 // closes.
-void writeRowsOfUsefulEvents(TableRun& run, const std::vector<UsefulEvent>& events,
-                             BufferedOutput& out) {
+void writeRowsOfUsefulEvents(TableRun& run, const UsefulEventList& events, BufferedOutput& out) {
     RunProgress& progress = run.context.progress;
     CurrentSession session;
     try {

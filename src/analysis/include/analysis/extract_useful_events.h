@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,15 @@ struct UsefulEvent {
     TraceEvent event;
 };
 
+// A trace at the format's limit keeps tens of thousands of events: a deque grows without
+// copying those already kept, nor touching twice their room.
+using UsefulEventList = std::deque<UsefulEvent>;
+
 // What the event table starts from: the trace's first two lines as read (fewer when the trace
 // ended or failed before them), then the kept events in trace order.
 struct UsefulEvents {
     std::vector<std::string> headerLines;
-    std::vector<UsefulEvent> events;
+    UsefulEventList events;
 };
 
 // Removes the temporary files of useful events that killed runs of earlier versions left in the
