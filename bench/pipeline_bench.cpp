@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "io/local_file_system.h"
+#include "platform/memory_reuse.h"
 #include "run/analysis_command.h"
 #include "run/program.h"
 #include "text/csv_line.h"
@@ -175,4 +176,11 @@ BENCHMARK(BM_PerSessionAnalysisAgainstIoFloor)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // As the programs do.
+    tovik::keepFreedMemoryForReuse();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

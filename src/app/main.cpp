@@ -10,9 +10,11 @@
 #include "app/qt_text.h"
 #include "app/start_windowed_program.h"
 #include "io/local_file_system.h"
+#include "platform/memory_reuse.h"
 #include "text/app_title.h"
 
 int main(int argc, char** argv) {
+    tovik::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovik-at"));
     tovik::initAppResources();
