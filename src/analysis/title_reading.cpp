@@ -16,44 +16,63 @@ TitleReading::~TitleReading() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    handed_.notify_all();
     worker_.join();
 }
 
 void TitleReading::ask(std::string path) {
     if (!overlapped()) {
         // Read at once: the copies are then read exactly where a single thread would read them.
-        read_.push_back(readPageTitle(fs_, path));
+        titles_.push_back(readPageTitle(fs_, path));
         return;
     }
+    kept_.push_back(std::move(path));
+}
+
+void TitleReading::handOver() {
+    if (kept_.empty()) return;
     {
         const std::lock_guard lock(mutex_);
-        asked_.push_back(std::move(path));
+        for (std::string& path : kept_) asked_.push_back(std::move(path));
     }
-    changed_.notify_all();
+    kept_.clear();
+    handed_.notify_all();
 }
 
 std::string TitleReading::take() {
     std::unique_lock lock(mutex_, std::defer_lock);
     if (overlapped()) {
+        handOver();
         lock.lock();
-        changed_.wait(lock, [this] { return !read_.empty() || failure_; });
+        takerWaiting_ = true;
+        read_.wait(lock, [this] { return !titles_.empty() || failure_; });
+        takerWaiting_ = false;
         // The titles read before a failure are still good; the failure is told in its turn.
-        if (read_.empty()) std::rethrow_exception(failure_);
+        if (titles_.empty()) std::rethrow_exception(failure_);
     }
-    std::string title = std::move(read_.front());
-    read_.pop_front();
+    std::string title = std::move(titles_.front());
+    titles_.pop_front();
     return title;
 }
 
 void TitleReading::work() {
-    std::unique_lock lock(mutex_);
+    std::deque<std::string> batch;
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !asked_.empty(); });
-        if (stopping_) return;
-        const std::string path = std::move(asked_.front());
-        asked_.pop_front();
-        lock.unlock();
+        {
+            std::unique_lock lock(mutex_);
+            handed_.wait(lock, [this] { return stopping_ || !asked_.empty(); });
+            if (stopping_) return;
+            batch.swap(asked_);
+        }
+        readBatch(batch);
+        batch.clear();
+        const std::lock_guard lock(mutex_);
+        if (failure_) return;
+    }
+}
+
+void TitleReading::readBatch(const std::deque<std::string>& paths) {
+    for (const std::string& path : paths) {
         std::string title;
         std::exception_ptr failure;
         try {
@@ -61,14 +80,18 @@ void TitleReading::work() {
         } catch (...) {
             failure = std::current_exception();
         }
-        lock.lock();
-        if (failure) {
-            failure_ = failure;
-            changed_.notify_all();
-            return;
+        bool wake = false;
+        {
+            const std::lock_guard lock(mutex_);
+            if (stopping_) return;  // titles never to be taken do not hold the run up
+            if (failure)
+                failure_ = failure;
+            else
+                titles_.push_back(std::move(title));
+            wake = takerWaiting_;
         }
-        read_.push_back(std::move(title));
-        changed_.notify_all();
+        if (wake) read_.notify_all();
+        if (failure) return;
     }
 }
 

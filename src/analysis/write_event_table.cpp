@@ -221,6 +221,7 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
         run.titles.ask(std::move(source.path));
         closed.titled.push_back(source.row);
     }
+    run.titles.handOver();
     writeWaitingSession(run, out);
     run.waiting = std::move(closed);
     if (!run.titles.overlapped()) writeWaitingSession(run, out);

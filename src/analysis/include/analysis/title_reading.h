@@ -26,19 +26,27 @@ public:
     [[nodiscard]] bool overlapped() const { return worker_.joinable(); }
     // Asks for the title of the copy at `path` (read as readPageTitle does).
     void ask(std::string path);
+    // Hands the copies asked for since the last time to the second thread at once: one wake-up
+    // for a session's copies rather than one per copy. take() hands them too if it must.
+    void handOver();
     // The title of the oldest copy asked for and not yet taken; waits for it. What the reading
     // threw is thrown here.
     [[nodiscard]] std::string take();
 
 private:
     void work();
+    // Reads the copies of one hand-over, telling each title to a taker that waits for it.
+    void readBatch(const std::deque<std::string>& paths);
 
     const FileSystem& fs_;
+    std::deque<std::string> kept_;  // asked for, not yet handed over (the table's thread only)
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::string> asked_;  // paths not yet read
-    std::deque<std::string> read_;   // titles read, not yet taken
-    std::exception_ptr failure_;     // what stopped the reading, for take()
+    std::condition_variable handed_;  // paths for the second thread, or its stop
+    std::condition_variable read_;    // a title for a taker
+    std::deque<std::string> asked_;   // handed over, not yet read
+    std::deque<std::string> titles_;  // read, not yet taken
+    std::exception_ptr failure_;      // what stopped the reading, for take()
+    bool takerWaiting_ = false;
     bool stopping_ = false;
     std::thread worker_;  // last: started once the members it uses exist
 };
