@@ -24,7 +24,7 @@ bool isMarker(EventCode event) {
 void closeSequence(const RetainedRow& row, std::string_view type, bool startedHere,
                    long long& total, SequenceSynthesis& result) {
     ChronologyRow chrono{std::string(type), std::string(row.date), std::string(row.time),
-                        std::string(kUnmeasuredDuration)};
+                         std::string(kUnmeasuredDuration)};
     if (startedHere) {
         chrono.duration = row.timeInSequence;
         addDuration(total, row.timeInSequence);

@@ -19,7 +19,8 @@ public:
 
     void add(const TableRow& row) {
         if (isHeader(row)) {
-            start(std::string(row.date.substr(row.date.find(kHeaderPrefix) + kHeaderPrefix.size())));
+            start(
+                std::string(row.date.substr(row.date.find(kHeaderPrefix) + kHeaderPrefix.size())));
             return;
         }
         if (labelCode(row.actionLabel) == EventCode::SessionOpening) {
