@@ -87,9 +87,11 @@ wine "$build/bin/tovik-at-cli.exe" --version </dev/null >/dev/null 2>&1 || true
 # Wine now and then fails to start a test program at all (no output, a failure in a few
 # hundredths of a second): the tests that failed run once more, one at a time, and the suite fails
 # only when one of them fails again. Both runs stay in the log.
-if ! ctest --test-dir "$build" --output-on-failure -j "$jobs"; then
+# A test program that crashes can leave Wine's debugger attached, waiting: no test here takes more
+# than half a minute, so one that is still running after five is stopped and counts as failed.
+if ! ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300; then
     echo "Windows tests under Wine: the failed tests run once more" >&2
-    ctest --test-dir "$build" --output-on-failure --rerun-failed
+    ctest --test-dir "$build" --output-on-failure --rerun-failed --timeout 300
 fi
 echo "Windows tests under Wine: $((SECONDS - start)) s"
 

@@ -6,6 +6,8 @@
 #                         and once more under AddressSanitizer/UBSan (warnings as errors), run
 #                         clang-tidy and every test in each build; then the Windows build and
 #                         its tests under Wine (tools/build-windows.sh)
+#                         With TOVIK_DISCARD_BUILDS=1 (the CI), the Qt and sanitizer builds are
+#                         removed once their checks have passed, to keep the disk free.
 #   tools/setup.sh package  install what is missing, build, then the Debian package
 #                         build/tovik-at_VERSION_ARCH.deb (installed by apt-get install ./build/...)
 set -euo pipefail
@@ -24,6 +26,11 @@ fi
 bash tools/install-packages.sh "${packages[@]}"
 
 jobs=$(nproc)
+# A full disk shows as a linker failure deep in a build: the free space comes first in the log.
+df -h . | tail -1 | awk '{print "Free disk space for the builds: " $4 " (" $6 ")"}'
+discard() {
+    if [ "${TOVIK_DISCARD_BUILDS:-0}" = 1 ]; then rm -rf "$@"; fi
+}
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
 if [ "$mode" = test ]; then
     # The format first: it takes a second, the builds take minutes.
@@ -49,6 +56,7 @@ test)
     else
         echo "clang-tidy missing: tools/tidy.sh skipped" >&2
     fi
+    discard build
     # The same core and command line without Qt at all.
     cmake -S . -B build-nogui -G Ninja -DTOVIK_GUI=OFF -DTOVIK_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "${strict[@]}" >/dev/null
@@ -60,6 +68,7 @@ test)
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    discard build-asan
     # The core and the command line for Windows, their suite under Wine, and the same users
     # folder analysed by both builds.
     tools/build-windows.sh build-nogui
