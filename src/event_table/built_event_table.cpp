@@ -22,10 +22,7 @@ void BuiltEventTable::addSession(WrittenRows&& rows, bool headed) {
 
 std::optional<std::span<const TableRow>> BuiltEventTable::heldSessionRows(
     const std::string& label) const {
-    auto found = firstOf_.find(label);
-    if (found == firstOf_.end()) return std::span<const TableRow>();
-    viewed_.clear();
-    sessions_[found->second].appendRows(viewed_, 1);
+    static_cast<void>(sessionRows(viewed_, label));
     return std::span<const TableRow>(viewed_);
 }
 
