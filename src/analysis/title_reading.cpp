@@ -64,14 +64,12 @@ void TitleReading::work() {
             if (stopping_) return;
             batch.swap(asked_);
         }
-        readBatch(batch);
+        if (!readBatch(batch)) return;
         batch.clear();
-        const std::lock_guard lock(mutex_);
-        if (failure_) return;
     }
 }
 
-void TitleReading::readBatch(const std::deque<std::string>& paths) {
+bool TitleReading::readBatch(const std::deque<std::string>& paths) {
     for (const std::string& path : paths) {
         std::string title;
         std::exception_ptr failure;
@@ -83,7 +81,7 @@ void TitleReading::readBatch(const std::deque<std::string>& paths) {
         bool wake = false;
         {
             const std::lock_guard lock(mutex_);
-            if (stopping_) return;  // titles never to be taken do not hold the run up
+            if (stopping_) return false;  // titles never to be taken do not hold the run up
             if (failure)
                 failure_ = failure;
             else
@@ -91,8 +89,9 @@ void TitleReading::readBatch(const std::deque<std::string>& paths) {
             wake = takerWaiting_;
         }
         if (wake) read_.notify_all();
-        if (failure) return;
+        if (failure) return false;
     }
+    return true;
 }
 
 }  // namespace tovik

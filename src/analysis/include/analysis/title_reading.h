@@ -35,8 +35,9 @@ public:
 
 private:
     void work();
-    // Reads the copies of one hand-over, telling each title to a taker that waits for it.
-    void readBatch(const std::deque<std::string>& paths);
+    // Reads the copies of one hand-over, telling each title to a taker that waits for it. False
+    // when the reading is over: a copy failed, or the run stopped.
+    bool readBatch(const std::deque<std::string>& paths);
 
     const FileSystem& fs_;
     std::deque<std::string> kept_;  // asked for, not yet handed over (the table's thread only)
