@@ -497,17 +497,11 @@ void WinMainWindow::restoreFocus() {
 // During a run the lists are off and nothing of this window has the keyboard: the control kept
 // when the run started stays kept.
 void WinMainWindow::keepFocus() {
-    const HWND focus = ::GetFocus();
-    if (focus && ::IsChild(window_, focus)) keptFocus_ = focus;
+    keptFocus_.keep(window_);
 }
 
 bool WinMainWindow::giveFocusBack() {
-    for (HWND control : {keptFocus_, userList_}) {
-        if (!control || !::IsWindowEnabled(control) || !::IsChild(window_, control)) continue;
-        ::SetFocus(control);
-        return true;
-    }
-    return false;
+    return keptFocus_.giveBack(window_, {userList_});
 }
 
 // The picture of the session in a window of its own, beside the main window.

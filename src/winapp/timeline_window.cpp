@@ -218,7 +218,8 @@ LRESULT WinTimelineWindow::frameMessage(UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
         case WM_DESTROY:
-            window_ = canvas_ = status_ = saveButton_ = tooltip_ = keptFocus_ = nullptr;
+            window_ = canvas_ = status_ = saveButton_ = tooltip_ = nullptr;
+            keptFocus_.forget();
             hovered_ = nullptr;
             break;
         default:
@@ -231,14 +232,11 @@ LRESULT WinTimelineWindow::frameMessage(UINT message, WPARAM wParam, LPARAM lPar
 // the window comes back: left to the frame, the keyboard would neither zoom nor scroll the drawing.
 bool WinTimelineWindow::activated(WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = ::GetFocus();
-        if (focus && ::IsChild(window_, focus)) keptFocus_ = focus;
+        keptFocus_.keep(window_);
         return false;
     }
     // Minimized, the window takes no keyboard.
-    if (HIWORD(wParam) != 0) return false;
-    ::SetFocus(keptFocus_ && ::IsChild(window_, keptFocus_) ? keptFocus_ : canvas_);
-    return true;
+    return HIWORD(wParam) == 0 && keptFocus_.giveBack(window_, {canvas_});
 }
 
 LRESULT WinTimelineWindow::canvasMessage(UINT message, WPARAM wParam, LPARAM lParam) {

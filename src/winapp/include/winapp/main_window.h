@@ -13,6 +13,7 @@
 #include "presenter/main_view.h"
 #include "run/program.h"
 #include "winapp/about_window.h"
+#include "winapp/kept_focus.h"
 #include "winapp/layout.h"
 #include "winapp/progress_window.h"
 #include "winapp/timeline_window.h"
@@ -113,7 +114,7 @@ private:
     bool timelineOpened_ = false;  // by the job that has just finished
     // The control that had the keyboard when this window last lost it, or when the last run
     // started: it has it again when the window comes back, as in a dialog box.
-    HWND keptFocus_ = nullptr;
+    KeptFocus keptFocus_;
     bool pressedOnChosenUser_ = false;
 
     // The run on the worker thread, and what it talks to.

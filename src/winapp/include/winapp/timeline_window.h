@@ -15,6 +15,7 @@
 #include "platform/env.h"
 #include "timeline/session_timeline.h"
 #include "timeline/timeline_geometry.h"
+#include "winapp/kept_focus.h"
 #include "winapp/timeline_spots.h"
 #include "winapp/timeline_zoom.h"
 #include "winapp/win_dialogs.h"
@@ -84,7 +85,7 @@ private:
     HWND status_ = nullptr;
     HWND saveButton_ = nullptr;
     HWND tooltip_ = nullptr;
-    HWND keptFocus_ = nullptr;  // the control that had the keyboard when the window was left
+    KeptFocus keptFocus_;
     HFONT font_ = nullptr;
     std::wstring tipText_;
     const TimelineSpot* hovered_ = nullptr;
