@@ -12,9 +12,10 @@ function(tovik_layer name)
     target_link_libraries(tovik_${name} PUBLIC ${arg_DEPENDS})
 endfunction()
 
-# One GoogleTest executable per folder of tests; LABELS sets the CTest labels of its tests.
+# One GoogleTest executable per folder of tests; LABELS sets the CTest labels of its tests;
+# RESOURCE_LOCK, when given, keeps its tests from running beside any other test holding that lock.
 function(tovik_gtest name)
-    cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(arg "" "RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${arg_LIBS} tovik_test_support GTest::gtest GTest::gtest_main)
@@ -23,8 +24,12 @@ function(tovik_gtest name)
         TOVIK_PROGRAM_DIR="${TOVIK_PROGRAM_DIR}")
     # Listing the cases takes a Wine start when cross-compiled for Windows: more than the default 5 s
     # at the first start of a busy machine.
+    set(lock)
+    if(arg_RESOURCE_LOCK)
+        set(lock RESOURCE_LOCK ${arg_RESOURCE_LOCK})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" LABELS "${arg_LABELS}")
+        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" LABELS "${arg_LABELS}" ${lock})
 endfunction()
 
 # Windows: the icon and the version block of an executable, from data/windows/version.rc.in.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include "text/cp1252.h"
 #include "winapp/progress_window.h"
 
@@ -23,8 +25,26 @@ struct BoxSeen {
 };
 BoxSeen* watched = nullptr;
 
+BOOL CALLBACK keepIfTheBox(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    wchar_t title[64] = {};
+    ::GetClassNameW(window, className, 16);
+    ::GetWindowTextW(window, title, 64);
+    if (std::wcscmp(className, L"#32770") != 0 || std::wcscmp(title, kBoxTitle) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The box this test shows, on this thread: a box of the same title shown by another test program
+// at the same moment is not this one, and answering it would leave this one up for ever.
+HWND theBox() {
+    HWND box = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), keepIfTheBox, reinterpret_cast<LPARAM>(&box));
+    return box;
+}
+
 VOID CALLBACK lookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND box = ::FindWindowW(L"#32770", kBoxTitle);
+    HWND box = theBox();
     if (!box || !watched) return;
     ::KillTimer(nullptr, timer);
     watched->shown = true;
