@@ -91,7 +91,7 @@ ImportForm buildForm(QDialog& dialog, QFormLayout* form, const std::vector<Brows
     chooseFound(0);
     f.since->setPlaceholderText(QStringLiteral("AAAA-MM-JJ (facultatif)"));
     f.until->setPlaceholderText(QStringLiteral("AAAA-MM-JJ (facultatif)"));
-    f.gap->setRange(1, 24 * 60);
+    f.gap->setRange(kShortestSessionGap, kLongestSessionGap);
     f.gap->setValue(30);
     f.gap->setSuffix(QStringLiteral(" min"));
     form->addRow(toQString("Navigateur :"), f.browser);

@@ -28,7 +28,7 @@ std::optional<std::string> checkValues(const CliOptions& o) {
     for (const auto& date : {o.since, o.until})
         if (date && !parseImportDate(*date))
             return "date attendue sous la forme AAAA-MM-JJ ou JJ/MM/AAAA : " + *date;
-    if (o.gapMinutes < 1 || o.gapMinutes > 24LL * 60)
+    if (o.gapMinutes < kShortestSessionGap || o.gapMinutes > kLongestSessionGap)
         return std::string("--gap demande un nombre de minutes de 1 à 1440");
     return std::nullopt;
 }

@@ -56,7 +56,8 @@ std::optional<ImportRequest> readFields(HWND dialog, std::string& why) {
     }
     BOOL number = FALSE;
     r.gapMinutes = ::GetDlgItemInt(dialog, kGapId, &number, FALSE);
-    if (why.empty() && (!number || r.gapMinutes < 1 || r.gapMinutes > 24 * 60))
+    if (why.empty() &&
+        (!number || r.gapMinutes < kShortestSessionGap || r.gapMinutes > kLongestSessionGap))
         why = "La pause entre deux séances est un nombre de minutes de 1 à 1440."_cp;
     const std::string exclude = fieldText(dialog, kExcludeId);
     if (!exclude.empty()) r.excludeFile = exclude;

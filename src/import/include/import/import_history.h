@@ -27,6 +27,11 @@ struct ImportDate {
     int year = 0, month = 0, day = 0;
 };
 
+// The pause between two sessions an operator may ask for, in minutes: at most a day, as a session
+// never crosses midnight anyway.
+inline constexpr int kShortestSessionGap = 1;
+inline constexpr int kLongestSessionGap = 24 * 60;
+
 struct ImportRequest {
     Browser browser = Browser::Chromium;
     std::string profile;  // logical path
