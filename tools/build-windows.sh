@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The core, tovik-at-cli, the windowed program tovik-at.exe and the tests built for 64-bit Windows
 # with the MinGW-w64 cross compiler in build-win/ (warnings as errors; the Snowball stemmers from
-# Debian's source package of libstemmer, tools/fetch-snowball-source.sh), then the whole suite run
+# Debian's source package of libstemmer, tools/fetch-snowball-source.sh), clang-tidy over the
+# sources only Windows builds (tools/tidy-windows.sh, when clang-tidy is there), then the whole suite run
 # under Wine by CTest (tovik-at.exe's smoke test on a display of its own, see
 # tests/winapp/smoke.sh; its screenshot goes to build-win/artefacts/), the worked
 # examples of the command line under Wine, and one generated users folder analysed by the Linux
@@ -75,6 +76,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x8
     -DTOVIK_SNOWBALL_SOURCE="$snowball" -DTOVIK_SQLITE_SOURCE_DIR="$sqlite_dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "Windows build: $((SECONDS - start)) s"
+# The code only Windows builds, under the same clang-tidy checks as the rest.
+if command -v run-clang-tidy >/dev/null; then
+    tools/tidy-windows.sh "$build"
+else
+    echo "clang-tidy missing: tools/tidy-windows.sh skipped" >&2
+fi
 
 start=$SECONDS
 # One Wine server for the whole suite, kept until the trap ends it: a server that ends by itself

@@ -75,7 +75,7 @@ std::wstring absolutePath(const std::wstring& path) {
 // so "." and ".." segments and doubled separators are resolved here.
 std::wstring longPath(const std::wstring& path) {
     if (path.empty() || startsWith(path, L"\\\\?\\") || startsWith(path, L"\\\\.\\")) return path;
-    const std::wstring full = absolutePath(path);
+    std::wstring full = absolutePath(path);  // not const: returned as it is, it is moved
     std::wstring root;
     std::size_t at = 0;
     if (isUnc(full)) {

@@ -65,9 +65,9 @@ std::optional<std::wstring> showInputBox(HWND owner, const std::wstring& prompt,
     // The prompt's lines set the height; dialog units, 8 to a line of the 8-point font.
     const auto lines = static_cast<short>(
         std::clamp<std::ptrdiff_t>(std::count(prompt.begin(), prompt.end(), L'\n') + 1, 1, 20));
-    const short promptHeight = static_cast<short>(lines * 9);
-    const short answerY = static_cast<short>(10 + promptHeight);
-    const short buttonY = static_cast<short>(answerY + 22);
+    const auto promptHeight = static_cast<short>(lines * 9);
+    const auto answerY = static_cast<short>(10 + promptHeight);
+    const auto buttonY = static_cast<short>(answerY + 22);
 
     DialogTemplate dialog;
     dialog.header(4, 230, static_cast<short>(buttonY + 21));

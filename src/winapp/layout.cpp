@@ -1,5 +1,7 @@
 #include "winapp/layout.h"
 
+#include <cmath>
+
 namespace tovik {
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 using DpiForWindow = UINT(WINAPI*)(HWND);
 
 DpiForWindow dpiForWindow() {
-    static const DpiForWindow function = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
+    static const auto function = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
         ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     return function;
 }
@@ -30,7 +32,7 @@ HFONT Layout::font(double points, bool bold) const {
     metrics.cbSize = sizeof metrics;
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     LOGFONTW face = metrics.lfMessageFont;
-    face.lfHeight = -static_cast<LONG>(points * dpi_ / 72.0 + 0.5);
+    face.lfHeight = -std::lround(points * dpi_ / 72.0);
     face.lfWidth = 0;
     face.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     return ::CreateFontIndirectW(&face);

@@ -101,7 +101,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     // Every box without a title of its own carries kAppTitle (see WinDialogs).
     if (!tovik::startProgram(program)) return 0;
 
-    tovik::WinMainWindow window(program, dialogs, progress);
+    tovik::WinMainWindow window(program, dialogs);
     if (!window.create(showCommand)) return 1;
     dialogs.setOwner(window.window());
 #ifdef TOVIK_TEST_SCRIPT

@@ -91,8 +91,8 @@ struct WinMainWindow::Work {
     std::thread worker;
 };
 
-WinMainWindow::WinMainWindow(Program& program, WinDialogs& dialogs, WinProgressView& progress)
-    : program_(program), dialogs_(dialogs), progress_(progress), presenter_(program, *this) {}
+WinMainWindow::WinMainWindow(Program& program, WinDialogs& dialogs)
+    : program_(program), dialogs_(dialogs), presenter_(program, *this) {}
 
 WinMainWindow::~WinMainWindow() {
     if (work_ && work_->worker.joinable()) work_->worker.join();
@@ -410,7 +410,7 @@ void WinMainWindow::showSessions(const std::vector<std::string>& lines) {
     }
     ::SelectObject(dc, old);
     ::ReleaseDC(sessionList_, dc);
-    ::SendMessageW(sessionList_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
+    ::SendMessageW(sessionList_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest) + 8, 0);
 }
 
 std::optional<std::size_t> WinMainWindow::selectedUser() const {
@@ -436,7 +436,7 @@ void WinMainWindow::showReport(std::string_view text) {
 }
 
 void WinMainWindow::appendReport(std::string_view text) {
-    const WPARAM end = static_cast<WPARAM>(::GetWindowTextLengthW(reportBox_));
+    const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(reportBox_));
     ::SendMessageW(reportBox_, EM_SETSEL, end, static_cast<LPARAM>(end));
     const std::wstring added = withCrLf(toWide(text));
     ::SendMessageW(reportBox_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));

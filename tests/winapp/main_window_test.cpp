@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, ShrunkItKeepsEveryControlWhole) {
-    WinMainWindow window(program, dialogs, progress);
+    WinMainWindow window(program, dialogs);
     ASSERT_TRUE(window.create(SW_SHOWNOACTIVATE));
 
     for (const SIZE asked : {SIZE{80, 60}, SIZE{window.minimumSize().cx + 200, 120}}) {
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, TheTimelineOpenedComesInFrontAndTheKeyboardComesBackWhere
                           dir.path() + "\\martin", std::filesystem::copy_options::recursive);
     dir.write("Users.txt", testing::crlf({"martin"}));
     loadEngines(program.env, std::string(TOVIK_SOURCE_DIR) + "/data", program.engines);
-    WinMainWindow window(program, dialogs, progress);
+    WinMainWindow window(program, dialogs);
     ASSERT_TRUE(window.create(SW_SHOWNORMAL));
     dialogs.setOwner(window.window());
     dialogs.setProgressWindow(&progress);

@@ -27,7 +27,7 @@ int menuCommandId(MenuCommand command);
 
 class WinMainWindow final : public MainView {
 public:
-    WinMainWindow(Program& program, WinDialogs& dialogs, WinProgressView& progress);
+    WinMainWindow(Program& program, WinDialogs& dialogs);
     ~WinMainWindow() override;
 
     // Makes and shows the window, then fills it; false when it cannot be made.
@@ -93,7 +93,6 @@ private:
 
     Program& program_;
     WinDialogs& dialogs_;
-    WinProgressView& progress_;
     MainPresenter presenter_;
     HWND window_ = nullptr;
     HMENU menuBar_ = nullptr;
