@@ -86,6 +86,10 @@ bool TextReader::readLine(std::string& line) {
 
 bool TextReader::readField(std::string& field) {
     field.clear();
+    return appendField(field);
+}
+
+bool TextReader::appendField(std::string& out) {
     int c = peek();
     while (c == ' ') {
         get();
@@ -94,18 +98,21 @@ bool TextReader::readField(std::string& field) {
     if (c < 0) return false;
     if (c == '"') {
         get();
-        appendUntil(&field, "\"");
+        appendUntil(&out, "\"");
         get();
-        // What stands between the closing quote and the field's end is dropped.
-        c = appendUntil(nullptr, ",\r\n");
+        // What stands between the closing quote and the field's end is dropped; nearly always
+        // nothing does.
+        c = peek();
+        if (c >= 0 && c != ',' && c != '\r' && c != '\n') c = appendUntil(nullptr, ",\r\n");
         get();
         skipLineEnd(c);
         return true;
     }
-    c = appendUntil(&field, ",\r\n");
+    const std::size_t start = out.size();
+    c = appendUntil(&out, ",\r\n");
     get();
     skipLineEnd(c);
-    field.erase(trimRightSpaces(field).size());
+    out.erase(start + trimRightSpaces(std::string_view(out).substr(start)).size());
     return true;
 }
 

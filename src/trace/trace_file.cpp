@@ -20,11 +20,9 @@ bool readNumber(TextReader& file, Parse parse, T& value) {
 
 bool readContent(TextReader& file, int parts, std::string& content) {
     if (!readText(file, content)) return false;
-    std::string field;
     for (int i = 1; i < parts; ++i) {
-        if (!readText(file, field)) return false;
         content += ';';
-        content += field;
+        if (!file.appendField(content) || file.failed()) return false;
     }
     return true;
 }

@@ -54,6 +54,24 @@ TEST(TextReaderTest, TrailingEmptyLineGivesOneMoreEmptyField) {
     EXPECT_FALSE(reader.readField(f));
 }
 
+// A field that several fields make (a page event's content) is read by appending: the trimming
+// of a bare field must not reach the text already there.
+TEST(TextReaderTest, AppendedFieldsTrimOnlyThemselves) {
+    TextReader reader(std::string_view("\"a\"junk, b  ,\" c \"\r\n"));
+    std::string out = "x ";
+    ASSERT_TRUE(reader.appendField(out));
+    EXPECT_EQ(out, "x a");
+    out += ' ';
+    ASSERT_TRUE(reader.appendField(out));
+    EXPECT_EQ(out, "x a b");
+    out += ";  ";
+    ASSERT_TRUE(reader.appendField(out));
+    EXPECT_EQ(out, "x a b;   c ");
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_FALSE(reader.appendField(out));
+    EXPECT_EQ(out, "x a b;   c ");
+}
+
 TEST(TextReaderTest, LinesThenFieldsOnOneStream) {
     TextReader reader(std::string_view("version 4.3\r\ndupont\n\"a\",1\r\n"));
     std::string line, f;

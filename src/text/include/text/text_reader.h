@@ -41,6 +41,8 @@ public:
     bool readLine(std::string& line);
     // One field; false when the stream ends before a field begins.
     bool readField(std::string& field);
+    // The same, appended to `out`: the parts of a field that several fields make need no copy.
+    bool appendField(std::string& out);
     // One item of tovik.ini or pub.txt: a field trimmed of spaces at both ends.
     bool readItem(std::string& item);
 
