@@ -58,8 +58,10 @@ bool isChosenSession(const std::vector<std::string>& chosenSessions, const Trace
 // event is written in the trace's layout. A page or mouse content read from a trace always holds
 // its separators, so its parts join back into the same text.
 void dropQuotes(TraceEvent& event) {
+    // Nearly no text holds one: looked for at memchr's pace before any byte is rewritten.
     for (std::string* text : {&event.date, &event.time, &event.content})
-        std::replace(text->begin(), text->end(), '"', '\'');
+        if (text->find('"') != std::string::npos)
+            std::replace(text->begin(), text->end(), '"', '\'');
 }
 
 void keepUsefulEvents(Extraction& x, TextReader& trace) {

@@ -117,7 +117,9 @@ TEST(Durations, ReadWriteAndSumsPastOneDay) {
     for (const char* bad : {"", "xxxxxxxx", "24:00:00", "00:60:00", "1:2:3:4", "00:001:00", "a:b"})
         EXPECT_EQ(readTimeText(bad), std::nullopt) << bad;
     EXPECT_EQ(writeTimeText(0), "00:00:00");
+    EXPECT_EQ(writeTimeText(9 * 3600 + 5 * 60 + 7), "09:05:07");
     EXPECT_EQ(writeTimeText(25 * 3600), "25:00:00");
+    EXPECT_EQ(writeTimeText(99 * 3600 + 59 * 60 + 59), "99:59:59");
     EXPECT_EQ(writeTimeText(100 * 3600 + 61), "100:01:01");
     EXPECT_EQ(readTimeText("25:00:00", true), 25 * 3600);
 }
