@@ -29,9 +29,9 @@ int ServerNameList::append(const std::string& name) {
 }
 
 std::string normalizedAddress(const std::string& url) {
-    UrlParts parts = splitUrl(url);
-    std::string address = parts.protocol + parts.separators + parts.server + parts.path +
-                          parts.file + parts.extension;
+    // The parts join back into the address, the anchor last: dropping it keeps a prefix.
+    const UrlParts parts = splitUrl(url);
+    std::string address(std::string_view(url).substr(0, url.size() - parts.anchor.size()));
     if (parts.extension.empty() && !endsWith(address, "/")) address += '/';
     return address;
 }
