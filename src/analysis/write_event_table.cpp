@@ -139,11 +139,11 @@ void writeRowsOfUsefulEvents(TableRun& run, const UsefulEventList& events, Buffe
             session.rows.push_back(std::move(row));
         }
         closeSession(run, session.key, session.rows, out);
-        writeWaitingSession(run, out);
+        writeWaitingSessions(run, out);
     } catch (...) {
         // The session closed before the failure was whole: it is written, as it would have been
         // before this session began. Its own failure, which came first, is then the one told.
-        writeWaitingSession(run, out);
+        writeWaitingSessions(run, out);
         throw;
     }
 }
@@ -199,6 +199,15 @@ void writeTable(TableRun& run, const UsefulEvents& useful, ReplacingFile* table,
     if (!status.ok()) throw AnalysisError{status};
 }
 
+// Writes the oldest session waiting, once its titles are read.
+void writeOldestWaiting(TableRun& run, BufferedOutput& out) {
+    ClosedSession closed = std::move(run.waiting.front());
+    run.waiting.pop_front();
+    for (std::size_t row : closed.titled) closed.rows[row].pageTitle = run.titles.take();
+    const bool headed = !closed.rows.empty() && isSessionHeader(closed.rows.front());
+    run.built.addSession(writeEventRows(closed.rows, out, run.linesWritten), headed);
+}
+
 }  // namespace
 
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
@@ -222,18 +231,15 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
         closed.titled.push_back(source.row);
     }
     run.titles.handOver();
-    writeWaitingSession(run, out);
-    run.waiting = std::move(closed);
-    if (!run.titles.overlapped()) writeWaitingSession(run, out);
+    run.waiting.push_back(std::move(closed));
+    // A few sessions behind the closings: the titles' thread reads the copies of the sessions
+    // closed since, and is seldom waited for.
+    const std::size_t behind = run.titles.overlapped() ? kSessionsWaiting : 0;
+    while (run.waiting.size() > behind) writeOldestWaiting(run, out);
 }
 
-void writeWaitingSession(TableRun& run, BufferedOutput& out) {
-    if (!run.waiting) return;
-    ClosedSession closed = std::move(*run.waiting);
-    run.waiting.reset();
-    for (std::size_t row : closed.titled) closed.rows[row].pageTitle = run.titles.take();
-    const bool headed = !closed.rows.empty() && isSessionHeader(closed.rows.front());
-    run.built.addSession(writeEventRows(closed.rows, out, run.linesWritten), headed);
+void writeWaitingSessions(TableRun& run, BufferedOutput& out) {
+    while (!run.waiting.empty()) writeOldestWaiting(run, out);
 }
 
 EventTableOutcome writeEventTable(const AnalysisContext& context, const History& history,

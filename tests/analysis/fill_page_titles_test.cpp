@@ -5,6 +5,7 @@
 
 #include "analysis/compute_page_durations.h"
 #include "analysis/title_reading.h"
+#include "analysis/write_event_table.h"
 #include "analysis_fixture.h"
 #include "io/local_file_system.h"
 #include "support/faulty_file_system.h"
@@ -123,6 +124,45 @@ TEST_F(PageTitles, TakeTheSavedCopiesOfTheSessionInOrder) {
                              {"http://s.fr/t.htm", "Copie locale absente"},
                              {"http://s.fr/w.htm", "Ligne 1\r\nLigne 2"},
                              {"http://s.fr/n.htm", std::string(100000, 'n')}}));
+}
+
+// The table writes its sessions some closings behind, while their copies are read: each keeps
+// its own titles, and when a later session fails, every session closed before it is kept whole.
+TEST_F(PageTitles, SessionsWrittenBehindKeepTheirTitlesWhenALaterOneFails) {
+    const int sessions = static_cast<int>(kSessionsWaiting) + 3;
+    std::vector<std::string> trace, history, lines;
+    for (int s = 1; s <= sessions; ++s) {
+        const std::string hour = (s < 10 ? "0" : "") + std::to_string(s);
+        const std::string url = "http://s.fr/p" + std::to_string(s) + ".htm";
+        trace.push_back(opening(hour + ":00:00"));
+        trace.push_back(pageCall(hour + ":00:01", 1, url));
+        trace.push_back(pageEnd(hour + ":00:02", 1, url));
+        history.push_back("\"" + std::to_string(2 * s) + "\",\"O\",\"S\",\"12/03/2002\",\"" + hour +
+                          ":00:00\"");
+        history.push_back("\"" + std::to_string(2 * s + 1) + "\",\"S\",\"s.fr\",\"/\",\"\",\"" +
+                          url + "\",\"12/03/2002\",\"" + hour + ":00:01\",\"c" + std::to_string(s) +
+                          ".htm\"");
+        writeHtml("c" + std::to_string(s) + ".htm",
+                  "<title>Titre " + std::to_string(s) + "</title>");
+        lines.push_back("12/03/2002 " + hour + ":00:00");
+    }
+    trace.push_back(marker(std::to_string(sessions) + ":61:00", 3));  // a time that is no time
+    writeTrace(trace);
+    writeHistory(history);
+    extract(lines);
+    writeTable();
+    EXPECT_TRUE(tableFailed);
+    for (int s = 1; s <= sessions; ++s) {
+        std::vector<TableRow> rows;
+        ASSERT_TRUE(tableKept.sessionRows(rows, "session du " + lines[s - 1]));
+        std::vector<std::string> titles;
+        for (const TableRow& row : rows)
+            if (!row.pageTitle.empty()) titles.emplace_back(row.pageTitle);
+        const std::vector<std::string> expected =
+            s < sessions ? std::vector<std::string>{"Titre " + std::to_string(s)}
+                         : std::vector<std::string>{};
+        EXPECT_EQ(titles, expected) << "session " << s;
+    }
 }
 
 TEST_F(PageTitles, ASessionAbsentFromTheHistoryTitlesOnlyTheReportPage) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@
 namespace tovik {
 
 // A session whose rows are complete but for the titles still being read; it is written once
-// they are, while the next session is built.
+// they are, while the next sessions are built.
 struct ClosedSession {
     SessionRows rows;
     std::vector<std::size_t> titled;  // the rows whose titles were asked for, in order
@@ -49,7 +50,7 @@ struct TableRun {
     Counter16 linesWritten{kHeaderLines};
     BuiltEventTable built;  // what the file holds, for the steps after the table
     TitleReading titles;
-    std::optional<ClosedSession> waiting;  // closed, not yet written
+    std::deque<ClosedSession> waiting;  // closed, not yet written, oldest first
 };
 
 // What the steps after the table read: the table's rows, as its file holds them when it was
@@ -70,12 +71,16 @@ struct EventTableOutcome {
                                                 std::string_view userFolder);
 
 // Completes the rows of a session (numbers, display times, titles) and writes them, or, while
-// its titles are read on a second thread, writes the session closed before it and leaves this
-// one waiting. The texts written go to the table built in memory; `rows` is left emptied.
+// its titles are read on a second thread, leaves it waiting and writes the sessions closed
+// more than kSessionsWaiting closings before. The texts written go to the table built in memory;
+// `rows` is left emptied.
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
                   BufferedOutput& out);
 
-// Writes the session left waiting by closeSession, if any, once its titles are read.
-void writeWaitingSession(TableRun& run, BufferedOutput& out);
+// How many closed sessions wait for their titles while the next ones are built.
+inline constexpr std::size_t kSessionsWaiting = 16;
+
+// Writes the sessions left waiting by closeSession, oldest first, once their titles are read.
+void writeWaitingSessions(TableRun& run, BufferedOutput& out);
 
 }  // namespace tovik
