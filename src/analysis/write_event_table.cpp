@@ -141,8 +141,8 @@ void writeRowsOfUsefulEvents(TableRun& run, const UsefulEventList& events, Buffe
         closeSession(run, session.key, session.rows, out);
         writeWaitingSessions(run, out);
     } catch (...) {
-        // The session closed before the failure was whole: it is written, as it would have been
-        // before this session began. Its own failure, which came first, is then the one told.
+        // The sessions closed before the failure were whole: they are written, as they would have
+        // been before this session began. Its own failure, which came first, is then the one told.
         writeWaitingSessions(run, out);
         throw;
     }
@@ -232,7 +232,7 @@ void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& row
     }
     run.titles.handOver();
     run.waiting.push_back(std::move(closed));
-    // A few sessions behind the closings: the titles' thread reads the copies of the sessions
+    // Some sessions behind the closings: the titles' thread reads the copies of the sessions
     // closed since, and is seldom waited for.
     const std::size_t behind = run.titles.overlapped() ? kSessionsWaiting : 0;
     while (run.waiting.size() > behind) writeOldestWaiting(run, out);
