@@ -1,6 +1,6 @@
 // The titles of a table's saved copies, read in the order the table asks for them. When the file
 // system allows it, a second thread opens and reads the copies while the table goes on building
-// the next session's rows, so that the disk's work and the rows' work overlap.
+// the next sessions' rows, so that the disk's work and the rows' work overlap.
 #pragma once
 
 #include <condition_variable>
