@@ -46,17 +46,14 @@ std::optional<long long> readTimeText(std::string_view text, bool anyHours) {
 }
 
 std::string writeTimeText(long long seconds) {
+    const long long hours = seconds / 3600;
+    std::string out;
     // Nearly every time the table and the syntheses write has two-digit hours: written in place,
     // the text fits the string's own room.
-    if (seconds >= 0 && seconds < 100LL * 3600) {
-        const auto digit = [](long long value) { return static_cast<char>('0' + value); };
-        const long long h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-        const char text[] = {digit(h / 10), digit(h % 10), ':',           digit(m / 10),
-                             digit(m % 10), ':',           digit(s / 10), digit(s % 10)};
-        return {text, sizeof text};
-    }
-    long long hours = seconds / 3600;
-    std::string out = hours < 10 ? "0" + std::to_string(hours) : std::to_string(hours);
+    if (hours >= 0 && hours < 100)
+        appendTwoDigits(out, static_cast<int>(hours));
+    else
+        out = hours < 10 ? "0" + std::to_string(hours) : std::to_string(hours);
     out += ':';
     appendTwoDigits(out, static_cast<int>(seconds / 60 % 60));
     out += ':';

@@ -6,8 +6,13 @@ namespace tovik {
 
 namespace {
 
+bool appendText(TextReader& file, std::string& text) {
+    return file.appendField(text) && !file.failed();
+}
+
 bool readText(TextReader& file, std::string& field) {
-    return file.readField(field) && !file.failed();
+    field.clear();
+    return appendText(file, field);
 }
 
 template <typename Parse, typename T>
@@ -22,7 +27,7 @@ bool readContent(TextReader& file, int parts, std::string& content) {
     if (!readText(file, content)) return false;
     for (int i = 1; i < parts; ++i) {
         content += ';';
-        if (!file.appendField(content) || file.failed()) return false;
+        if (!appendText(file, content)) return false;
     }
     return true;
 }

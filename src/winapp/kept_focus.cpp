@@ -1,5 +1,7 @@
 #include "winapp/kept_focus.h"
 
+#include <algorithm>
+
 namespace tovik {
 
 namespace {
@@ -16,16 +18,12 @@ void KeptFocus::keep(HWND window) {
 }
 
 bool KeptFocus::giveBack(HWND window, std::initializer_list<HWND> others) const {
-    if (canTakeKeyboard(window, control_)) {
-        ::SetFocus(control_);
-        return true;
-    }
-    for (HWND control : others) {
-        if (!canTakeKeyboard(window, control)) continue;
+    const auto give = [window](HWND control) {
+        if (!canTakeKeyboard(window, control)) return false;
         ::SetFocus(control);
         return true;
-    }
-    return false;
+    };
+    return give(control_) || std::any_of(others.begin(), others.end(), give);
 }
 
 }  // namespace tovik
