@@ -78,7 +78,9 @@ void keepUsefulEvents(Extraction& x, TextReader& trace) {
         ++x.total;
         x.context.progress.setTotal(x.total);
         dropQuotes(event);
-        x.kept.events.push_back(UsefulEvent{x.reference, std::move(event)});
+        // A copy, not a move: its texts take one allocation of their size each, and `event` keeps
+        // its room for the next line instead of growing it again piece by piece.
+        x.kept.events.push_back(UsefulEvent{x.reference, event});
     }
     if (trace.failed()) throw AnalysisError{};
 }

@@ -7,32 +7,43 @@
 
 namespace tovik {
 
-std::optional<int> UrlNumberList::find(const std::string& key) const {
+std::optional<int> UrlNumberList::find(std::string_view key) const {
     auto it = first_.find(key);
     if (it == first_.end()) return std::nullopt;
     return it->second;
 }
 
-void UrlNumberList::append(const std::string& key, int number) {
-    first_.try_emplace(key, number);  // a later entry of the same key is never the first match
+void UrlNumberList::append(std::string_view key, int number) {
+    first_.try_emplace(std::string(key),
+                       number);  // a later entry of the same key is never the first match
 }
 
-int ServerNameList::find(const std::string& name) const {
+int ServerNameList::find(std::string_view name) const {
     auto it = first_.find(name);
     return it == first_.end() ? 0 : it->second;
 }
 
-int ServerNameList::append(const std::string& name) {
+int ServerNameList::append(std::string_view name) {
     ++length_;
-    first_.try_emplace(name, length_);
+    first_.try_emplace(std::string(name), length_);
     return length_;
 }
 
-std::string normalizedAddress(const std::string& url) {
+namespace {
+
+void appendNormalizedAddress(std::string& out, std::string_view url) {
     // The parts join back into the address, the anchor last: dropping it keeps a prefix.
     const UrlParts parts = splitUrl(url);
-    std::string address(std::string_view(url).substr(0, url.size() - parts.anchor.size()));
-    if (parts.extension.empty() && !endsWith(address, "/")) address += '/';
+    const std::string_view address = url.substr(0, url.size() - parts.anchor.size());
+    out += address;
+    if (parts.extension.empty() && !endsWith(address, "/")) out += '/';
+}
+
+}  // namespace
+
+std::string normalizedAddress(std::string_view url) {
+    std::string address;
+    appendNormalizedAddress(address, url);
     return address;
 }
 
@@ -40,34 +51,31 @@ bool isPageRow(const EventRow& row) {
     return row.code && (isPageEvent(*row.code) || *row.code == EventCode::PageEnd);
 }
 
-std::vector<std::string> normalizedAddresses(const SessionRows& rows) {
-    std::vector<std::string> addresses;
-    addresses.reserve(rows.size());
-    for (const EventRow& row : rows)
-        addresses.push_back(isPageRow(row) ? normalizedAddress(row.url) : std::string());
-    return addresses;
+NormalizedAddresses::NormalizedAddresses(const SessionRows& rows) {
+    starts_.reserve(rows.size() + 1);
+    for (const EventRow& row : rows) {
+        starts_.push_back(text_.size());
+        if (isPageRow(row)) appendNormalizedAddress(text_, row.url);
+    }
+    starts_.push_back(text_.size());
 }
 
-void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
-                 PageNumbering& numbering, std::optional<int> EventRow::*target) {
-    int previousNum = 0;
-    std::optional<std::int16_t> previousWindow;
-    bool previousIsPage = false;
+void numberPages(SessionRows& rows, const NormalizedAddresses& addresses, PageNumbering& numbering,
+                 std::optional<int> EventRow::*target) {
+    const EventRow* previous = nullptr;  // the row before, when it is a page row
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EventRow& row = rows[i];
         if (!isPageRow(row)) {
-            previousNum = 0;
-            previousWindow.reset();
-            previousIsPage = false;
+            previous = nullptr;
             continue;
         }
-        const std::string& key = addresses[i];
+        const std::string_view key = addresses[i];
         int num = 0;
         if (std::optional<int> found = numbering.pages.find(key)) {
             num = *found;
-        } else if (previousIsPage && row.window == previousWindow && !row.targetFrame.empty()) {
+        } else if (previous && row.window == previous->window && !row.targetFrame.empty()) {
             // A page loaded into a frame of the page just shown in the same window.
-            num = previousNum;
+            num = *(previous->*target);
             numbering.pages.append(key, num);
         } else {
             ++numbering.counter;
@@ -75,9 +83,7 @@ void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
             numbering.pages.append(key, num);
         }
         row.*target = num;
-        previousNum = num;
-        previousWindow = row.window;
-        previousIsPage = true;
+        previous = &row;
     }
 }
 

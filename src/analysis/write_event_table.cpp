@@ -56,15 +56,16 @@ Level nonEngineLevel(const TableRun& run, const std::string& url) {
 // displayed.
 void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
     // A page end's content is the bare address, whole.
-    std::string address(event.code == EventCode::PageEnd ? std::string_view(event.content)
-                                                         : pageAddress(event.content));
+    const std::string_view address = event.code == EventCode::PageEnd
+                                         ? std::string_view(event.content)
+                                         : pageAddress(event.content);
     if (isIgnoredUrl(address)) return;
     row.window = event.window;
     const UrlParts parts = splitUrl(address);
     row.server = parts.server;
     EngineResult engine =
         analyseEngineUrl(run.context.engines, run.context.lastSimpleSearch, parts);
-    row.url = std::move(address);
+    row.url = address;
     if (engine.isEngine) {
         row.engineName = std::move(engine.engineName);
         row.queryType = engine.queryType;
@@ -78,8 +79,9 @@ void fillPageColumns(TableRun& run, const TraceEvent& event, EventRow& row) {
 
 void fillClickColumns(const TraceEvent& event, EventRow& row) {
     row.linkType = containsNoCase(getLinkType(event.content), " IMG ") ? "Image" : "Texte";
-    UrlParts parts = splitUrl(event.content);
-    row.url = parts.file + parts.extension;
+    const UrlParts parts = splitUrl(event.content);
+    row.url = parts.file;
+    row.url += parts.extension;
 }
 
 // A session opening: the previous session ends when the key changes; a new key starts a session
@@ -212,7 +214,7 @@ void writeOldestWaiting(TableRun& run, BufferedOutput& out) {
 
 void closeSession(TableRun& run, const std::string& sessionKey, SessionRows& rows,
                   BufferedOutput& out) {
-    const std::vector<std::string> addresses = normalizedAddresses(rows);
+    const NormalizedAddresses addresses(rows);
     PageNumbering sessionPages;
     numberPages(rows, addresses, sessionPages, &EventRow::sessionPageNumber);
     numberPages(rows, addresses, run.runPages, &EventRow::runPageNumber);

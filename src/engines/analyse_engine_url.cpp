@@ -30,7 +30,7 @@ EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch
 EngineResult analyseEngineUrl(const EngineDefinitions& engines, LastSimpleSearch& last,
                               const UrlParts& parts) {
     EngineResult result;
-    const std::string rest = parts.rest();
+    const std::string_view rest = parts.rest();
     std::string name;
     if (!isValidUrl(engines, name, parts.server, rest)) return result;
 

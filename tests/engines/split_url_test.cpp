@@ -57,7 +57,11 @@ TEST(splitUrl, SplitsAddressesIntoTheirSevenParts) {
 }
 
 std::string joined(const UrlParts& p) {
-    return p.protocol + p.separators + p.server + p.path + p.file + p.extension + p.anchor;
+    std::string address;
+    for (std::string_view part :
+         {p.protocol, p.separators, p.server, p.path, p.file, p.extension, p.anchor})
+        address += part;
+    return address;
 }
 
 TEST(splitUrl, PartsJoinBackIntoAnyAddress) {

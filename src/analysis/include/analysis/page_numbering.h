@@ -5,14 +5,16 @@
 // thousands of pages numbers in linear time.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "event_table/event_row.h"
 #include "event_table/session_rows.h"
 #include "text/counter16.h"
+#include "text/text_hash.h"
 
 namespace tovik {
 
@@ -20,24 +22,24 @@ namespace tovik {
 class UrlNumberList {
 public:
     // The number of the first entry whose key equals `key`; null when there is none.
-    std::optional<int> find(const std::string& key) const;
-    void append(const std::string& key, int number);
+    std::optional<int> find(std::string_view key) const;
+    void append(std::string_view key, int number);
 
 private:
-    std::unordered_map<std::string, int> first_;
+    TextMap<int> first_;
 };
 
 // A list of server names whose number is the 1-based position of the first occurrence.
 class ServerNameList {
 public:
     // 0 when the name is absent.
-    int find(const std::string& name) const;
+    int find(std::string_view name) const;
     // Appends the name and returns the list's new length.
-    int append(const std::string& name);
+    int append(std::string_view name);
     int length() const { return length_; }
 
 private:
-    std::unordered_map<std::string, int> first_;
+    TextMap<int> first_;
     Counter16 length_;
 };
 
@@ -53,19 +55,29 @@ struct ServerNumbering {
 
 // The address a page is numbered under: the anchor dropped, and "/" appended to an address
 // without extension that does not already end with it.
-std::string normalizedAddress(const std::string& url);
+std::string normalizedAddress(std::string_view url);
 
 // A row of "Appel page", "Page affichée" or "Fin page".
 [[nodiscard]] bool isPageRow(const EventRow& row);
 
 // The normalised address of every row of a session (empty for the rows that are not page rows),
-// computed once for both page numberings.
-std::vector<std::string> normalizedAddresses(const SessionRows& rows);
+// computed once for both page numberings. They are held in one text: a session of thousands of
+// pages makes one allocation, not one per page.
+class NormalizedAddresses {
+public:
+    explicit NormalizedAddresses(const SessionRows& rows);
+    std::string_view operator[](std::size_t row) const {
+        return std::string_view(text_).substr(starts_[row], starts_[row + 1] - starts_[row]);
+    }
 
-// Fills `target` (sessionPageNumber or runPageNumber) of every page row of a session; `addresses`
-// comes from normalizedAddresses.
-void numberPages(SessionRows& rows, const std::vector<std::string>& addresses,
-                 PageNumbering& numbering, std::optional<int> EventRow::*target);
+private:
+    std::string text_;
+    std::vector<std::size_t> starts_;  // where each row's address begins, then the text's end
+};
+
+// Fills `target` (sessionPageNumber or runPageNumber) of every page row of a session.
+void numberPages(SessionRows& rows, const NormalizedAddresses& addresses, PageNumbering& numbering,
+                 std::optional<int> EventRow::*target);
 
 // Fills `target` (sessionServerNumber or runServerNumber) of every page row of a session; all the
 // servers of one search engine share the number of the first of them met.
