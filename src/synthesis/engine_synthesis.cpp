@@ -18,7 +18,7 @@ namespace tovik {
 
 namespace {
 
-const std::string& engineOf(const EnginePage& page) {
+std::string_view engineOf(const EnginePage& page) {
     return page.engine;
 }
 

@@ -16,7 +16,7 @@ namespace tovik {
 
 namespace {
 
-const std::string& siteOf(const SitePage& page) {
+std::string_view siteOf(const SitePage& page) {
     return page.siteUrl;
 }
 

@@ -3,12 +3,12 @@
 // is lost from the detailed lists.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "text/text.h"
+#include "text/text_hash.h"
 
 namespace tovik {
 
@@ -16,10 +16,11 @@ namespace tovik {
 // list order. `name` gives the name of an entry.
 template <typename Entry, typename NameOf>
 std::vector<Entry> groupByName(const std::vector<Entry>& entries, NameOf name) {
-    std::unordered_map<std::string, std::size_t> groupOf;
+    // Keyed by views of the entries' own names: no name is copied.
+    std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual> groupOf;
     std::vector<std::vector<const Entry*>> groups;
     for (const auto& entry : entries) {
-        auto [it, added] = groupOf.try_emplace(toLower(name(entry)), groups.size());
+        auto [it, added] = groupOf.try_emplace(std::string_view(name(entry)), groups.size());
         if (added) groups.emplace_back();
         groups[it->second].push_back(&entry);
     }
@@ -33,8 +34,8 @@ std::vector<Entry> groupByName(const std::vector<Entry>& entries, NameOf name) {
 // The number of names that differ without regard to case.
 template <typename Entry, typename NameOf>
 int countDistinctNames(const std::vector<Entry>& entries, NameOf name) {
-    std::unordered_set<std::string> seen;
-    for (const auto& entry : entries) seen.insert(toLower(name(entry)));
+    std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> seen;
+    for (const auto& entry : entries) seen.insert(std::string_view(name(entry)));
     return static_cast<int>(seen.size());
 }
 
