@@ -103,8 +103,10 @@ void openSession(TableRun& run, const TraceEvent& event, CurrentSession& session
     session.sequenceStart = readTimeText(event.time);
 }
 
-EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& session) {
-    EventRow row;
+// Fills a new row, made where the session keeps it: a row is large, and moving it costs as much
+// as making its texts.
+void fillEventRow(TableRun& run, const TraceEvent& event, const CurrentSession& session,
+                  EventRow& row) {
     const EventCode code = event.code;
     if (isUsefulCode(code)) {
         row.date = event.date;
@@ -117,7 +119,6 @@ EventRow eventRow(TableRun& run, const TraceEvent& event, const CurrentSession& 
     if (isPageEvent(code) || code == EventCode::PageEnd) fillPageColumns(run, event, row);
     if (isPageEvent(code)) row.targetFrame = extractTargetFrame(pageFrame(event.content));
     if (code == EventCode::MouseDown) fillClickColumns(event, row);
-    return row;
 }
 
 // Turns each useful event into its row and writes the rows of each session when the session
@@ -136,9 +137,9 @@ void writeRowsOfUsefulEvents(TableRun& run, const UsefulEventList& events, Buffe
             if (event.code == EventCode::NavigationStart ||
                 event.code == EventCode::NoteTakingStart)
                 session.sequenceStart = readTimeText(event.time);
-            EventRow row = eventRow(run, event, session);
+            EventRow& row = session.rows.emplace_back();
             row.traceRef = std::to_string(useful.reference);
-            session.rows.push_back(std::move(row));
+            fillEventRow(run, event, session, row);
         }
         closeSession(run, session.key, session.rows, out);
         writeWaitingSessions(run, out);

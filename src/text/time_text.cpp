@@ -45,19 +45,28 @@ std::optional<long long> readTimeText(std::string_view text, bool anyHours) {
     return *hours * 3600 + *minutes * 60 + *seconds;
 }
 
-std::string writeTimeText(long long seconds) {
+void appendTimeText(std::string& out, long long seconds) {
     const long long hours = seconds / 3600;
+    const auto digit = [](long long value) { return static_cast<char>('0' + value); };
+    const long long minutes = seconds / 60 % 60, rest = seconds % 60;
+    // Nearly every time the table and the syntheses write has two-digit hours: one append.
+    if (hours >= 0 && hours < 100) {
+        const char text[] = {digit(hours / 10),   digit(hours % 10),   ':',
+                             digit(minutes / 10), digit(minutes % 10), ':',
+                             digit(rest / 10),    digit(rest % 10)};
+        out.append(text, sizeof text);
+        return;
+    }
+    out += hours < 10 ? "0" + std::to_string(hours) : std::to_string(hours);
+    out += ':';
+    appendTwoDigits(out, static_cast<int>(minutes));
+    out += ':';
+    appendTwoDigits(out, static_cast<int>(rest));
+}
+
+std::string writeTimeText(long long seconds) {
     std::string out;
-    // Nearly every time the table and the syntheses write has two-digit hours: written in place,
-    // the text fits the string's own room.
-    if (hours >= 0 && hours < 100)
-        appendTwoDigits(out, static_cast<int>(hours));
-    else
-        out = hours < 10 ? "0" + std::to_string(hours) : std::to_string(hours);
-    out += ':';
-    appendTwoDigits(out, static_cast<int>(seconds / 60 % 60));
-    out += ':';
-    appendTwoDigits(out, static_cast<int>(seconds % 60));
+    appendTimeText(out, seconds);
     return out;
 }
 
