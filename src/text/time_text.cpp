@@ -22,9 +22,16 @@ std::optional<long long> readPart(std::string_view part, long long max, std::siz
     return value;
 }
 
-void appendTwoDigits(std::string& out, int value) {
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
+// The two digits of a value of 0-99, written at `at`.
+void putTwoDigits(char* at, long long value) {
+    at[0] = static_cast<char>('0' + value / 10);
+    at[1] = static_cast<char>('0' + value % 10);
+}
+
+void appendTwoDigits(std::string& out, long long value) {
+    char digits[2];
+    putTwoDigits(digits, value);
+    out.append(digits, sizeof digits);
 }
 
 }  // namespace
@@ -45,28 +52,22 @@ std::optional<long long> readTimeText(std::string_view text, bool anyHours) {
     return *hours * 3600 + *minutes * 60 + *seconds;
 }
 
-void appendTimeText(std::string& out, long long seconds) {
-    const long long hours = seconds / 3600;
-    const auto digit = [](long long value) { return static_cast<char>('0' + value); };
-    const long long minutes = seconds / 60 % 60, rest = seconds % 60;
-    // Nearly every time the table and the syntheses write has two-digit hours: one append.
-    if (hours >= 0 && hours < 100) {
-        const char text[] = {digit(hours / 10),   digit(hours % 10),   ':',
-                             digit(minutes / 10), digit(minutes % 10), ':',
-                             digit(rest / 10),    digit(rest % 10)};
-        out.append(text, sizeof text);
-        return;
-    }
-    out += hours < 10 ? "0" + std::to_string(hours) : std::to_string(hours);
-    out += ':';
-    appendTwoDigits(out, static_cast<int>(minutes));
-    out += ':';
-    appendTwoDigits(out, static_cast<int>(rest));
-}
-
 std::string writeTimeText(long long seconds) {
-    std::string out;
-    appendTimeText(out, seconds);
+    const long long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    // Nearly every time the table and the syntheses write has two-digit hours: made at once, in
+    // the string's own room.
+    if (hours >= 0 && hours < 100) {
+        std::string out(8, ':');
+        putTwoDigits(out.data(), hours);
+        putTwoDigits(out.data() + 3, minutes);
+        putTwoDigits(out.data() + 6, rest);
+        return out;
+    }
+    std::string out = hours < 10 ? "0" + std::to_string(hours) : std::to_string(hours);
+    out += ':';
+    appendTwoDigits(out, minutes);
+    out += ':';
+    appendTwoDigits(out, rest);
     return out;
 }
 

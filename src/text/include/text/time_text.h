@@ -16,7 +16,5 @@ namespace tovik {
 
 // hh:mm:ss, the hours counted on past 24 (25:00:00), so that a long total never turns into a date.
 std::string writeTimeText(long long seconds);
-// The same text, appended to `out`.
-void appendTimeText(std::string& out, long long seconds);
 
 }  // namespace tovik
