@@ -84,21 +84,42 @@ void fillClickColumns(const TraceEvent& event, EventRow& row) {
     row.url += parts.extension;
 }
 
+// Whether an opening's date and time, joined by a space, are `key`.
+bool hasSessionKey(const TraceEvent& opening, std::string_view key) {
+    const std::string_view date = opening.date, time = opening.time;
+    return date.size() + 1 + time.size() == key.size() && key.starts_with(date) &&
+           key[date.size()] == ' ' && key.ends_with(time);
+}
+
+// The rows of the session whose opening is `at`: its header, then a row per event up to the
+// next opening of another session. Counted first, the rows are made in a block of their size.
+std::size_t sessionRowCount(UsefulEventList::const_iterator at, UsefulEventList::const_iterator end,
+                            std::string_view key) {
+    std::size_t rows = 1;
+    for (auto it = at; it != end; ++it, ++rows)
+        if (it != at && it->event.code == EventCode::SessionOpening &&
+            !hasSessionKey(it->event, key))
+            break;
+    return rows;
+}
+
 // A session opening: the previous session ends when the key changes; a new key starts a session
 // with its header row; every opening restarts the sequence time.
-void openSession(TableRun& run, const TraceEvent& event, CurrentSession& session,
+void openSession(TableRun& run, UsefulEventList::const_iterator at,
+                 UsefulEventList::const_iterator end, CurrentSession& session,
                  BufferedOutput& out) {
+    const TraceEvent& event = at->event;
     std::string key = event.date + " " + event.time;
     if (!session.key.empty() && session.key != key) {
         closeSession(run, session.key, session.rows, out);
         session.rows.clear();
     }
     if (session.key != key) {
+        session.rows.reserve(session.rows.size() + sessionRowCount(at, end, key));
         session.key = key;
         session.sessionStart = readTimeText(event.time);
-        EventRow header;
+        EventRow& header = session.rows.emplace_back();
         header.date = "session du " + key;
-        session.rows.push_back(std::move(header));
     }
     session.sequenceStart = readTimeText(event.time);
 }
@@ -127,13 +148,15 @@ void writeRowsOfUsefulEvents(TableRun& run, const UsefulEventList& events, Buffe
     RunProgress& progress = run.context.progress;
     CurrentSession session;
     try {
-        for (const UsefulEvent& useful : events) {
+        for (auto at = events.begin(); at != events.end(); ++at) {
+            const UsefulEvent& useful = *at;
             const TraceEvent& event = useful.event;
             ++run.linesRead;
             // The same text for every line: set once.
             if (run.linesRead == kFirstEventLine) progress.setComment(kSavingComment);
             progress.advanceTo(run.linesRead);
-            if (event.code == EventCode::SessionOpening) openSession(run, event, session, out);
+            if (event.code == EventCode::SessionOpening)
+                openSession(run, at, events.end(), session, out);
             if (event.code == EventCode::NavigationStart ||
                 event.code == EventCode::NoteTakingStart)
                 session.sequenceStart = readTimeText(event.time);
