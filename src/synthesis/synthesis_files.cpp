@@ -44,7 +44,7 @@ void reportFailure(SynthesisFiles& f, FsStatus status, const FileShown& shown) {
 // place of the file only when complete: on a failure the file stays as it was, and the failure
 // is reported.
 void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileShown& shown,
-                        const std::string& header, const RetainedRows& rows) {
+                        const std::string& header, const SynthesisBody& body) {
     auto replacing = f.batch.replacing(path);
     Opened<OutputFile> opened = replacing->create();
     if (!opened.file) {
@@ -54,7 +54,7 @@ void writeSynthesisFile(SynthesisFiles& f, const std::string& path, const FileSh
     OutputFile* file = opened.file.get();
     bool written = false;
     try {
-        written = file->write(header) && file->write(writeSynthesisBody(rows));
+        written = file->write(header) && file->write(body());
     } catch (const Failure&) {
         written = false;
     }
@@ -114,10 +114,11 @@ void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows,
     std::string header;
     writeSynthesisHeader(header, f.headerLine1, f.headerLine2, "\r\n" + sessionLabel + "\r\n");
     std::string path = joinPath(folderPart(f.run.synthesisFile), fileName);
-    writeSynthesisFile(f, path, {fileName, Icon::Error}, header, retained);
+    writeSynthesisFile(f, path, {fileName, Icon::Error}, header,
+                       [&retained] { return writeSynthesisBody(retained); });
 }
 
-void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,
+void writeGroupedSynthesis(SynthesisFiles& f, const SynthesisBody& body,
                            const std::vector<std::string>& chosenSessions) {
     std::string sessions = "\r\nSESSIONS REGROUPEES\r\n";
     for (const std::string& line : chosenSessions) {
@@ -128,7 +129,7 @@ void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,
     std::string header;
     writeSynthesisHeader(header, f.headerLine1, f.headerLine2, sessions);
     const std::string& path = f.run.synthesisFile;
-    writeSynthesisFile(f, path, {path, Icon::None}, header, grouped);
+    writeSynthesisFile(f, path, {path, Icon::None}, header, body);
 }
 
 }  // namespace tovik

@@ -1,11 +1,15 @@
 #include "synthesis/synthesize_sessions.h"
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "event_table/event_table_reader.h"
+#include "synthesis/retain_synthesis_rows.h"
 #include "synthesis/retained_row.h"
 #include "synthesis/session_file_name.h"
 #include "synthesis/synthesis_failure.h"
@@ -20,6 +24,20 @@ namespace tovik {
 namespace {
 
 constexpr std::string_view kPleaseWait = "\r\nVeuiller patienter ...";
+
+// The grouped file's body: the retained rows of every chosen session, in the order chosen, read
+// from the table apart from the sessions' own files (the table is only read meanwhile).
+std::string groupedBody(const SessionRowSource& table, const std::vector<std::string>& lines) {
+    RetainedRows grouped;
+    grouped.reserve(table.rowCount());
+    std::vector<TableRow> rows;
+    for (const std::string& line : lines) {
+        if (!table.sessionRows(rows, "session du " + line))
+            throw SynthesisFailure("rows of the session cannot be read");
+        retainSynthesisRows(std::span<const TableRow>(rows), grouped);
+    }
+    return writeSynthesisBody(grouped);
+}
 
 // An error of the run itself (the event table, a session line): it ends the run.
 
@@ -82,8 +100,6 @@ private:
         writeSessionSynthesis(files_, *rows, retained, *fileName, label_);
         if (!run_.groupedOnly)
             written_.push_back(joinPath(folderPart(run_.synthesisFile), *fileName));
-        grouped_.insert(grouped_.end(), std::make_move_iterator(retained.begin()),
-                        std::make_move_iterator(retained.end()));
         ++processed_;
     }
 
@@ -94,14 +110,30 @@ private:
         files_.headerLine1 = table_.headerLine1();
         files_.headerLine2 = table_.headerLine2();
         tableLoaded_ = true;
-        // Every row of the table at most once, unless a session was chosen twice.
-        grouped_.reserve(table_.rowCount());
+        startGroupedBody();
+    }
+
+    // The grouped file's body is made on a second processor while the sessions' files are
+    // written; without a thread to spare, it is made when the grouped file is written.
+    void startGroupedBody() {
+        auto make = [&table = std::as_const(table_), &lines = lines_] {
+            return groupedBody(table, lines);
+        };
+        try {
+            groupedBody_ = std::async(std::launch::async, make);
+        } catch (const std::system_error&) {
+            groupedBody_ = std::async(std::launch::deferred, make);
+        }
     }
 
     void writeGroupedFile() {
         run_.progress.setComment(std::string("Réalisation du fichier d'analyse globale."_cp) +
                                  label_ + std::string(kPleaseWait));
-        writeGroupedSynthesis(files_, grouped_, lines_);
+        // No session chosen: no table read, and a body over no rows.
+        writeGroupedSynthesis(
+            files_,
+            [this] { return groupedBody_.valid() ? groupedBody_.get() : writeSynthesisBody({}); },
+            lines_);
         written_.insert(written_.begin(), namePart(run_.synthesisFile));
         run_.progress.close();
     }
@@ -129,9 +161,10 @@ private:
     SynthesisFiles files_;
     bool tableLoaded_ = false;
     std::string label_;  // the session being processed
-    RetainedRows grouped_;
     std::vector<std::string> written_;
     int processed_ = 0;
+    // Declared last: a body still being made when the run ends is waited for first.
+    std::future<std::string> groupedBody_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // eight blocks (quantitative part, qualitative part) computed from the retained rows.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,13 @@ void writeSessionSynthesis(SynthesisFiles& f, std::span<const TableRow> rows,
                            RetainedRows& retained, const std::string& fileName,
                            const std::string& sessionLabel);
 
-// Writes the grouped file at synthesisFile, in both modes. Failures are reported here.
-void writeGroupedSynthesis(SynthesisFiles& f, const RetainedRows& grouped,
+// Makes the body of a file when the file is written; it may throw as writeSynthesisBody does, and
+// such a failure is the file's.
+using SynthesisBody = std::function<std::string()>;
+
+// Writes the grouped file at synthesisFile, in both modes, with the body that `body` makes over
+// the rows of every chosen session. Failures are reported here.
+void writeGroupedSynthesis(SynthesisFiles& f, const SynthesisBody& body,
                            const std::vector<std::string>& chosenSessions);
 
 }  // namespace tovik
