@@ -93,8 +93,8 @@ bool hasSessionKey(const TraceEvent& opening, std::string_view key) {
 
 // The rows of the session whose opening is `at`: its header, then a row per event up to the
 // next opening of another session. Counted first, the rows are made in a block of their size.
-std::size_t sessionRowCount(UsefulEventList::const_iterator at, UsefulEventList::const_iterator end,
-                            std::string_view key) {
+std::size_t sessionRowCount(const UsefulEventList::const_iterator& at,
+                            const UsefulEventList::const_iterator& end, std::string_view key) {
     std::size_t rows = 1;
     for (auto it = at; it != end; ++it, ++rows)
         if (it != at && it->event.code == EventCode::SessionOpening &&
@@ -105,8 +105,8 @@ std::size_t sessionRowCount(UsefulEventList::const_iterator at, UsefulEventList:
 
 // A session opening: the previous session ends when the key changes; a new key starts a session
 // with its header row; every opening restarts the sequence time.
-void openSession(TableRun& run, UsefulEventList::const_iterator at,
-                 UsefulEventList::const_iterator end, CurrentSession& session,
+void openSession(TableRun& run, const UsefulEventList::const_iterator& at,
+                 const UsefulEventList::const_iterator& end, CurrentSession& session,
                  BufferedOutput& out) {
     const TraceEvent& event = at->event;
     std::string key = event.date + " " + event.time;

@@ -13,7 +13,8 @@
 namespace tovik {
 
 struct TextHash {
-    using is_transparent = void;
+    // The name the standard containers look for.
+    using is_transparent = void;  // NOLINT(readability-identifier-naming)
     std::size_t operator()(std::string_view text) const noexcept {
         return std::hash<std::string_view>{}(text);
     }
