@@ -5,8 +5,10 @@ namespace tovik {
 namespace {
 
 char separatorOf(std::string_view address) {
-    std::size_t pos = address.find_first_of("/\\");
-    return pos == std::string_view::npos ? '/' : address[pos];
+    // A plain scan: find_first_of would search the set of two once per character.
+    for (char c : address)
+        if (c == '/' || c == '\\') return c;
+    return '/';
 }
 
 // Sets Fichier, Extension and Ancre from the last segment. The last "." may lie inside the

@@ -1,5 +1,7 @@
 #include "text/time_text.h"
 
+#include <array>
+
 #include "text/text.h"
 
 namespace tovik {
@@ -22,6 +24,20 @@ std::optional<long long> readPart(std::string_view part, long long max, std::siz
     return value;
 }
 
+// The form nearly every time has, "hh:mm:ss" in digits and within the limits, read at once;
+// nullopt for any other text, which the general rule then reads (or refuses).
+std::optional<long long> readUsualTime(std::string_view text, bool anyHours) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+    std::array<long long, 3> parts{};
+    for (std::size_t part = 0; part < 3; ++part) {
+        const char tens = text[part * 3], units = text[part * 3 + 1];
+        if (tens < '0' || tens > '9' || units < '0' || units > '9') return std::nullopt;
+        parts[part] = (tens - '0') * 10 + (units - '0');
+    }
+    if ((!anyHours && parts[0] > 23) || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+    return parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
 // The two digits of a value of 0-99, written at `at`.
 void putTwoDigits(char* at, long long value) {
     at[0] = static_cast<char>('0' + value / 10);
@@ -29,14 +45,15 @@ void putTwoDigits(char* at, long long value) {
 }
 
 void appendTwoDigits(std::string& out, long long value) {
-    char digits[2];
-    putTwoDigits(digits, value);
-    out.append(digits, sizeof digits);
+    std::array<char, 2> digits{};
+    putTwoDigits(digits.data(), value);
+    out.append(digits.data(), digits.size());
 }
 
 }  // namespace
 
 std::optional<long long> readTimeText(std::string_view text, bool anyHours) {
+    if (auto usual = readUsualTime(text, anyHours)) return usual;
     std::size_t first = text.find(':');
     if (first == std::string_view::npos) return std::nullopt;
     std::size_t second = text.find(':', first + 1);

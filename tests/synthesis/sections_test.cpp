@@ -114,7 +114,10 @@ TEST(Durations, ReadWriteAndSumsPastOneDay) {
     EXPECT_EQ(readTimeText("00:04:25"), 265);
     EXPECT_EQ(readTimeText(" 1:2:3 "), 3723);
     EXPECT_EQ(readTimeText("23:59"), 23 * 3600 + 59 * 60);
-    for (const char* bad : {"", "xxxxxxxx", "24:00:00", "00:60:00", "1:2:3:4", "00:001:00", "a:b"})
+    EXPECT_EQ(readTimeText("23:59:59"), 86399);
+    EXPECT_EQ(readTimeText("07:08:09"), 25689);
+    for (const char* bad : {"", "xxxxxxxx", "24:00:00", "00:60:00", "00:00:60", "1:2:3:4",
+                            "00:001:00", "a:b", "12:3a:00", "12-34-56"})
         EXPECT_EQ(readTimeText(bad), std::nullopt) << bad;
     EXPECT_EQ(writeTimeText(0), "00:00:00");
     EXPECT_EQ(writeTimeText(9 * 3600 + 5 * 60 + 7), "09:05:07");
@@ -122,6 +125,8 @@ TEST(Durations, ReadWriteAndSumsPastOneDay) {
     EXPECT_EQ(writeTimeText(99 * 3600 + 59 * 60 + 59), "99:59:59");
     EXPECT_EQ(writeTimeText(100 * 3600 + 61), "100:01:01");
     EXPECT_EQ(readTimeText("25:00:00", true), 25 * 3600);
+    EXPECT_EQ(readTimeText("99:59:59", true), 99 * 3600 + 59 * 60 + 59);
+    EXPECT_EQ(readTimeText("99:60:00", true), std::nullopt);
 }
 
 struct NotesCase {
