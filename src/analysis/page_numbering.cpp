@@ -14,8 +14,8 @@ std::optional<int> UrlNumberList::find(std::string_view key) const {
 }
 
 void UrlNumberList::append(std::string_view key, int number) {
-    first_.try_emplace(std::string(key),
-                       number);  // a later entry of the same key is never the first match
+    // A later entry of the same key is never the first match.
+    first_.try_emplace(std::string(key), number);
 }
 
 int ServerNameList::find(std::string_view name) const {
