@@ -53,15 +53,16 @@ void WrittenRows::addRow(const RowTextViews& texts, bool firstSet) {
 }
 
 TableRow WrittenRows::row(std::size_t index) const {
-    const std::string_view text = lines();
+    // The places were set by addRow over this very text: each text lies within it.
+    const char* const text = lines_->data();
     const std::uint32_t* at = places_.data() + index * kPlacesPerRow;
     const std::uint32_t lineStart = index == 0 ? 0 : at[-1];
     TableRow row;
     // A first text without quotes is an unset one: nothing at all stands there.
     const bool firstQuoted = at[0] != lineStart;
-    row.*kTableRowColumns[0] = text.substr(at[0], firstQuoted ? at[1] - kBetween - at[0] : 0);
+    row.*kTableRowColumns[0] = {text + at[0], firstQuoted ? at[1] - kBetween - at[0] : 0};
     for (std::size_t c = 1; c < kColumns; ++c)
-        row.*kTableRowColumns[c] = text.substr(at[c], at[c + 1] - kBetween - at[c]);
+        row.*kTableRowColumns[c] = {text + at[c], at[c + 1] - kBetween - at[c]};
     return row;
 }
 
