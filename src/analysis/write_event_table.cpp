@@ -17,6 +17,7 @@
 #include "text/csv_line.h"
 #include "text/text.h"
 #include "text/time_text.h"
+#include "trace/read_sessions.h"
 
 namespace tovik {
 
@@ -84,7 +85,7 @@ void fillClickColumns(const TraceEvent& event, EventRow& row) {
     row.url += parts.extension;
 }
 
-// Whether an opening's date and time, joined by a space, are `key`.
+// Whether an opening's session line (sessionLine) is `key`, made without a string.
 bool hasSessionKey(const TraceEvent& opening, std::string_view key) {
     const std::string_view date = opening.date, time = opening.time;
     return date.size() + 1 + time.size() == key.size() && key.starts_with(date) &&
@@ -109,7 +110,7 @@ void openSession(TableRun& run, const UsefulEventList::const_iterator& at,
                  const UsefulEventList::const_iterator& end, CurrentSession& session,
                  BufferedOutput& out) {
     const TraceEvent& event = at->event;
-    std::string key = event.date + " " + event.time;
+    std::string key = sessionLine(event);
     if (!session.key.empty() && session.key != key) {
         closeSession(run, session.key, session.rows, out);
         session.rows.clear();

@@ -25,6 +25,11 @@ namespace {
 
 constexpr std::string_view kPleaseWait = "\r\nVeuiller patienter ...";
 
+// How the table labels the rows of the session of a chosen line.
+std::string sessionRowsLabel(std::string_view line) {
+    return "session du " + std::string(line);
+}
+
 // The grouped file's body: the retained rows of every chosen session, in the order chosen, read
 // from the table apart from the sessions' own files (the table is only read meanwhile).
 std::string groupedBody(const SessionRowSource& table, const std::vector<std::string>& lines) {
@@ -32,7 +37,7 @@ std::string groupedBody(const SessionRowSource& table, const std::vector<std::st
     grouped.reserve(table.rowCount());
     std::vector<TableRow> rows;
     for (const std::string& line : lines) {
-        if (!table.sessionRows(rows, "session du " + line))
+        if (!table.sessionRows(rows, sessionRowsLabel(line)))
             throw SynthesisFailure("rows of the session cannot be read");
         retainSynthesisRows(std::span<const TableRow>(rows), grouped);
     }
@@ -79,7 +84,7 @@ private:
 
     void processSession(std::size_t k) {
         std::string_view line = lines_[k];
-        label_ = "session du " + std::string(line);
+        label_ = sessionRowsLabel(line);
         loadTableOnce();
         run_.progress.setComment(std::string("Synthèse de la session "_cp) + std::string(line) +
                                  std::string(kPleaseWait));
